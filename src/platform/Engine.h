@@ -1,0 +1,41 @@
+#pragma once
+// The engine: owns the scene, the clock and the services, and runs frames.
+// Everything runs on the main thread.
+#include <memory>
+#include <string>
+
+#include "platform/core/Clock.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+
+struct EngineOptions {
+  bool headless = false;
+  Vec2 screenSize{1080, 1920};
+  Clock::Mode clock = Clock::Mode::Real;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Scene& scene() { return scene_; }
+  Clock& clock() { return clock_; }
+  const EngineOptions& options() const { return options_; }
+
+  // One frame: events, starts, updates, timers, destroys, drawing.
+  void RunFrame();
+  bool quitRequested() const { return quitRequested_; }
+  void RequestQuit() { quitRequested_ = true; }
+
+ private:
+  EngineOptions options_;
+  Clock clock_;
+  Scene scene_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace platform
