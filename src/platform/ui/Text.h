@@ -1,0 +1,53 @@
+#pragma once
+// A UTF-8 text (Latin and Chinese) drawn in the node's rectangle with one
+// font size, colour, alignment and optional word wrapping. The rendered text
+// is cached until the text, size or width changes.
+#include <string>
+#include <utility>
+
+#include "platform/ui/Graphic.h"
+
+namespace platform::ui {
+
+class Text : public Graphic {
+ public:
+  enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    ++revision_;
+  }
+  int fontSize() const { return fontSize_; }
+  void SetFontSize(int size) {
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    ++revision_;
+  }
+  Align alignment() const { return alignment_; }
+  void SetAlignment(Align align) { alignment_ = align; }
+  bool wrap() const { return wrap_; }
+  void SetWrap(bool wrap) {
+    if (wrap == wrap_) return;
+    wrap_ = wrap;
+    ++revision_;
+  }
+
+  // The width the text needs on one line, in canvas units.
+  float preferredWidth() const;
+  float preferredHeight() const;
+
+  // Bumped whenever something that changes the rendered pixels changes; the
+  // renderer re-renders its cached texture when it differs.
+  unsigned revision() const { return revision_; }
+
+ private:
+  std::string text_;
+  int fontSize_ = 40;
+  Align alignment_ = Align::MiddleCenter;
+  bool wrap_ = true;
+  unsigned revision_ = 0;
+};
+
+}  // namespace platform::ui
