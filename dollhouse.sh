@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the game on a Debian machine.
+#   ./dollhouse.sh play   install what is missing, build, start the game
+#   ./dollhouse.sh test   install what is missing, build with sanitizers, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsqlite3-dev nlohmann-json3-dev libzip-dev libcurl4-openssl-dev libzstd-dev
+  libstb-dev librsvg2-dev libcpp-httplib-dev libgtest-dev libbenchmark-dev
+  fonts-droid-fallback libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
+)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+cores() { nproc 2>/dev/null || echo 2; }
+
+case "${1:-}" in
+  play)
+    install_missing
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$(cores)"
+    shift
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      shots="${PWD}/build/demo-screenshots"
+      mkdir -p "$shots"
+      echo "No display found: playing the demo script headless; screenshots go to $shots"
+      exec ./build/release/dollhouse --headless --data-dir build/demo-data --script demo/demo.script --screenshot-dir "$shots" "$@"
+    fi
+    exec ./build/release/dollhouse "$@"
+    ;;
+  test)
+    install_missing
+    cmake --preset debug >/dev/null
+    cmake --build --preset debug -j "$(cores)"
+    ctest --preset debug -j "$(cores)"
+    ;;
+  *)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac
