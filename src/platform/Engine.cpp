@@ -1,19 +1,63 @@
 #include "platform/Engine.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/Log.h"
+
 namespace platform {
 
 Engine::Engine(EngineOptions options)
     : options_(options), clock_(options.clock), scene_(options.screenSize) {
   scene_.SetEngine(this);
+  // Without a named driver SDL tries Wayland and X first and fails on a
+  // machine with no display.
+  if (options_.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+    Log::Error(std::string("SDL could not start: ") + SDL_GetError());
+  else
+    sdlStarted_ = true;
 }
 
-Engine::~Engine() { scene_.Clear(); }
+Engine::~Engine() {
+  scene_.Clear();
+  if (sdlStarted_) SDL_Quit();
+}
 
 void Engine::RunFrame() {
   clock_.BeginFrame();
+  PollEvents();
   scene_.RunStarts();
   scene_.RunUpdates();
   scene_.FlushDestroys();
+}
+
+void Engine::PollEvents() {
+  if (!sdlStarted_) return;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void Engine::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quitRequested_ = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      scene_.BroadcastFocus(false);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      scene_.BroadcastFocus(true);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) scene_.BroadcastFocus(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) scene_.BroadcastFocus(true);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace platform

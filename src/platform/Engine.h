@@ -7,6 +7,8 @@
 #include "platform/core/Clock.h"
 #include "platform/scene/Scene.h"
 
+union SDL_Event;
+
 namespace platform {
 
 struct EngineOptions {
@@ -32,7 +34,11 @@ class Engine {
   void RequestQuit() { quitRequested_ = true; }
 
  private:
+  void PollEvents();
+  void HandleEvent(const SDL_Event& event);
+
   EngineOptions options_;
+  bool sdlStarted_ = false;
   Clock clock_;
   Scene scene_;
   bool quitRequested_ = false;
