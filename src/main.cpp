@@ -1,7 +1,43 @@
+// Parses the command line, builds the engine and runs the game until the
+// window closes or the play script ends.
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "platform/Engine.h"
+#include "platform/driver/LaunchOptions.h"
+#include "platform/driver/PlayDriver.h"
+#include "platform/files/AtomicFile.h"
 
 int main(int argc, char** argv) {
-  platform::Engine engine({});
-  engine.RunFrame();
+  std::vector<std::string> args(argv + 1, argv + argc);
+  platform::LaunchParseResult parsed = platform::ParseLaunchOptions(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "%s\n%s", parsed.error.c_str(), platform::kLaunchUsage);
+    return 2;
+  }
+  const platform::LaunchOptions& launch = parsed.options;
+
+  platform::EngineOptions options;
+  options.headless = launch.headless;
+  // Headless runs go as fast as they can on the manual clock.
+  options.clock = launch.headless ? platform::Clock::Mode::Manual : platform::Clock::Mode::Real;
+  if (launch.screen) options.screenSize = *launch.screen;
+  platform::Engine engine(options);
+
+  platform::PlayDriver driver(engine);
+  if (!launch.script.empty()) {
+    auto text = platform::ReadTextFile(launch.script);
+    if (!text) {
+      std::fprintf(stderr, "cannot read script %s\n", launch.script.c_str());
+      return 2;
+    }
+    return driver.Run(platform::ParseScript(*text), launch.screenshotDir);
+  }
+  if (launch.headless) {
+    std::fprintf(stderr, "--headless needs a --script to play\n");
+    return 2;
+  }
+  while (!engine.quitRequested()) engine.RunFrame();
   return 0;
 }

@@ -54,8 +54,10 @@ void Engine::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) scene_.BroadcastFocus(false);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) scene_.BroadcastFocus(true);
+      input_.HandleEvent(event);
       break;
     default:
+      input_.HandleEvent(event);
       break;
   }
 }

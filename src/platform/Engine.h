@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/core/Clock.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 
 union SDL_Event;
@@ -27,6 +29,8 @@ class Engine {
   Scene& scene() { return scene_; }
   Clock& clock() { return clock_; }
   const EngineOptions& options() const { return options_; }
+  EventSystem& events() { return events_; }
+  Input& input() { return input_; }
 
   // One frame: events, starts, updates, timers, destroys, drawing.
   void RunFrame();
@@ -41,6 +45,8 @@ class Engine {
   bool sdlStarted_ = false;
   Clock clock_;
   Scene scene_;
+  EventSystem events_{scene_};
+  Input input_{events_};
   bool quitRequested_ = false;
 };
 

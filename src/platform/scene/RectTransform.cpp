@@ -38,12 +38,22 @@ Rect RectTransform::ParentRect() const {
   return {0, 0, screen.x, screen.y};
 }
 
-Rect RectTransform::rect() const {
+void RectTransform::Refresh() const {
+  if (!dirty_) return;
   Rect pr = ParentRect();
   Vec2 amin = pr.min() + pr.size() * anchorMin_;
   Vec2 amax = pr.min() + pr.size() * anchorMax_;
   Vec2 size = (amax - amin) + sizeDelta_;
-  return {-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
+  rect_ = {-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
+  localPosition_ = amin + (amax - amin) * pivot_ + anchoredPosition_;
+  Affine local = Affine::TRS(localPosition_, rotation_, {localScale_.x, localScale_.y});
+  world_ = owner_.parent() ? owner_.parent()->rect().localToWorld() * local : local;
+  dirty_ = false;
+}
+
+Rect RectTransform::rect() const {
+  Refresh();
+  return rect_;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -62,10 +72,8 @@ void RectTransform::SetSize(Vec2 size) {
 }
 
 Vec2 RectTransform::localPosition() const {
-  Rect pr = ParentRect();
-  Vec2 amin = pr.min() + pr.size() * anchorMin_;
-  Vec2 amax = pr.min() + pr.size() * anchorMax_;
-  return amin + (amax - amin) * pivot_ + anchoredPosition_;
+  Refresh();
+  return localPosition_;
 }
 
 void RectTransform::SetLocalPosition(Vec2 p) {
@@ -74,11 +82,7 @@ void RectTransform::SetLocalPosition(Vec2 p) {
 }
 
 const Affine& RectTransform::localToWorld() const {
-  if (dirty_) {
-    Affine local = Affine::TRS(localPosition(), rotation_, {localScale_.x, localScale_.y});
-    world_ = owner_.parent() ? owner_.parent()->rect().localToWorld() * local : local;
-    dirty_ = false;
-  }
+  Refresh();
   return world_;
 }
 
@@ -102,6 +106,8 @@ void RectTransform::WorldCorners(Vec2 out[4]) const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vec2 world) const {
+  const Affine& m = localToWorld();
+  if (m.a * m.d - m.b * m.c == 0) return false;  // scaled to nothing: covers no point
   return rect().Contains(WorldToLocal(world));
 }
 

@@ -58,12 +58,16 @@ class RectTransform {
   explicit RectTransform(Node& owner) : owner_(owner) {}
   void Changed();
   Rect ParentRect() const;
+  // Recomputes the cached rect, local position and world matrix (parents first).
+  void Refresh() const;
 
   Node& owner_;
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vec2 anchoredPosition_{}, sizeDelta_{100, 100};
   Vec3 localScale_{1, 1, 1};
   float rotation_ = 0;
+  mutable Rect rect_{};
+  mutable Vec2 localPosition_{};
   mutable Affine world_{};
   mutable bool dirty_ = true;
 };

@@ -151,3 +151,25 @@ TEST(Node, ReparentKeepsWorldPosition) {
   EXPECT_EQ(item->parent(), b);
   EXPECT_NEAR(item->rect().worldPosition().x, before.x, 1e-3);
 }
+
+TEST(RectTransform, CachedValuesFollowParentChanges) {
+  Scene scene({1000, 1000});
+  Node* parent = scene.root().AddChild("parent");
+  parent->rect().SetSizeDelta({400, 400});
+  Node* child = parent->AddChild("child");
+  child->rect().SetAnchors({0, 0}, {1, 1});
+  child->rect().SetSizeDelta({0, 0});
+  EXPECT_EQ(child->rect().size(), (Vec2{400, 400}));
+  parent->rect().SetSizeDelta({600, 200});
+  EXPECT_EQ(child->rect().size(), (Vec2{600, 200}));
+  scene.SetScreenSize({2000, 1000});
+  EXPECT_EQ(child->rect().worldPosition(), (Vec2{1000, 500}));
+}
+
+TEST(RectTransform, ANodeScaledToNothingCoversNoPoint) {
+  Scene scene({1000, 1000});
+  Node* n = scene.root().AddChild("n");
+  n->rect().SetLocalScale(Vec2{0, 0});
+  EXPECT_FALSE(n->rect().ContainsWorldPoint({500, 500}));
+  EXPECT_FALSE(n->rect().ContainsWorldPoint({0, 0}));
+}
