@@ -31,6 +31,9 @@ void Engine::RunFrame() {
   PollEvents();
   scene_.RunStarts();
   scene_.RunUpdates();
+  routines_.RunFrame();
+  tweens_.Update(clock_.deltaTime(), clock_.unscaledDeltaTime());
+  routines_.RunEndOfFrame();
   scene_.FlushDestroys();
 }
 

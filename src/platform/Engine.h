@@ -7,6 +7,8 @@
 #include "platform/core/Clock.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/scene/Scene.h"
 
 union SDL_Event;
@@ -31,6 +33,8 @@ class Engine {
   const EngineOptions& options() const { return options_; }
   EventSystem& events() { return events_; }
   Input& input() { return input_; }
+  RoutineScheduler& routines() { return routines_; }
+  tween::TweenManager& tweens() { return tweens_; }
 
   // One frame: events, starts, updates, timers, destroys, drawing.
   void RunFrame();
@@ -44,6 +48,9 @@ class Engine {
   EngineOptions options_;
   bool sdlStarted_ = false;
   Clock clock_;
+  // Declared before the scene so they outlive the scene's OnDestroy hooks.
+  RoutineScheduler routines_{clock_};
+  tween::TweenManager tweens_;
   Scene scene_;
   EventSystem events_{scene_};
   Input input_{events_};

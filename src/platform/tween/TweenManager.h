@@ -1,0 +1,124 @@
+#pragma once
+// Creates and runs every tween of the game. Node tweens go from wherever the
+// node is when the tween starts (after its delay) to the given value; the
+// default ease is OutQuad. Tweens hold their nodes weakly: a tween whose node
+// is gone ends silently, without its completion callback. Tweens made during
+// a frame first move at the next Update; their time is handed on exactly, so
+// a long frame lands where the short ones would have.
+//
+// The engine calls Update once per frame, after the routines' frame step and
+// before the end-of-frame routines. Running tweens allocate nothing per frame.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenData.h"
+
+namespace platform {
+class CanvasGroup;
+class Node;
+namespace ui {
+class Graphic;
+}
+}  // namespace platform
+
+namespace platform::tween {
+
+class TweenManager {
+ public:
+  TweenManager();
+  ~TweenManager();
+  TweenManager(const TweenManager&) = delete;
+  TweenManager& operator=(const TweenManager&) = delete;
+
+  // The pivot's position in world space, in the parent's space, or the
+  // anchored position.
+  Tween Move(Node& node, Vec2 world, float duration);
+  Tween MoveX(Node& node, float x, float duration);
+  Tween MoveY(Node& node, float y, float duration);
+  Tween LocalMove(Node& node, Vec2 local, float duration);
+  Tween LocalMoveX(Node& node, float x, float duration);
+  Tween LocalMoveY(Node& node, float y, float duration);
+  Tween AnchorPos(Node& node, Vec2 anchored, float duration);
+  Tween AnchorPosX(Node& node, float x, float duration);
+  Tween AnchorPosY(Node& node, float y, float duration);
+  Tween Scale(Node& node, Vec3 scale, float duration);
+  Tween Scale(Node& node, float uniform, float duration);
+  Tween ScaleX(Node& node, float x, float duration);
+  Tween ScaleY(Node& node, float y, float duration);
+  // To a z rotation in degrees, the short way round.
+  Tween Rotate(Node& node, float degrees, float duration);
+  Tween Fade(CanvasGroup& group, float alpha, float duration);
+  Tween Fade(ui::Graphic& graphic, float alpha, float duration);
+  Tween ColorTo(ui::Graphic& graphic, Color color, float duration);
+  // Calls `setter` with values from `from` to `to`; with a node, it ends
+  // with the node. A null setter makes a plain timer.
+  Tween Value(float from, float to, float duration, std::function<void(float)> setter);
+  Tween Value(Node& node, float from, float to, float duration, std::function<void(float)> setter);
+  // Shakes the x and y scale around its start value along a random path of
+  // about vibrato × duration swings, each turning by up to `randomness`
+  // degrees from straight back; with fadeOut the swings shrink to nothing.
+  // It ends exactly at the start value.
+  Tween ShakeScale(Node& node, float duration, float strength = 1, int vibrato = 10, float randomness = 90,
+                   bool fadeOut = true);
+  Sequence NewSequence();
+
+  // Every top-level tween on the node (its transform, group or graphics, or
+  // a sequence driving any of them); returns how many.
+  int Kill(const Node& node, bool complete = false);
+  int Rewind(const Node& node);
+
+  void Update(float scaledDelta, float unscaledDelta);
+
+  // Top-level tweens alive (playing, paused or kept).
+  std::size_t activeCount() const;
+
+ private:
+  friend class Tween;
+  friend class Sequence;
+  // Callbacks check it to learn whether the pass that called them must stop.
+  struct Pass {
+    TweenData* root;
+    std::uint32_t epoch;
+    bool Disturbed() const { return root->killed || root->epoch != epoch; }
+  };
+  struct Slot {
+    std::unique_ptr<TweenData> data;
+    std::uint32_t generation = 1;
+  };
+
+  Tween Create(TweenData::Property property, Node* node, double duration);
+  Tween CreatePosition(Node& node, TweenData::Space space, std::uint8_t axes, Vec2 to, float duration);
+  Tween CreateScale(Node& node, std::uint8_t axes, Vec3 to, float duration);
+  TweenData* Resolve(std::uint32_t slot, std::uint32_t generation) const;
+  static TweenData& Root(TweenData& t);
+  static bool Alive(const TweenData& t);
+  static bool Targets(const TweenData& t, const Node& node);
+  static double Length(const TweenData& t);  // delay and every loop
+
+  bool Goto(TweenData& t, double position, bool fire, const Pass& pass);
+  bool MoveHead(TweenData& t, double head, bool fire, const Pass& pass);
+  bool MoveSequenceHead(TweenData& s, double to, bool fire, const Pass& pass);
+  static bool Fire(std::function<void()>& callback, const Pass& pass);
+  static void Startup(TweenData& t);
+  static void Apply(TweenData& t, double progress);
+
+  void KillData(TweenData& t, bool complete);
+  void CompleteNow(TweenData& t);
+  void RewindData(TweenData& t, bool play);
+  void AddToSequence(TweenData& sequence, Tween child, double at);
+  void Sweep();
+  void Free(std::uint32_t slot);
+
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> free_;    // reserved to the slot count, so freeing never allocates
+  std::vector<std::uint32_t> active_;  // slots of top-level tweens, in creation order
+  std::mt19937 random_;
+};
+
+}  // namespace platform::tween
