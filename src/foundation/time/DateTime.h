@@ -28,12 +28,19 @@ DateTime LocalNow();
 
 // "yyyy/M/d H:mm:ss".
 std::string FormatDateText(const DateTime& local);
-// Accepts every text FormatDateText writes; nullopt for anything else.
+// Accepts every text FormatDateText writes, and month, day and hour with a
+// leading zero; nullopt for anything else (other forms, fields out of range,
+// trailing text).
 std::optional<DateTime> ParseDateText(std::string_view text);
 
 // The binary form of a local time: universal-time ticks (100 ns since
 // 0001-01-01) with the top bit set, so its decimal text is negative.
 std::int64_t ToBinary(TimePoint t);
 std::optional<TimePoint> FromBinary(std::int64_t binary);
+// The instant a binary date-time stands for, as UTC ticks (which may lie
+// outside what TimePoint holds). UTC and local kinds carry UTC ticks; the
+// unspecified kind is a wall-clock time, read as local time. nullopt for
+// values .NET refuses.
+std::optional<std::int64_t> BinaryToUtcTicks(std::int64_t binary);
 
 }  // namespace foundation

@@ -1,0 +1,94 @@
+#include "foundation/save/LocalDataManager.h"
+
+#include <filesystem>
+#include <system_error>
+#include <type_traits>
+
+#include "foundation/save/SaveRecordCodec.h"
+#include "platform/core/Log.h"
+#include "platform/files/AtomicFile.h"
+
+namespace foundation {
+
+std::optional<std::string> LocalDataManager::Resolve(std::string_view relative, std::string& error) const {
+  if (root_.empty()) {
+    error = "no persistent-data folder set";
+    return std::nullopt;
+  }
+  std::string path = root_;
+  bool any = false;
+  while (!relative.empty()) {
+    std::size_t slash = relative.find('/');
+    std::string_view part = relative.substr(0, slash);
+    relative = slash == std::string_view::npos ? std::string_view{} : relative.substr(slash + 1);
+    if (part.empty()) continue;
+    if (part == "." || part == ".." || part.find('\\') != std::string_view::npos ||
+        part.find('\0') != std::string_view::npos) {
+      error = "refused path " + std::string(part);
+      return std::nullopt;
+    }
+    path += '/';
+    path += part;
+    any = true;
+  }
+  if (!any) {
+    error = "empty file name";
+    return std::nullopt;
+  }
+  return path;
+}
+
+template <class T>
+bool LocalDataManager::SaveData(const T& data, std::string_view pathName) {
+  std::string error;
+  auto path = Resolve(std::string(pathName) + std::to_string(data.SaveNameID) + ".data", error);
+  if (!path) {
+    platform::Log::Error("Write:" + error);
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(*path).parent_path(), ec);
+  if (ec) {
+    platform::Log::Error("Write:could not create the folder of " + *path + ": " + ec.message());
+    return false;
+  }
+  std::vector<std::uint8_t> bytes = SaveRecordCodec::Encode(data);
+  if (!platform::WriteFileAtomically(*path,
+                                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+    platform::Log::Error("Write:could not write " + *path);
+    return false;
+  }
+  return true;
+}
+
+template <class T>
+std::optional<T> LocalDataManager::ReadData(std::string_view pathName) {
+  std::string error;
+  auto path = Resolve(pathName, error);
+  if (!path) {
+    platform::Log::Warn("Read:" + error);
+    return std::nullopt;
+  }
+  std::error_code ec;
+  if (!std::filesystem::exists(*path, ec)) return std::nullopt;
+  auto bytes = platform::ReadWholeFile(*path);
+  if (!bytes) {
+    platform::Log::Warn("Read:could not read " + *path);
+    return std::nullopt;
+  }
+  std::optional<T> data;
+  if constexpr (std::is_same_v<T, LocalRoleData>) {
+    data = SaveRecordCodec::DecodeRole(*bytes, error);
+  } else {
+    data = SaveRecordCodec::DecodeRoom(*bytes, error);
+  }
+  if (!data) platform::Log::Warn("Read:" + *path + " is damaged: " + error);
+  return data;
+}
+
+template bool LocalDataManager::SaveData<LocalRoleData>(const LocalRoleData&, std::string_view);
+template bool LocalDataManager::SaveData<LocalRoomData>(const LocalRoomData&, std::string_view);
+template std::optional<LocalRoleData> LocalDataManager::ReadData<LocalRoleData>(std::string_view);
+template std::optional<LocalRoomData> LocalDataManager::ReadData<LocalRoomData>(std::string_view);
+
+}  // namespace foundation

@@ -1,0 +1,45 @@
+#pragma once
+// Writes and reads the save files under the persistent-data folder: dolls
+// ("BodyDir/BodySave_" + n + ".data"), the room ("RoomSave_0.data") and the
+// preset princesses ("TestPrincessData/Princess_" + n + ".data"). A save
+// replaces the whole file atomically, so a crash leaves the old file or the
+// new one, never a torn one. Paths are relative to the folder; a run of "/"
+// counts as one separator, and "." or ".." parts or backslashes are refused,
+// so a name taken from a folder listing or from content cannot leave it.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/core/SingleTon.h"
+#include "foundation/save/LocalRoleData.h"
+#include "foundation/save/LocalRoomData.h"
+
+namespace foundation {
+
+class LocalDataManager : public SingleTon<LocalDataManager> {
+ public:
+  // The persistent-data folder; start-up sets it before any save or read.
+  void SetRoot(std::string persistentDataPath) { root_ = std::move(persistentDataPath); }
+  const std::string& Root() const { return root_; }
+
+  // Writes `data` to Root + "/" + pathName + data.SaveNameID + ".data",
+  // creating its folder when missing. On failure logs "Write:" and the
+  // reason and returns false; the previous file, if any, is left untouched.
+  // T is LocalRoleData or LocalRoomData.
+  template <class T>
+  bool SaveData(const T& data, std::string_view pathName);
+
+  // Reads Root + "/" + pathName. Nothing when the file is missing (silently),
+  // unreadable, damaged or holding another record (each logged with the
+  // file's path). T is LocalRoleData or LocalRoomData.
+  template <class T>
+  std::optional<T> ReadData(std::string_view pathName);
+
+ private:
+  // The full path, or nullopt (with `error` set) for a path that is refused.
+  std::optional<std::string> Resolve(std::string_view relative, std::string& error) const;
+
+  std::string root_;
+};
+
+}  // namespace foundation
