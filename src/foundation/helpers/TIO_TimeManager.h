@@ -1,0 +1,17 @@
+#pragma once
+// How long the player has been away: the span from the progress record's
+// last-seen stamp (GameData::LastTime) to now.
+#include "foundation/core/SingleTon.h"
+#include "foundation/helpers/TimeType.h"
+
+namespace foundation {
+
+class TIO_TimeManager : public SingleTon<TIO_TimeManager> {
+ public:
+  // Whole hours, minutes or seconds, truncated toward zero; negative when the
+  // clock was set back. Any other type gives minutes. Raises FormatError when
+  // the stamp is not the decimal text of a binary date-time.
+  int GetOfflineTimeToInt(TimeType type);
+};
+
+}  // namespace foundation

@@ -1,0 +1,252 @@
+#include "foundation/tables/TableReader.h"
+
+#include <simdjson.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace foundation {
+
+namespace {
+
+namespace od = simdjson::ondemand;
+
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+
+// The length of the line up to the end of its first complete JSON value (the
+// whole line when the value never closes); the parser wants nothing after it.
+std::size_t FirstValueLength(std::string_view line) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if ((c == '}' || c == ']') && --depth == 0) {
+      return i + 1;
+    }
+  }
+  return line.size();
+}
+
+std::string InvalidJson(simdjson::error_code error) {
+  return std::string("invalid JSON (") + simdjson::error_message(error) + ")";
+}
+
+std::string NumberText(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.17g", value);
+  return buffer;
+}
+
+// A whole number within [low, high]; JSON numbers with a zero fraction count.
+std::string ReadWhole(od::value& value, std::int64_t low, std::int64_t high, const char* what,
+                      std::int64_t& out) {
+  od::json_type type;
+  if (auto error = value.type().get(type)) return InvalidJson(error);
+  if (type != od::json_type::number) return "expected a number";
+  od::number number;
+  if (auto error = value.get_number().get(number)) return InvalidJson(error);
+  std::string text;
+  switch (number.get_number_type()) {
+    case od::number_type::signed_integer:
+      out = number.get_int64();
+      text = std::to_string(out);
+      break;
+    case od::number_type::unsigned_integer:
+      return std::to_string(number.get_uint64()) + " is out of range for " + what;
+    case od::number_type::floating_point_number: {
+      double real = number.get_double();
+      if (real != std::trunc(real)) return "expected a whole number, not " + NumberText(real);
+      if (real < static_cast<double>(low) || real > static_cast<double>(high)) {
+        return NumberText(real) + " is out of range for " + what;
+      }
+      out = static_cast<std::int64_t>(real);
+      return {};
+    }
+  }
+  if (out < low || out > high) return text + " is out of range for " + what;
+  return {};
+}
+
+std::string ReadInt(od::value& value, void* field) {
+  std::int64_t whole = 0;
+  std::string reason = ReadWhole(value, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max(), "an int field", whole);
+  if (!reason.empty()) return reason;
+  // Int fields include enumerations with an int representation.
+  std::int32_t narrow = static_cast<std::int32_t>(whole);
+  std::memcpy(field, &narrow, sizeof narrow);
+  return {};
+}
+
+std::string ReadFields(od::object object, const RecordInfo& info, void* record);
+
+std::string ReadField(const FieldInfo& field, od::value& value, void* address) {
+  od::json_type type;
+  if (auto error = value.type().get(type)) return InvalidJson(error);
+  if (type == od::json_type::null) return {};
+  switch (field.kind) {
+    case FieldKind::Int:
+      return ReadInt(value, address);
+    case FieldKind::Short: {
+      std::int64_t whole = 0;
+      std::string reason = ReadWhole(value, std::numeric_limits<std::int16_t>::min(),
+                                     std::numeric_limits<std::int16_t>::max(), "a 16-bit field", whole);
+      if (reason.empty()) *static_cast<std::int16_t*>(address) = static_cast<std::int16_t>(whole);
+      return reason;
+    }
+    case FieldKind::Float: {
+      double real = 0;
+      if (type != od::json_type::number) return "expected a number";
+      if (auto error = value.get_double().get(real)) return InvalidJson(error);
+      if (std::fabs(real) > FLT_MAX) return NumberText(real) + " is out of range for a float field";
+      *static_cast<float*>(address) = static_cast<float>(real);
+      return {};
+    }
+    case FieldKind::Bool: {
+      if (type == od::json_type::number) {
+        double real = 0;
+        if (auto error = value.get_double().get(real)) return InvalidJson(error);
+        *static_cast<bool*>(address) = real != 0;
+        return {};
+      }
+      if (type != od::json_type::boolean) return "expected true or false";
+      bool flag = false;
+      if (auto error = value.get_bool().get(flag)) return InvalidJson(error);
+      *static_cast<bool*>(address) = flag;
+      return {};
+    }
+    case FieldKind::String: {
+      if (type != od::json_type::string) return "expected text";
+      std::string_view text;
+      if (auto error = value.get_string().get(text)) return InvalidJson(error);
+      static_cast<std::string*>(address)->assign(text);
+      return {};
+    }
+    case FieldKind::IntList: {
+      if (type != od::json_type::array) return "expected an array of whole numbers";
+      od::array array;
+      if (auto error = value.get_array().get(array)) return InvalidJson(error);
+      auto& list = *static_cast<std::vector<int>*>(address);
+      for (auto item : array) {
+        od::value element;
+        if (auto error = std::move(item).get(element)) return InvalidJson(error);
+        int number = 0;
+        std::string reason = ReadInt(element, &number);
+        if (!reason.empty()) return "element " + std::to_string(list.size()) + ": " + reason;
+        list.push_back(number);
+      }
+      return {};
+    }
+    case FieldKind::Record: {
+      if (type != od::json_type::object) return "expected an object";
+      od::object object;
+      if (auto error = value.get_object().get(object)) return InvalidJson(error);
+      return ReadFields(object, field.nested(), address);
+    }
+  }
+  return "unsupported field";
+}
+
+std::string ReadFields(od::object object, const RecordInfo& info, void* record) {
+  for (auto member : object) {
+    od::field field;
+    if (auto error = std::move(member).get(field)) return InvalidJson(error);
+    std::string_view key;
+    if (auto error = field.unescaped_key().get(key)) return InvalidJson(error);
+    const FieldInfo* target = nullptr;
+    for (const FieldInfo& candidate : info.fields) {
+      if (candidate.name == key) {
+        target = &candidate;
+        break;
+      }
+    }
+    // Members the record does not have are skipped.
+    if (!target) continue;
+    std::string reason = ReadField(*target, field.value(), target->address(record));
+    if (!reason.empty()) return "member \"" + std::string(key) + "\": " + reason;
+  }
+  return {};
+}
+
+}  // namespace
+
+struct TableReader::Impl {
+  std::string table;
+  // One padded copy of the whole text: every line is parsed in place, and
+  // the bytes after a line serve as its padding.
+  simdjson::padded_string text;
+  std::vector<std::string_view> lines;
+  od::parser parser;
+};
+
+TableReader::TableReader(std::string_view table, std::string_view text) : impl_(std::make_unique<Impl>()) {
+  impl_->table = table;
+  impl_->text = simdjson::padded_string(text.data(), text.size());
+  std::string_view all(impl_->text.data(), text.size());
+  while (true) {
+    std::size_t end = all.find('\n');
+    impl_->lines.push_back(all.substr(0, end));
+    if (end == std::string_view::npos) break;
+    all.remove_prefix(end + 1);
+  }
+  while (!impl_->lines.empty() && IsBlank(impl_->lines.back())) impl_->lines.pop_back();
+}
+
+TableReader::~TableReader() = default;
+
+bool TableReader::NextLine() {
+  // Line numbers are 1-based; the first and the last line hold the brackets.
+  ++lineNumber_;
+  if (lineNumber_ == 1) ++lineNumber_;
+  return lineNumber_ < static_cast<int>(impl_->lines.size());
+}
+
+bool TableReader::Read(const RecordInfo& info, void* record) {
+  std::string_view line = impl_->lines[lineNumber_ - 1];
+  std::size_t first = line.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos || line[first] != '{') {
+    Reject("not a JSON object");
+    return false;
+  }
+  std::size_t last = line.find_last_not_of(" \t\r,");
+  line = line[last] == '}' ? line.substr(0, last + 1) : line.substr(0, FirstValueLength(line));
+  std::size_t capacity = impl_->text.size() + simdjson::SIMDJSON_PADDING -
+                         static_cast<std::size_t>(line.data() - impl_->text.data());
+  od::document document;
+  od::object object;
+  std::string reason;
+  if (auto error = impl_->parser.iterate(line.data(), line.size(), capacity).get(document)) {
+    reason = InvalidJson(error);
+  } else if (auto error = document.get_object().get(object)) {
+    reason = InvalidJson(error);
+  } else {
+    reason = ReadFields(object, info, record);
+  }
+  if (reason.empty()) return true;
+  Reject(reason);
+  return false;
+}
+
+void TableReader::Reject(std::string_view reason) const {
+  platform::Log::Error(impl_->table + ": line " + std::to_string(lineNumber_) + ": " + std::string(reason));
+}
+
+}  // namespace foundation

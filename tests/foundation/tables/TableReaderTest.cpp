@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/tables/DiceMapJsonObject.h"
+#include "foundation/tables/DressJsonObject.h"
+#include "foundation/tables/GlobalJsonObject.h"
+#include "foundation/tables/SuitJsonObject.h"
+#include "foundation/tables/TableManager.h"
+#include "foundation/tables/WishSuitTable.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+using foundation::Table;
+using foundation::TableManager;
+
+class TableReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = platform::Log::SetSink([this](platform::LogLevel, std::string_view m) { logs.emplace_back(m); });
+  }
+  void TearDown() override { platform::Log::SetSink(std::move(previous_)); }
+
+  template <typename T>
+  Table<int, T> Read(const std::string& text) {
+    Table<int, T> table;
+    TableManager::ReadTable("t", text, table);
+    return table;
+  }
+  std::vector<int> Keys(const auto& table) {
+    std::vector<int> keys;
+    for (const auto& [key, record] : table) keys.push_back(key);
+    return keys;
+  }
+
+  std::vector<std::string> logs;
+
+ private:
+  platform::Log::Sink previous_;
+};
+
+TEST_F(TableReaderTest, LineLayouts) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<int> keys;
+  };
+  const Case cases[] = {
+      {"one record, no final line break", "[\n{\"ID\":4}\n]", {4}},
+      {"separating commas", "[\n{\"ID\":1},\n{\"ID\":2}\n]", {1, 2}},
+      {"CR LF line ends", "[\r\n{\"ID\":1},\r\n{\"ID\":2}\r\n]", {1, 2}},
+      {"line breaks after the last bracket", "[\n{\"ID\":1}\n]\n\n", {1}},
+      {"first and last line skipped whatever they hold", "{\"ID\":8}\n{\"ID\":1}\n{\"ID\":9}", {1}},
+      {"two lines", "[\n]", {}},
+      {"one line", "[{\"ID\":1}]", {}},
+      {"empty", "", {}},
+      {"text after the first value", "[\n{\"ID\":1}, {\"ID\":2}\n{\"ID\":3} trailing words\n]", {1, 3}},
+      {"braces inside strings", "[\n{\"stringID\":\"a}b\\\"{\",\"ID\":6}, // x\n]", {6}},
+      {"file order is kept", "[\n{\"ID\":30},\n{\"ID\":10},\n{\"ID\":20}\n]", {30, 10, 20}},
+      {"no ID means key 0", "[\n{\"isNew\":true}\n]", {0}},
+  };
+  for (const Case& c : cases) {
+    logs.clear();
+    EXPECT_EQ(Keys(Read<foundation::DressJsonObject>(c.text)), c.keys) << c.name;
+    EXPECT_TRUE(logs.empty()) << c.name << ": " << (logs.empty() ? "" : logs[0]);
+  }
+}
+
+TEST_F(TableReaderTest, MembersFillFieldsByNameAndAbsentOnesKeepDefaults) {
+  auto table = Read<foundation::DressJsonObject>(
+      "[\n"
+      "{\"ID\":101,\"stringID\":\"\\u4e2d\\\"q\\\"\",\"BigEquipTypeID\":11,\"isShowStore\":true,"
+      "\"SmallEquipType\":-7,\"layerIndex01\":32767,\"aminType\":2,\"tim_Delay\":0.25,\"num_frames\":8.0,"
+      "\"tim_frames\":2,\"loop_Sum\":-1,\"colorId\":null,\"unknown\":{\"deep\":[1,{\"x\":2}]}},\n"
+      "{\"ID\":102,\"isUnlock\":1,\"isNew\":0}\n"
+      "]");
+  ASSERT_EQ(table.size(), 2u);
+  const auto& full = table.At(101);
+  EXPECT_EQ(full.stringID, "中\"q\"");
+  EXPECT_EQ(full.BigEquipTypeID, foundation::BigEquipType::Dress);
+  EXPECT_TRUE(full.isShowStore);
+  EXPECT_EQ(full.SmallEquipType, -7);
+  EXPECT_EQ(full.layerIndex01, 32767);
+  EXPECT_EQ(full.aminType, foundation::AnimType::Yoyo);
+  EXPECT_FLOAT_EQ(full.tim_Delay, 0.25f);
+  EXPECT_EQ(full.num_frames, 8);
+  EXPECT_FLOAT_EQ(full.tim_frames, 2.0f);
+  EXPECT_EQ(full.loop_Sum, -1);
+  EXPECT_EQ(full.colorId, 0);
+  const auto& sparse = table.At(102);
+  EXPECT_TRUE(sparse.isUnlock);
+  EXPECT_FALSE(sparse.isNew);
+  EXPECT_EQ(sparse.BigEquipTypeID, foundation::BigEquipType{});
+  EXPECT_EQ(sparse.stringID, "");
+  EXPECT_FLOAT_EQ(sparse.tim_Delay, 0.0f);
+  EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(TableReaderTest, NestedRecordsAndIntegerArrays) {
+  auto suits = Read<foundation::SuitJsonObject>("[\n{\"ID\":3,\"group\":{\"suitId\":[10101,10102]}}\n]");
+  EXPECT_EQ(suits.At(3).group.suitId, (std::vector<int>{10101, 10102}));
+  auto wishes = Read<foundation::WishSuitTable>("[\n{\"ID\":1,\"name\":500,\"group\":{\"suitId\":[]}}\n]");
+  EXPECT_EQ(wishes.At(1).name, 500);
+  EXPECT_TRUE(wishes.At(1).group.suitId.empty());
+  auto map = Read<foundation::DiceMapJsonObject>(
+      "[\n{\"ID\":0,\"gridType\":8,\"awardType\":8,\"language\":[7,8],\"group\":[1],\"ceiling\":true}\n]");
+  const auto& tile = map.At(0);
+  EXPECT_EQ(tile.gridType, foundation::GridInstanceType::GoldMore);
+  EXPECT_EQ(tile.awardType, foundation::DiceAwardType::GoldMore);
+  EXPECT_EQ(tile.language, (std::vector<int>{7, 8}));
+  EXPECT_EQ(tile.group, (std::vector<int>{1}));
+  EXPECT_TRUE(tile.ceiling);
+  EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(TableReaderTest, BadLinesAreLoggedAndSkippedTheRestLoads) {
+  struct Case {
+    const char* line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"", "not a JSON object"},
+      {"[1,2]", "not a JSON object"},
+      {"{\"ID\":5,", "invalid JSON"},
+      {"{\"ID\":\"5\"}", "member \"ID\": expected a number"},
+      {"{\"ID\":1.5}", "member \"ID\": expected a whole number, not 1.5"},
+      {"{\"ID\":3000000000}", "member \"ID\": 3000000000 is out of range for an int field"},
+      {"{\"ID\":5,\"SmallEquipType\":40000}", "member \"SmallEquipType\": 40000 is out of range for a 16-bit field"},
+      {"{\"ID\":5,\"isNew\":\"yes\"}", "member \"isNew\": expected true or false"},
+      {"{\"ID\":5,\"stringID\":7}", "member \"stringID\": expected text"},
+      {"{\"ID\":5,\"tim_Delay\":1e300}", "out of range for a float field"},
+  };
+  for (const Case& c : cases) {
+    logs.clear();
+    auto table = Read<foundation::DressJsonObject>(std::string("[\n{\"ID\":1},\n") + c.line + "\n{\"ID\":2}\n]");
+    EXPECT_EQ(Keys(table), (std::vector<int>{1, 2})) << c.line;
+    ASSERT_EQ(logs.size(), 1u) << c.line;
+    EXPECT_EQ(logs[0].rfind("t: line 3: ", 0), 0u) << logs[0];
+    EXPECT_NE(logs[0].find(c.reason), std::string::npos) << logs[0];
+  }
+}
+
+TEST_F(TableReaderTest, NestedBadValuesNameTheElement) {
+  auto map = Read<foundation::DiceMapJsonObject>("[\n{\"ID\":0,\"language\":[7,\"x\"]}\n]");
+  EXPECT_TRUE(map.empty());
+  EXPECT_EQ(logs, (std::vector<std::string>{"t: line 2: member \"language\": element 1: expected a number"}));
+}
+
+TEST_F(TableReaderTest, ADuplicateKeyKeepsTheFirstRecordAndLoadsTheRest) {
+  auto table = Read<foundation::DressJsonObject>(
+      "[\n{\"ID\":1,\"isNew\":true},\n{\"ID\":1,\"isNew\":false},\n{\"ID\":2}\n]");
+  EXPECT_EQ(Keys(table), (std::vector<int>{1, 2}));
+  EXPECT_TRUE(table.At(1).isNew);
+  EXPECT_EQ(logs, (std::vector<std::string>{"t: line 3: duplicate key 1"}));
+}
+
+TEST_F(TableReaderTest, TextKeyedTablesUseStringID) {
+  Table<std::string, foundation::GlobalJsonObject> table;
+  TableManager::ReadTable("global", "[\n{\"stringID\":\"wheelsuitadd\",\"param1\":\"5\"},\n"
+                                    "{\"stringID\":\"wheelsuitadd\",\"param1\":\"6\"}\n]", table);
+  EXPECT_EQ(table.At("wheelsuitadd").param1, "5");
+  EXPECT_EQ(logs, (std::vector<std::string>{"global: line 3: duplicate key \"wheelsuitadd\""}));
+}
+
+TEST_F(TableReaderTest, AMissingRowIsAnError) {
+  auto table = Read<foundation::DressJsonObject>("[\n{\"ID\":1}\n]");
+  EXPECT_EQ(table.Find(2), nullptr);
+  EXPECT_THROW(table.At(2), platform::Error);
+}
+
+}  // namespace

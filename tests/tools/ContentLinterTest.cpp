@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FixtureFolder.h"
+#include "pipeline/ContentLinter.h"
+
+using pipeline::ContentLinter;
+
+namespace {
+
+std::vector<std::string> Messages(const pipeline::Diagnostics& d) {
+  std::vector<std::string> texts;
+  for (const auto& item : d.all()) texts.push_back(item.Text());
+  return texts;
+}
+
+TEST(ContentLinter, GoodFixturePasses) {
+  FixtureFolder folder;
+  EXPECT_EQ(Messages(ContentLinter::Lint(folder.sources())), std::vector<std::string>());
+}
+
+struct BrokenCase {
+  const char* fixture;
+  std::vector<std::string> expected;  // each "<file>:<line>: <reason>", file relative to the sources
+};
+
+class BrokenFixture : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenFixture, FailsWithFileLineAndReason) {
+  const BrokenCase& c = GetParam();
+  FixtureFolder folder(c.fixture);
+  const std::vector<std::string> messages = Messages(ContentLinter::Lint(folder.sources()));
+  for (const std::string& expected : c.expected)
+    EXPECT_NE(std::find(messages.begin(), messages.end(), folder.Shown(expected)), messages.end())
+        << "missing: " << expected << "\ngot:\n" << testing::PrintToString(messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenFixture,
+    testing::Values(
+        BrokenCase{"missing-sprite",
+                   {"tables/deploy_dressup.json:8: item 20002: no picture '20002' (art/item/20002.svg)",
+                    "tables/deploy_dressup.json:8: item 20002 highlight: no picture '20002light' (art/item/20002light.svg)",
+                    "tables/deploy_dressup.json:8: item 20002 thumbnail: no sprite '20002' in sheet 'fronthair' "
+                    "(art/thumb/fronthair/20002.svg or its thumbnailsOf)"}},
+        BrokenCase{"duplicate-id", {"tables/deploy_book.json:4: duplicate ID 2 (first on line 3)"}},
+        BrokenCase{"bad-line",
+                   {"tables/total_color.json:2: not a JSON object: column 39: syntax error while parsing value - "
+                    "invalid string: missing closing quote; last read: '\"F0C8A0}'"}},
+        BrokenCase{"unknown-field", {"tables/deploy_room.json:2: unknown field 'categoryID' in table 'deploy_room'"}},
+        BrokenCase{"bad-reference", {"tables/deploy_shopsuit.json:2: suit 5 group: no record 9 in table 'deploy_book'"}},
+        // A room suit's entries hold room items, not dress items.
+        BrokenCase{"bad-room-suit",
+                   {"tables/deploy_book.json:6: book entry 5 (in suit 5): no record 7099 in table 'deploy_room'"}},
+        BrokenCase{"missing-frame",
+                   {"tables/deploy_dressup.json:6: item 150001 frame: no picture '150001_3' (art/item/150001_3.svg)"}},
+        // The task layout has two reward boxes, so "task2" is read.
+        BrokenCase{"global-keys",
+                   {"tables/global.json:1: missing global key 'task2'",
+                    "tables/global.json:18: global 'wishcostcoin': param1 \"1O0\" is not an integer"}},
+        BrokenCase{"missing-text",
+                   {"tables/draw.json:3: 'desc': text 10007 is missing from language table 'language_cn'"}},
+        BrokenCase{"layout-references",
+                   {"layouts/TaskPanel.json:27: LanguageText: text 10099 is missing from language table 'language_en'",
+                    "layouts/TaskPanel.json:27: LanguageText: text 10099 is missing from language table 'language_cn'",
+                    "layouts/TaskPanel.json:14: sprite 'thumb/dresscommon/frame': no sprite 'frame' in sheet "
+                    "'dresscommon'"}},
+        BrokenCase{"bad-sheet",
+                   {"art/thumb/hat/sheet.json:7: thumbnailsOf: no picture art/item/150009.svg",
+                    "art/thumb/hat/sheet.json:10: unknown sheet setting 'pivot'"}}),
+    [](const testing::TestParamInfo<BrokenCase>& info) {
+      std::string name = info.param.fixture;
+      std::erase(name, '-');
+      return name;
+    });
+
+TEST(ContentLinter, NamesClashingOnceLowerCasedAreReported) {
+  FixtureFolder folder;
+  std::filesystem::copy_file(folder.sources() / "layouts/TaskPanel.json", folder.sources() / "layouts/taskpanel.json");
+  const std::vector<std::string> messages = Messages(ContentLinter::Lint(folder.sources()));
+  EXPECT_NE(std::find(messages.begin(), messages.end(),
+                      folder.Shown("layouts/taskpanel.json:1: 'item/taskpanel.bytes' is also made from ") +
+                          folder.Shown("layouts/TaskPanel.json")),
+            messages.end())
+      << testing::PrintToString(messages);
+}
+
+TEST(ContentLinter, MissingTableIsReported) {
+  FixtureFolder folder;
+  std::filesystem::remove(folder.sources() / "tables/draw.json");
+  const std::vector<std::string> messages = Messages(ContentLinter::Lint(folder.sources()));
+  EXPECT_NE(std::find(messages.begin(), messages.end(), folder.Shown("tables/draw.json:1: missing table (the game loads it)")),
+            messages.end());
+}
+
+}  // namespace

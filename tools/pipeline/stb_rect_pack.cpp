@@ -1,0 +1,3 @@
+// The one translation unit that compiles stb_rect_pack.
+#define STB_RECT_PACK_IMPLEMENTATION
+#include "stb_rect_pack.h"
