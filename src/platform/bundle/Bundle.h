@@ -14,6 +14,9 @@ class Bundle {
  public:
   // Null (and logged with the path) when the file is missing or damaged.
   static std::unique_ptr<Bundle> Open(const std::string& path);
+  // Releases the textures of its pages; a sprite kept after this still draws
+  // (its page is decoded again from the file, which stays open while any
+  // page of it lives).
   ~Bundle();
   Bundle(const Bundle&) = delete;
   Bundle& operator=(const Bundle&) = delete;

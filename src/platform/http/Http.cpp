@@ -1,0 +1,186 @@
+#include "platform/http/Http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+struct Http::Transfer {
+  HttpHandle handle = 0;
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  std::string postBody;  // libcurl reads it in place until the end
+  std::size_t maxBodyBytes = 0;
+  bool tooLarge = false;
+  Completion completion;
+  HttpResponse response;
+  char errorText[CURL_ERROR_SIZE] = {};
+
+  ~Transfer() {
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
+  }
+};
+
+namespace {
+
+CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+
+HttpError Classify(CURLcode result, long code) {
+  switch (result) {
+    case CURLE_OK:
+      return code >= 400 ? HttpError::Protocol : HttpError::None;
+    case CURLE_WRITE_ERROR:
+    case CURLE_BAD_CONTENT_ENCODING:
+    case CURLE_FILESIZE_EXCEEDED:
+      return HttpError::DataProcessing;
+    default:
+      return HttpError::Connection;
+  }
+}
+
+}  // namespace
+
+std::size_t Http::Receive(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  const std::size_t bytes = size * count;
+  auto& body = transfer.response.body;
+  if (body.size() + bytes > transfer.maxBodyBytes) {
+    transfer.tooLarge = true;
+    return 0;  // stops the transfer with CURLE_WRITE_ERROR
+  }
+  body.insert(body.end(), data, data + bytes);
+  return bytes;
+}
+
+Http::Http() {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = curl_multi_init();
+  if (!multi_) Log::Error("Web requests are not available: curl_multi_init failed");
+}
+
+Http::~Http() {
+  for (auto& transfer : transfers_) curl_multi_remove_handle(Multi(multi_), transfer->easy);
+  transfers_.clear();
+  if (multi_) curl_multi_cleanup(Multi(multi_));
+  curl_global_cleanup();
+}
+
+HttpHandle Http::Get(HttpRequest request, Completion completion) {
+  return Start(std::move(request), nullptr, std::move(completion));
+}
+
+HttpHandle Http::Post(HttpRequest request, std::string body, Completion completion) {
+  return Start(std::move(request), &body, std::move(completion));
+}
+
+HttpHandle Http::Start(HttpRequest request, const std::string* postBody, Completion completion) {
+  auto transfer = std::make_unique<Transfer>();
+  transfer->handle = nextHandle_++;
+  transfer->completion = std::move(completion);
+  transfer->maxBodyBytes = request.maxBodyBytes;
+  transfer->easy = curl_easy_init();
+  CURL* easy = transfer->easy;
+  if (!multi_ || !easy) {
+    // Reported on the next Poll like any other failure, so callers have one path.
+    transfer->response.message = "could not start the request";
+    transfers_.push_back(std::move(transfer));
+    return transfers_.back()->handle;
+  }
+  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  if (request.timeoutSeconds > 0)
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
+  for (const auto& [name, value] : request.headers)
+    transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+  if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+  if (postBody) {
+    transfer->postBody = *postBody;
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
+  }
+  if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
+    curl_easy_cleanup(easy);
+    transfer->easy = nullptr;
+    transfer->response.message = "could not start the request";
+  }
+  transfers_.push_back(std::move(transfer));
+  return transfers_.back()->handle;
+}
+
+void Http::Cancel(HttpHandle handle) {
+  const auto found = std::find_if(transfers_.begin(), transfers_.end(),
+                                  [handle](const auto& transfer) { return transfer->handle == handle; });
+  if (found == transfers_.end()) return;
+  if ((*found)->easy) curl_multi_remove_handle(Multi(multi_), (*found)->easy);
+  transfers_.erase(found);
+}
+
+bool Http::IsPending(HttpHandle handle) const {
+  return std::any_of(transfers_.begin(), transfers_.end(),
+                     [handle](const auto& transfer) { return transfer->handle == handle; });
+}
+
+void Http::Poll() {
+  if (transfers_.empty()) return;
+  // Requests that never reached libcurl fail here, in order, like the rest.
+  for (std::size_t i = 0; i < transfers_.size();) {
+    if (transfers_[i]->easy) {
+      ++i;
+      continue;
+    }
+    Finish(*transfers_[i], CURLE_FAILED_INIT);
+  }
+  if (transfers_.empty()) return;
+  int running = 0;
+  curl_multi_perform(Multi(multi_), &running);
+  int queued = 0;
+  // One message at a time: a completion may start or cancel requests, and
+  // cancelling removes that request's message too.
+  while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &queued)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    Transfer* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    const CURLcode result = message->data.result;
+    curl_multi_remove_handle(Multi(multi_), transfer->easy);
+    Finish(*transfer, result);
+  }
+}
+
+// Takes the transfer out of the list, then runs its completion.
+void Http::Finish(Transfer& transfer, int result) {
+  const auto code = static_cast<CURLcode>(result);
+  HttpResponse& response = transfer.response;
+  if (transfer.easy) curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.code);
+  response.done = true;
+  response.error = Classify(code, response.code);
+  if (transfer.tooLarge)
+    response.message = "answer longer than " + std::to_string(transfer.maxBodyBytes) + " bytes";
+  else if (code != CURLE_OK && response.message.empty())
+    response.message = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
+  else if (response.error == HttpError::Protocol)
+    response.message = "HTTP status " + std::to_string(response.code);
+
+  const auto found = std::find_if(transfers_.begin(), transfers_.end(),
+                                  [&transfer](const auto& owned) { return owned.get() == &transfer; });
+  std::unique_ptr<Transfer> owned = std::move(*found);
+  transfers_.erase(found);
+  if (owned->completion) owned->completion(owned->response);
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#include "platform/audio/Music.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/files/AtomicFile.h"
+#include "platform/files/ScratchFolder.h"
+
+namespace platform {
+namespace {
+
+// A short mono 16-bit WAV of silence.
+std::string SilentWav() {
+  const std::uint32_t rate = 22050, samples = 2205, dataBytes = samples * 2;
+  std::string wav;
+  auto put32 = [&wav](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>(v >> (8 * i)); };
+  auto put16 = [&wav](std::uint16_t v) { wav += static_cast<char>(v), wav += static_cast<char>(v >> 8); };
+  wav += "RIFF";
+  put32(36 + dataBytes);
+  wav += "WAVEfmt ";
+  put32(16), put16(1), put16(1), put32(rate), put32(rate * 2), put16(2), put16(16);
+  wav += "data";
+  put32(dataBytes);
+  wav.append(dataBytes, '\0');
+  return wav;
+}
+
+TEST(MusicTest, PlaysStopsPausesAndResumes) {
+  ScratchFolder folder;
+  ASSERT_TRUE(WriteFileAtomically(folder / "bgm.wav", SilentWav()));
+  Music music;
+  ASSERT_TRUE(music.available()) << "SDL_AUDIODRIVER=dummy gives a device";
+  EXPECT_FALSE(music.Load(folder / "missing.ogg"));
+  music.Play();
+  EXPECT_FALSE(music.playing()) << "nothing loaded yet";
+
+  ASSERT_TRUE(music.Load(folder / "bgm.wav"));
+  music.SetVolume(0.5f);
+  music.Play();
+  EXPECT_TRUE(music.playing());
+  music.Pause();
+  EXPECT_TRUE(music.paused());
+  music.Resume();
+  EXPECT_FALSE(music.paused());
+  EXPECT_TRUE(music.playing());
+  music.Stop();
+  EXPECT_FALSE(music.playing());
+  music.Play();
+  EXPECT_TRUE(music.playing()) << "played again after a stop";
+}
+
+TEST(MusicTest, WithoutADeviceEveryCallIsHarmless) {
+  const char* previous = getenv("SDL_AUDIODRIVER");
+  const std::string saved = previous ? previous : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    ScratchFolder folder;
+    ASSERT_TRUE(WriteFileAtomically(folder / "bgm.wav", SilentWav()));
+    Music music;
+    EXPECT_FALSE(music.available());
+    EXPECT_FALSE(music.Load(folder / "bgm.wav"));
+    music.Play();
+    music.SetVolume(1);
+    music.Pause();
+    music.Resume();
+    music.Stop();
+    EXPECT_FALSE(music.playing());
+  }
+  if (previous)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
+}  // namespace platform

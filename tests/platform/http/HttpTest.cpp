@@ -1,0 +1,209 @@
+#include "platform/http/Http.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/http/LoopbackServer.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string LargeBody() {
+  static const std::string body = [] {
+    std::string text(5 << 20, '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(i * 131 % 251);
+    return text;
+  }();
+  return body;
+}
+
+httptest::Reply Answer(const httptest::Request& request) {
+  using httptest::Reply;
+  if (request.path == "/hello") {
+    const auto player = request.headers.find("x-player");
+    return Reply::Ok("hello " + (player == request.headers.end() ? std::string() : player->second));
+  }
+  if (request.path == "/echo" && request.method == "POST")
+    return Reply::Ok(request.headers.at("content-type") + "|" + request.body);
+  if (request.path == "/missing") return Reply::Status(404, "no such page");
+  if (request.path == "/broken") return Reply::Status(500);
+  if (request.path == "/large") return Reply::Ok(LargeBody());
+  if (request.path == "/moved") {
+    Reply reply = Reply::Status(302);
+    reply.headers = {{"Location", "/hello"}};
+    return reply;
+  }
+  if (request.path == "/slow") {
+    Reply reply = Reply::Ok("late");
+    reply.delay = std::chrono::seconds(3);
+    return reply;
+  }
+  return Reply::Status(400);
+}
+
+HttpRequest To(std::string url, double timeoutSeconds = 0) {
+  HttpRequest request;
+  request.url = std::move(url);
+  request.timeoutSeconds = timeoutSeconds;
+  return request;
+}
+
+HttpRequest WithHeader(HttpRequest request, std::string name, std::string value) {
+  request.headers.emplace_back(std::move(name), std::move(value));
+  return request;
+}
+
+// A port nothing listens on: bound, then closed again.
+int ClosedPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+class HttpTest : public ::testing::Test {
+ protected:
+  // Polls as the frame loop would until the response arrives.
+  HttpResponse Run(HttpRequest request, std::optional<std::string> postBody = std::nullopt) {
+    std::optional<HttpResponse> result;
+    auto done = [&result](const HttpResponse& response) { result = response; };
+    const HttpHandle handle =
+        postBody ? http_.Post(std::move(request), *postBody, done) : http_.Get(std::move(request), done);
+    EXPECT_TRUE(http_.IsPending(handle));
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (!result && Clock::now() < deadline) {
+      http_.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(result) << "no answer in time";
+    EXPECT_FALSE(http_.IsPending(handle));
+    return result.value_or(HttpResponse{});
+  }
+
+  httptest::LoopbackServer server_{&Answer};
+  Http http_;
+};
+
+TEST_F(HttpTest, GetWithHeaders) {
+  const HttpResponse response = Run(WithHeader(To(server_.Url("/hello")), "X-Player", "anna"));
+  EXPECT_TRUE(response.ok());
+  EXPECT_EQ(response.code, 200);
+  EXPECT_EQ(std::string(response.body.begin(), response.body.end()), "hello anna");
+}
+
+TEST_F(HttpTest, PostSendsItsBody) {
+  const std::string body = R"({"project":"dollhouse","ids":[1,2]})";
+  const HttpResponse response =
+      Run(WithHeader(To(server_.Url("/echo")), "Content-Type", "application/json"), body);
+  EXPECT_TRUE(response.ok());
+  EXPECT_EQ(std::string(response.body.begin(), response.body.end()), "application/json|" + body);
+}
+
+TEST_F(HttpTest, RedirectsAreFollowed) {
+  const HttpResponse response = Run(To(server_.Url("/moved")));
+  EXPECT_EQ(response.code, 200);
+  EXPECT_EQ(std::string(response.body.begin(), response.body.end()), "hello ");
+}
+
+TEST_F(HttpTest, FailuresByKind) {
+  struct Case {
+    std::string name, url;
+    double timeout;
+    long code;
+    HttpError error;
+  };
+  const Case cases[] = {
+      {"not found", server_.Url("/missing"), 0, 404, HttpError::Protocol},
+      {"server error", server_.Url("/broken"), 0, 500, HttpError::Protocol},
+      {"refused", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", 0, 0, HttpError::Connection},
+      {"time-out", server_.Url("/slow"), 0.2, 0, HttpError::Connection},
+      {"not a web address", "file:///etc/hostname", 0, 0, HttpError::Connection},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto started = Clock::now();
+    const HttpResponse response = Run(To(c.url, c.timeout));
+    EXPECT_TRUE(response.done);
+    EXPECT_FALSE(response.ok());
+    EXPECT_EQ(response.code, c.code);
+    EXPECT_EQ(response.error, c.error);
+    EXPECT_FALSE(response.message.empty());
+    if (c.timeout > 0) {
+      EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(1500));
+    }
+  }
+  // The 404's page still comes through.
+  const HttpResponse missing = Run(To(server_.Url("/missing")));
+  EXPECT_EQ(std::string(missing.body.begin(), missing.body.end()), "no such page");
+}
+
+TEST_F(HttpTest, LargeBodyArrivesWholeUnlessOverTheLimit) {
+  const HttpResponse response = Run(To(server_.Url("/large")));
+  ASSERT_TRUE(response.ok()) << response.message;
+  EXPECT_TRUE(std::string(response.body.begin(), response.body.end()) == LargeBody());
+
+  HttpRequest request = To(server_.Url("/large"));
+  request.maxBodyBytes = 1 << 20;
+  const HttpResponse limited = Run(request);
+  EXPECT_EQ(limited.error, HttpError::DataProcessing);
+  EXPECT_LE(limited.body.size(), 1u << 20);
+}
+
+TEST_F(HttpTest, CompletionsRunInsidePollOnly) {
+  int calls = 0;
+  http_.Get(To(server_.Url("/hello")), [&calls](const HttpResponse&) { ++calls; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(calls, 0) << "nothing moves between polls";
+  while (http_.pendingCount() > 0) {
+    http_.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(HttpTest, ACompletionMayStartTheNextRequest) {
+  std::string second;
+  http_.Get(To(server_.Url("/hello")), [this, &second](const HttpResponse&) {
+    http_.Get(WithHeader(To(server_.Url("/hello")), "X-Player", "again"),
+              [&second](const HttpResponse& r) { second.assign(r.body.begin(), r.body.end()); });
+  });
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (second.empty() && Clock::now() < deadline) {
+    http_.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(second, "hello again");
+}
+
+TEST_F(HttpTest, CancelledRequestNeverCompletes) {
+  bool called = false;
+  const HttpHandle slow = http_.Get(To(server_.Url("/slow")), [&called](const HttpResponse&) { called = true; });
+  http_.Poll();
+  http_.Cancel(slow);
+  EXPECT_FALSE(http_.IsPending(slow));
+  EXPECT_EQ(http_.pendingCount(), 0u);
+  http_.Poll();
+  EXPECT_FALSE(called);
+  // Left in flight at shutdown, a request is dropped quietly.
+  Http other;
+  other.Get(To(server_.Url("/slow")), [&called](const HttpResponse&) { called = true; });
+  other.Poll();
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,215 @@
+#include "platform/store/Store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/files/ScratchFolder.h"
+#include "platform/core/Log.h"
+#include "platform/files/AtomicFile.h"
+
+namespace platform {
+namespace {
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousSink_ = Log::SetSink([this](LogLevel, std::string_view message) { logged_.emplace_back(message); });
+  }
+  void TearDown() override { Log::SetSink(previousSink_); }
+
+  std::unique_ptr<Store> Open() { return std::make_unique<Store>(path_); }
+
+  // Files next to the store whose name starts with "<store>.damaged-".
+  std::vector<std::filesystem::path> DamagedCopies() const {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("prefs.db.damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
+          name.find("-shm") == std::string::npos)
+        found.push_back(entry.path());
+    }
+    return found;
+  }
+
+  bool Logged(std::string_view part) const {
+    for (const auto& line : logged_)
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  ScratchFolder folder_;
+  std::string path_ = folder_ / "prefs.db";
+  std::vector<std::string> logged_;
+  Log::Sink previousSink_;
+};
+
+TEST_F(StoreTest, KindsAndDefaults) {
+  auto store = Open();
+  EXPECT_EQ(store->GetInt("Gold", 7), 7);
+  EXPECT_EQ(store->GetString("LastTime", "none"), "none");
+  EXPECT_FALSE(store->HasKey("Gold"));
+
+  store->SetInt("Gold", 120);
+  store->SetString("SigninItem", "5,5,12");
+  EXPECT_EQ(store->GetInt("Gold"), 120);
+  EXPECT_EQ(store->GetString("SigninItem"), "5,5,12");
+  // A key read as the other kind gives the default.
+  EXPECT_EQ(store->GetString("Gold", "d"), "d");
+  EXPECT_EQ(store->GetInt("SigninItem", -1), -1);
+
+  // Setting the other kind changes the key's kind.
+  store->SetString("Gold", "rich");
+  EXPECT_EQ(store->GetInt("Gold", -1), -1);
+  EXPECT_EQ(store->GetString("Gold"), "rich");
+  store->SetInt("Gold", 0);
+  EXPECT_EQ(store->GetInt("Gold", -1), 0);
+  EXPECT_EQ(store->GetString("Gold", "d"), "d");
+
+  // An empty string is a value, not an absence.
+  store->SetString("Empty", "");
+  EXPECT_TRUE(store->HasKey("Empty"));
+  EXPECT_EQ(store->GetString("Empty", "d"), "");
+
+  store->DeleteKey("Gold");
+  EXPECT_FALSE(store->HasKey("Gold"));
+  EXPECT_EQ(store->GetInt("Gold", 3), 3);
+  store->DeleteKey("NeverSet");
+  store->DeleteAll();
+  EXPECT_FALSE(store->HasKey("SigninItem"));
+  EXPECT_FALSE(store->HasKey("Empty"));
+}
+
+TEST_F(StoreTest, EverythingSurvivesAReopen) {
+  struct Case {
+    std::string key;
+    bool isInt;
+    int number;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"Gold", true, 2147483647, ""},
+      {"Energy", true, -2147483647 - 1, ""},
+      {"RoomSum3", true, 0, ""},
+      {"LastTime", false, 0, "2020/7/23 17:10:00"},
+      {"名字", false, 0, "小公主 ✨"},
+      {"with\0nul", false, 0, std::string("a\0b", 3)},
+      {"'; DROP TABLE prefs; --", false, 0, "\"); DELETE FROM prefs; --"},
+      {"", true, 42, ""},
+  };
+  {
+    auto store = Open();
+    for (const auto& c : cases)
+      if (c.isInt)
+        store->SetInt(c.key, c.number);
+      else
+        store->SetString(c.key, c.text);
+    store->SetInt("Deleted", 1);
+    store->DeleteKey("Deleted");
+  }
+  auto store = Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    ASSERT_TRUE(store->HasKey(c.key));
+    if (c.isInt)
+      EXPECT_EQ(store->GetInt(c.key, 99), c.number);
+    else
+      EXPECT_EQ(store->GetString(c.key, "default"), c.text);
+  }
+  EXPECT_FALSE(store->HasKey("Deleted"));
+  EXPECT_TRUE(DamagedCopies().empty());
+}
+
+TEST_F(StoreTest, RefusedWriteRaisesAndKeepsTheOldValue) {
+  {
+    auto store = Open();
+    store->SetInt("Gold", 5);
+  }
+  // A trigger stands in for a disk that refuses the write.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TRIGGER refuse_insert BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                         "CREATE TRIGGER refuse_update BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  auto store = Open();
+  try {
+    store->SetInt("Gold", 6);
+    FAIL() << "no error";
+  } catch (const StoreError& error) {
+    EXPECT_STREQ(error.what(), "Could not store preference value");
+  }
+  EXPECT_EQ(store->GetInt("Gold"), 5);
+  EXPECT_THROW(store->SetString("New", "x"), StoreError);
+  EXPECT_FALSE(store->HasKey("New"));
+}
+
+TEST_F(StoreTest, UnusableFolderGivesDefaultsAndRefusesWrites) {
+  path_ = folder_ / "no/such/folder/prefs.db";
+  auto store = Open();
+  EXPECT_EQ(store->GetInt("Gold", 4), 4);
+  EXPECT_THROW(store->SetInt("Gold", 1), StoreError);
+  EXPECT_THROW(store->DeleteKey("Gold"), StoreError);
+  EXPECT_TRUE(Logged("not available"));
+}
+
+struct Damage {
+  const char* name;
+  void (*apply)(const std::string& path);
+};
+
+void WriteGarbage(const std::string& path) {
+  std::string bytes;
+  for (int i = 0; i < 8192; ++i) bytes += static_cast<char>((i * 7919) % 251);
+  ASSERT_TRUE(WriteFileAtomically(path, bytes));
+}
+
+// A real store whose later pages are overwritten: the header still says
+// SQLite, so only the check on open finds it.
+void CorruptPages(const std::string& path) {
+  {
+    Store store(path);
+    for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+  }
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(4096 * 2);
+  const std::string junk(4096 * 4, '\x5a');
+  file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+}
+
+class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreStarts) {
+  GetParam().apply(path_);
+  const auto damagedBytes = ReadWholeFile(path_);
+  ASSERT_TRUE(damagedBytes);
+
+  auto store = Open();
+  EXPECT_FALSE(store->HasKey("key1"));
+  store->SetInt("Gold", 9);
+  EXPECT_EQ(store->GetInt("Gold"), 9);
+  EXPECT_TRUE(Logged("damaged"));
+
+  const auto copies = DamagedCopies();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(ReadWholeFile(copies[0].string()), damagedBytes) << "the damaged file is kept as it was";
+
+  store.reset();
+  EXPECT_EQ(Open()->GetInt("Gold"), 9);
+  EXPECT_EQ(DamagedCopies().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest,
+                         ::testing::Values(Damage{"NotADatabase", &WriteGarbage}, Damage{"CorruptPages", &CorruptPages}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace platform
