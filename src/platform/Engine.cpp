@@ -19,20 +19,28 @@ Engine::Engine(EngineOptions options)
     Log::Error(std::string("SDL could not start: ") + SDL_GetError());
   else
     sdlStarted_ = true;
+  paths_ = Paths::Resolve(options_.dataDir, options_.contentDir);
+  store_ = std::make_unique<Store>(paths_.persistentData + "/prefs.db");
+  locale_ = ResolveLocale(SystemPreferredLocales(), options_.lang, options_.region);
+  music_ = std::make_unique<Music>();
 }
 
 Engine::~Engine() {
   scene_.Clear();
+  music_.reset();
   if (sdlStarted_) SDL_Quit();
 }
 
 void Engine::RunFrame() {
   clock_.BeginFrame();
-  PollEvents();
+  // Listeners run inside event handling (a click that saves, say); an error
+  // there is logged and the frame goes on.
+  Scene::Guard("Input", [this] { PollEvents(); });
   scene_.RunStarts();
   scene_.RunUpdates();
   routines_.RunFrame();
   tweens_.Update(clock_.deltaTime(), clock_.unscaledDeltaTime());
+  Scene::Guard("Http", [this] { http_.Poll(); });
   routines_.RunEndOfFrame();
   scene_.FlushDestroys();
 }

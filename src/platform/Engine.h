@@ -4,7 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/Music.h"
 #include "platform/core/Clock.h"
+#include "platform/files/Paths.h"
+#include "platform/http/Http.h"
+#include "platform/locale/Locale.h"
+#include "platform/store/Store.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -19,6 +24,10 @@ struct EngineOptions {
   bool headless = false;
   Vec2 screenSize{1080, 1920};
   Clock::Mode clock = Clock::Mode::Real;
+  // Empty: the user's data folder and the content folder next to the binary.
+  std::string dataDir, contentDir;
+  // Empty: the system's preferred locale.
+  std::string lang, region;
 };
 
 class Engine {
@@ -29,10 +38,16 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   Scene& scene() { return scene_; }
+  const Scene& scene() const { return scene_; }
   Clock& clock() { return clock_; }
   const EngineOptions& options() const { return options_; }
   EventSystem& events() { return events_; }
   Input& input() { return input_; }
+  const Paths& paths() const { return paths_; }
+  Store& store() { return *store_; }
+  Http& http() { return http_; }
+  Music& music() { return *music_; }
+  const Locale& locale() const { return locale_; }
   RoutineScheduler& routines() { return routines_; }
   tween::TweenManager& tweens() { return tweens_; }
 
@@ -47,6 +62,12 @@ class Engine {
 
   EngineOptions options_;
   bool sdlStarted_ = false;
+  Paths paths_;
+  std::unique_ptr<Store> store_;
+  Http http_;
+  Locale locale_;
+  // Made after SDL starts and freed before it stops: it holds SDL's audio.
+  std::unique_ptr<Music> music_;
   Clock clock_;
   // Declared before the scene so they outlive the scene's OnDestroy hooks.
   RoutineScheduler routines_{clock_};
