@@ -2415,6 +2415,163 @@ for _ch in "QUILET":
                          'fill="#FF6F9C" text-anchor="middle">%s</text>' % _ch)
 
 
+# The rare segment of the prize wheel (table "draw") shows a suit gift.
+def wheel_suit_icon():
+    o = circle(80, 80, 72, "#FFF3A8", OL, 6)
+    o += "".join(star(80 + 56 * math.cos(math.radians(a)), 80 + 56 * math.sin(math.radians(a)), 9, "#FFC94A", None)
+                 for a in (-150, -30, 90))
+    o += line("M 80 38 q 0 -12 10 -11 q 9 4 0 12 L 80 46", OL, 4) + line("M 54 58 L 80 45 L 106 58", OL, 5)
+    o += path("M 67 56 Q 80 65 93 56 L 96 84 L 116 124 Q 80 135 44 124 L 64 84 Z", "#FF8FB8", OL, 5)
+    o += path("M 64 84 Q 80 93 96 84", "none", "#FFFFFF", 5) + circle(80, 104, 7, "#FFFFFF", None)
+    return o
+
+
+DICECOMMON["wheelSuit"] = (160, 160, wheel_suit_icon())
+
+
+# ---------------------------------------------------------------- wish suit backgrounds
+# Sheet "WeekBg", one full-screen picture per wish suit (sprite = suit id):
+# the suit's scene with a doll wearing the suit in the middle. The top
+# (title, week tabs, suit name) and the bottom (wish buttons) stay calm.
+WISH_BG = {}  # wish suit id -> (scene function, doll body item name)
+
+
+def wish_bg(sid, body):
+    def register(fn):
+        WISH_BG[sid] = (fn, body)
+        return fn
+    return register
+
+
+def wb_cloud(x, y, s, fill="#FFFFFF", extra=""):
+    return (ellipse(x, y, 120 * s, 46 * s, fill, None, extra=extra) + ellipse(x - 48 * s, y - 22 * s, 58 * s, 44 * s, fill, None, extra=extra)
+            + ellipse(x + 36 * s, y - 34 * s, 70 * s, 54 * s, fill, None, extra=extra))
+
+
+def wb_sparkle(x, y, r, fill="#FFFFFF"):
+    return path("M %s %s Q %s %s %s %s Q %s %s %s %s Q %s %s %s %s Q %s %s %s %s Z" % (
+        f(x), f(y - r), f(x + r * 0.18), f(y - r * 0.18), f(x + r), f(y), f(x + r * 0.18), f(y + r * 0.18), f(x), f(y + r),
+        f(x - r * 0.18), f(y + r * 0.18), f(x - r), f(y), f(x - r * 0.18), f(y - r * 0.18), f(x), f(y - r)), fill, None)
+
+
+def wb_pine(x, y, s):
+    o = rect(x - 16 * s, y - 10 * s, 32 * s, 60 * s, "#A9785A", 6, OL, 5)
+    for k, (w_, top) in enumerate(((150, 240), (120, 170), (86, 100))):
+        base = y - k * 70 * s
+        o += path("M %s %s L %s %s L %s %s Z" % (f(x - w_ * s), f(base), f(x), f(base - top * s), f(x + w_ * s), f(base)), "#5FB58A", OL, 5)
+        o += path("M %s %s L %s %s L %s %s Q %s %s %s %s Z" % (
+            f(x - w_ * s * 0.35), f(base - top * s * 0.65), f(x), f(base - top * s), f(x + w_ * s * 0.35), f(base - top * s * 0.65),
+            f(x), f(base - top * s * 0.55), f(x - w_ * s * 0.35), f(base - top * s * 0.65)), "#FFFFFF", None)
+    return o
+
+
+@wish_bg(112, "Doll (honey)")
+def wb_sweetheart_picnic():
+    o = rect(0, 0, RW, RH, "#FFE3EE", 0, None)
+    o += wb_cloud(190, 640, 1.1) + wb_cloud(900, 520, 0.9) + wb_cloud(620, 300, 0.7, extra=' opacity="0.8"')
+    for i in range(18):
+        x, y = 60 + (i * 263) % 960, 180 + (i * 197) % 1000
+        if 300 < x < 780 and y > 560:
+            continue
+        o += heart(x, y, 18 + (i % 3) * 10, ["#FF8FB8", "#FF6F9C", "#FFFFFF"][i % 3], None)
+    o += path("M 0 1230 Q 280 1140 560 1210 Q 830 1280 1080 1180 L 1080 1920 L 0 1920 Z", "#9FE0A8", OL, 6)
+    o += path("M 0 1420 Q 540 1340 1080 1420 L 1080 1920 L 0 1920 Z", "#8FD69A", None)
+    blanket = "M 230 1500 L 850 1500 L 960 1690 L 120 1690 Z"
+    check_ = (rect(100, 1490, 880, 210, "#FFFFFF", 0, None) + stripes(100, 980, 1500, 1700, 56, 28, "#FF8FB8", False)
+              + stripes(100, 980, 1490, 1700, 56, 28, "#FF8FB8", True).replace('fill="#FF8FB8"', 'fill="#FF8FB8" opacity="0.55"'))
+    o += clip_group("wbPicnic", blanket, check_) + path(blanket, "none", OL, 6)
+    o += rect(70, 1380, 170, 110, "#D9B48C", 20, OL, 6) + path("M 96 1384 Q 155 1290 214 1384", "none", OL, 8)
+    o += line("M 80 1420 L 230 1420 M 80 1455 L 230 1455", shade("#D9B48C", 0.2), 5) + heart(155, 1437, 20, "#FF6F9C", OL, 4)
+    o += circle(910, 1410, 44, "#FF6B7A", OL, 5) + line("M 910 1366 q 6 -22 22 -26", "#7DCB8B", 6)
+    for i in range(9):
+        o += flower(40 + (i * 131) % 1000, 1290 + (i * 71) % 150, 22, ["#FFFFFF", "#FFE27A", "#FFC7DD"][i % 3], PAL["orange"])
+    return o
+
+
+@wish_bg(120, "Doll (cocoa)")
+def wb_snow_day():
+    o = rect(0, 0, RW, RH, "#D6ECFF", 0, None)
+    o += path("M 0 1100 Q 200 880 420 1060 Q 640 900 820 1040 Q 960 960 1080 1020 L 1080 1920 L 0 1920 Z", "#EAF4FF", OL, 6)
+    o += wb_pine(120, 1220, 0.9) + wb_pine(960, 1180, 1.0) + wb_pine(850, 1260, 0.7)
+    o += path("M 0 1320 Q 540 1230 1080 1320 L 1080 1920 L 0 1920 Z", "#FFFFFF", OL, 6)
+    o += ellipse(540, 1590, 330, 60, "#DCEBFA", None)
+    sx, sy = 900, 1520       # snowman
+    o += circle(sx, sy, 86, "#FFFFFF", OL, 6) + circle(sx, sy - 130, 60, "#FFFFFF", OL, 6)
+    o += circle(sx - 20, sy - 140, 7, OL, None) + circle(sx + 20, sy - 140, 7, OL, None)
+    o += path("M %s %s L %s %s L %s %s Z" % (f(sx - 4), f(sy - 128), f(sx + 40), f(sy - 118), f(sx - 4), f(sy - 112)), "#FFB466", OL, 3)
+    o += path("M %s %s Q %s %s %s %s" % (f(sx - 52), f(sy - 90), f(sx), f(sy - 62), f(sx + 52), f(sy - 90)), "none", "#FF6B7A", 18)
+    o += rect(sx - 50, sy - 210, 100, 36, "#6F9BFF", 14, OL, 5) + circle(sx, sy - 214, 16, "#FFFFFF", OL, 4)
+    o += circle(sx, sy - 30, 8, OL, None) + circle(sx, sy + 6, 8, OL, None)
+    o += line("M %s %s L %s %s" % (f(sx - 84), f(sy - 40), f(sx - 150), f(sy - 90)), "#A9785A", 8)
+    o += rect(90, 1510, 160, 56, "#FF8FB8", 18, OL, 5) + line("M 110 1566 L 110 1606 M 230 1566 L 230 1606", OL, 6)
+    o += path("M 70 1606 L 250 1606 Q 290 1606 290 1570", "none", OL, 8)      # a little sled
+    for i in range(44):
+        x, y = (i * 211) % RW, 60 + (i * 157) % 1500
+        if 320 < x < 760 and 560 < y < 1500:
+            continue
+        if i % 4 == 0:
+            o += "".join(line("M %s %s L %s %s" % (f(x - 16 * math.cos(a)), f(y - 16 * math.sin(a)), f(x + 16 * math.cos(a)), f(y + 16 * math.sin(a))),
+                              "#FFFFFF", 5) for a in (0, math.pi / 3, 2 * math.pi / 3))
+        else:
+            o += circle(x, y, 7 + i % 3 * 3, "#FFFFFF", None)
+    return o
+
+
+@wish_bg(115, "Doll (espresso)")
+def wb_starlight_wizard():
+    o = rect(0, 0, RW, RH, "#3B3F8C", 0, None)
+    for i in range(46):
+        x, y = (i * 277) % RW, 40 + (i * 131) % 1180
+        if 320 < x < 760 and 560 < y < 1500:
+            continue
+        o += star(x, y, 8 + (i % 3) * 6, ["#FFF3A8", "#FFFFFF", "#C5A8FF"][i % 3], None, 0.45)
+    o += path("M 880 200 a 100 100 0 1 0 70 170 a 82 82 0 1 1 -70 -170 Z", "#FFF3A8", OL, 5)
+    o += path("M 0 1180 Q 300 1060 600 1170 Q 860 1250 1080 1140 L 1080 1920 L 0 1920 Z", "#6B5BB0", OL, 6)
+    tx = 150                 # the little star tower
+    o += rect(tx - 70, 820, 140, 420, "#9C7BE0", 8, OL, 6) + path("M %s 830 L %s 620 L %s 830 Z" % (f(tx - 100), f(tx), f(tx + 100)), "#4B5FA8", OL, 6)
+    o += star(tx, 612, 26, "#FFC94A", OL, 4) + path("M %s 960 a 30 30 0 0 1 60 0 L %s 1040 L %s 1040 Z" % (f(tx - 30), f(tx + 30), f(tx - 30)), "#FFE27A", OL, 5)
+    o += path("M 0 1380 Q 540 1300 1080 1380 L 1080 1920 L 0 1920 Z", "#5A4CA0", None)
+    o += ellipse(540, 1580, 340, 70, "#9C7BE0", OL, 6) + ellipse(540, 1580, 280, 52, "none", "#FFF3A8", 5, ' stroke-dasharray="14 18"')
+    for k in range(8):
+        a = math.radians(k * 45)
+        o += star(540 + 310 * math.cos(a), 1580 + 62 * math.sin(a), 12, "#FFE27A", None)
+    for x, y, r in ((900, 820, 34), (980, 1020, 22), (300, 420, 26), (760, 360, 20)):
+        o += wb_sparkle(x, y, r, "#FFF3A8")
+    o += "".join(circle(860 + 60 * k, 1320 - 30 * (k % 2), 10, "#FFE27A", OL, 3) for k in range(3))
+    return o
+
+
+@wish_bg(124, "Doll (caramel)")
+def wb_rainbow_dreamer():
+    o = rect(0, 0, RW, RH, "#EEE4FF", 0, None)
+    for i, c in enumerate(("#FF8FB8", "#FFB466", "#FFE27A", "#8FE3C1", "#8CCBFF", "#C5A8FF")):
+        r = 560 - i * 56
+        o += path("M %s 1340 A %s %s 0 0 1 %s 1340" % (f(540 - r), f(r), f(r), f(540 + r)), "none", c, 58)
+    o += path("M %s 1340 A 595 595 0 0 1 %s 1340" % (f(540 - 590), f(540 + 590)), "none", "#FFFFFF", 6, ' opacity="0.8"')
+    o += wb_cloud(140, 1320, 1.5) + wb_cloud(960, 1320, 1.5) + wb_cloud(830, 300, 0.8) + wb_cloud(230, 420, 0.6)
+    o += path("M 0 1470 Q 180 1380 360 1460 Q 540 1380 720 1460 Q 900 1380 1080 1460 L 1080 1920 L 0 1920 Z", "#FFFFFF", OL, 6)
+    o += path("M 0 1640 Q 540 1560 1080 1640 L 1080 1920 L 0 1920 Z", "#F6F0FF", None)
+    o += ellipse(540, 1590, 300, 50, "#E2D4FF", None)
+    for i in range(26):
+        x, y = 50 + (i * 263) % 980, 80 + (i * 181) % 1300
+        if 300 < x < 780 and 560 < y < 1500:
+            continue
+        o += (wb_sparkle(x, y, 18 + (i % 3) * 8, ["#FFFFFF", "#FFC94A", "#FF8FB8"][i % 3]) if i % 2
+              else star(x, y, 12 + (i % 3) * 4, ["#FFE27A", "#8CCBFF", "#FFFFFF"][i % 3], None))
+    return o
+
+
+def wish_background(sid):
+    fn, body = WISH_BG[sid]
+    hair = [s[4] for s in SUITS if s[0] == sid][0]
+    body_id = NAME[body]
+    skin = [h for i, n, h in SKIN if i == BYID[body_id]["color"]][0]
+    defs, doll = doll_layers(SUIT_ITEMS[sid] + [body_id], hair, skin, "wb%d" % sid)
+    o = fn() + nest(200, 440, 680, 1190, (0, 0, W, H), doll)
+    o += rect(22, 22, RW - 44, RH - 44, "none", 44, "#FFFFFF", 10, ' opacity="0.75"')
+    return svg(RW, RH, o, defs)
+
+
 # ---------------------------------------------------------------- checks
 def check():
     errors = []
@@ -2458,6 +2615,10 @@ def check():
     for i in listed:
         if i not in room_ids:
             errors.append("room suit lists missing item %d" % i)
+    for week, suits in WISH_WEEKS.items():
+        for sid in suits:
+            if sid not in WISH_BG:
+                errors.append("wish suit %d has no background (WISH_BG)" % sid)
     if errors:
         raise SystemExit("\n".join(errors))
 
@@ -2554,10 +2715,13 @@ def build_sheets():
         put("common", sprite, svg(w_, h_, content))
     for sprite, (w_, h_, content) in DICECOMMON.items():
         put("dicecommon", sprite, svg(w_, h_, content))
+    for week in sorted(WISH_WEEKS):
+        for sid in WISH_WEEKS[week]:
+            put("WeekBg", str(sid), wish_background(sid))
     return sheets, settings
 
 
-OWNED_SHEETS = [c[2] for c in CATS] + [r[2] for r in ROOM_CATS] + ["bookSuit"]
+OWNED_SHEETS = [c[2] for c in CATS] + [r[2] for r in ROOM_CATS] + ["bookSuit", "WeekBg"]
 SHARED_SHEETS = ["dresscommon", "roomcommon", "common", "dicecommon"]
 
 
