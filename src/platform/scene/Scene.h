@@ -11,6 +11,7 @@
 namespace platform {
 
 class Engine;
+class FontCache;
 
 class Scene {
  public:
@@ -31,6 +32,10 @@ class Scene {
   // The engine this scene belongs to, when there is one (tests may run a bare scene).
   Engine* engine() const { return engine_; }
   void SetEngine(Engine* engine) { engine_ = engine; }
+
+  // The fonts texts are measured and drawn with; not owned, null when none.
+  FontCache* fonts() const { return fonts_; }
+  void SetFonts(FontCache* fonts) { fonts_ = fonts; }
 
   // While a template is being built, Awake calls wait until EndBuild.
   void BeginBuild() { ++building_; }
@@ -67,6 +72,7 @@ class Scene {
   std::unique_ptr<Node> root_;
   Vec2 screenSize_;
   Engine* engine_ = nullptr;
+  FontCache* fonts_ = nullptr;
   int building_ = 0;
   std::vector<ComponentRef<Behaviour>> pendingAwake_;
   std::vector<ComponentRef<Behaviour>> pendingStart_;

@@ -2,10 +2,15 @@
 // A UTF-8 text (Latin and Chinese) drawn in the node's rectangle with one
 // font size, colour, alignment and optional word wrapping. The rendered text
 // is cached until the text, size or width changes.
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "platform/ui/Graphic.h"
+
+namespace platform {
+class TexturePage;
+}
 
 namespace platform::ui {
 
@@ -42,12 +47,25 @@ class Text : public Graphic {
   // renderer re-renders its cached texture when it differs.
   unsigned revision() const { return revision_; }
 
+  // The text as last rendered (white, in font pixels) and what it was
+  // rendered for; kept up to date by the draw list builder.
+  struct Rendered {
+    std::shared_ptr<TexturePage> page;
+    unsigned revision = 0;
+    int pixelSize = 0;
+    int wrapWidth = 0;
+    int horizontalAlign = 0;
+    bool uploaded = false;  // the page once had a texture, so losing it means the renderer went away
+  };
+  Rendered& rendered() { return rendered_; }
+
  private:
   std::string text_;
   int fontSize_ = 40;
   Align alignment_ = Align::MiddleCenter;
   bool wrap_ = true;
   unsigned revision_ = 0;
+  Rendered rendered_;
 };
 
 }  // namespace platform::ui

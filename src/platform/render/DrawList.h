@@ -1,0 +1,37 @@
+#pragma once
+// What one frame draws, in order: vertices in screen pixels and batches of
+// triangles that share a texture and a clip rectangle, each batch one
+// geometry call for the back end. The builder refills it every frame
+// without giving memory back, so a warm frame allocates nothing.
+#include <SDL_rect.h>
+
+#include <vector>
+
+#include "platform/render/Vertex.h"
+
+namespace platform {
+
+class TexturePage;
+
+struct DrawBatch {
+  TexturePage* page = nullptr;  // null draws plain colour
+  bool clipped = false;
+  SDL_Rect clip{};              // screen pixels, y down; only when clipped
+  int firstVertex = 0, vertexCount = 0;
+  int firstIndex = 0, indexCount = 0;  // indices count from firstVertex
+};
+
+class DrawList {
+ public:
+  void Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+  }
+
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  std::vector<DrawBatch> batches;
+};
+
+}  // namespace platform

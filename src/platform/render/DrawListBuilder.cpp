@@ -1,0 +1,191 @@
+#include "platform/render/DrawListBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Sprite.h"
+#include "platform/render/ImageMesh.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/scene/CanvasGroup.h"
+#include "platform/scene/Scene.h"
+#include "platform/text/FontCache.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+namespace {
+
+SDL_Color ToSdl(Color c, float alpha) {
+  auto byte = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255 + 0.5f); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+}
+
+// The screen pixels of a node's rectangle, as an axis-aligned box (rotated
+// masks clip to their bounds), y down.
+SDL_Rect ScreenBounds(const Node& node, float screenHeight) {
+  Vec2 corners[4];
+  node.rect().WorldCorners(corners);
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vec2& p : corners) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  int left = static_cast<int>(std::floor(x0)), right = static_cast<int>(std::ceil(x1));
+  int top = static_cast<int>(std::floor(screenHeight - y1)), bottom = static_cast<int>(std::ceil(screenHeight - y0));
+  return {left, top, right - left, bottom - top};
+}
+
+FontCache::HorizontalAlign HorizontalOf(ui::Text::Align align) {
+  return static_cast<FontCache::HorizontalAlign>(static_cast<int>(align) % 3);
+}
+
+}  // namespace
+
+void DrawListBuilder::Build(Scene& scene, RenderBackend& backend, DrawList& list) {
+  backend_ = &backend;
+  fonts_ = scene.fonts();
+  list_ = &list;
+  screenHeight_ = scene.screenSize().y;
+  lastPage_ = nullptr;
+  lastPageDrawable_ = false;
+  list.Clear();
+  Vec2 screen = scene.screenSize();
+  ClipRect whole{false, {0, 0, static_cast<int>(std::ceil(screen.x)), static_cast<int>(std::ceil(screen.y))}};
+  Visit(scene.root(), 1, 1, whole);
+  backend_ = nullptr;
+  list_ = nullptr;
+}
+
+DrawListBuilder::Role DrawListBuilder::RoleOf(const Component& component) {
+  const std::type_info* type = &typeid(component);
+  for (const auto& [known, role] : roles_)
+    if (known == type) return role;
+  Role role = Role::None;
+  if (dynamic_cast<const CanvasGroup*>(&component)) role = Role::Group;
+  else if (dynamic_cast<const RectMask*>(&component)) role = Role::Mask;
+  else if (dynamic_cast<const ui::CanvasScaler*>(&component)) role = Role::Scaler;
+  else if (dynamic_cast<const ui::Image*>(&component)) role = Role::Image;
+  else if (dynamic_cast<const ui::Text*>(&component)) role = Role::Text;
+  roles_.emplace_back(type, role);
+  return role;
+}
+
+void DrawListBuilder::Visit(Node& node, float alpha, float canvasScale, const ClipRect& clip) {
+  if (!node.activeSelf()) return;
+  // Groups, masks and scalers first: they govern this node's own graphics too.
+  ClipRect inner = clip;
+  bool drawsItself = false;
+  for (const auto& component : node.components()) {
+    if (!component->enabled()) continue;
+    switch (RoleOf(*component)) {
+      case Role::Group: {
+        auto& group = static_cast<const CanvasGroup&>(*component);
+        alpha = group.ignoreParentGroups ? group.alpha : alpha * group.alpha;
+        break;
+      }
+      case Role::Mask: {
+        SDL_Rect bounds = ScreenBounds(node, screenHeight_);
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&bounds, &inner.rect, &both)) return;
+        inner = {true, both};
+        break;
+      }
+      case Role::Scaler: canvasScale = node.rect().localScale().y; break;
+      case Role::Image:
+      case Role::Text: drawsItself = true; break;
+      case Role::None: break;
+    }
+  }
+  // A faded-out subtree is still walked: a group below may ignore its parents.
+  if (drawsItself && alpha > 0) {
+    for (const auto& component : node.components()) {
+      if (!component->enabled()) continue;
+      Role role = RoleOf(*component);
+      if (role == Role::Image)
+        AddImage(static_cast<ui::Image&>(*component), alpha, inner);
+      else if (role == Role::Text)
+        AddText(static_cast<ui::Text&>(*component), alpha, canvasScale, inner);
+    }
+  }
+  for (std::size_t i = 0; i < node.childCount(); ++i) Visit(*node.child(i), alpha, canvasScale, inner);
+}
+
+bool DrawListBuilder::Drawable(const std::shared_ptr<TexturePage>& page) {
+  // Neighbouring quads mostly share a page; ask the back end once per run.
+  if (page.get() != lastPage_) {
+    lastPage_ = page.get();
+    lastPageDrawable_ = backend_->Prepare(page);
+  }
+  return lastPageDrawable_;
+}
+
+void DrawListBuilder::AddImage(ui::Image& image, float alpha, const ClipRect& clip) {
+  const Sprite& sprite = image.sprite();
+  SDL_Color color = ToSdl(image.color(), alpha);
+  if (color.a == 0) return;
+  if (sprite.valid() && !Drawable(sprite.page)) return;
+  MeshWriter writer(*list_);
+  writer.Begin(sprite.page.get(), clip, color);
+  const RectTransform& rt = image.node().rect();
+  BuildImageMesh(image, rt.rect(), rt.pivot(), writer);
+  if (auto* effect = image.vertexEffect()) effect->ModifyVertices(writer.vertices(), rt.rect());
+  writer.End(rt.localToWorld(), screenHeight_, false);
+}
+
+bool DrawListBuilder::RefreshText(ui::Text& text, int pixelSize, int wrapWidth) {
+  auto& r = text.rendered();
+  int align = static_cast<int>(HorizontalOf(text.alignment()));
+  bool lostTexture = r.page && r.uploaded && !r.page->texture();
+  if (r.page && !lostTexture && r.revision == text.revision() && r.pixelSize == pixelSize &&
+      r.wrapWidth == wrapWidth && r.horizontalAlign == align)
+    return !r.page->failed();
+  r.page.reset();
+  lastPage_ = nullptr;  // the next page may reuse the freed one's address
+  r.revision = text.revision();
+  r.pixelSize = pixelSize;
+  r.wrapWidth = wrapWidth;
+  r.horizontalAlign = align;
+  r.uploaded = false;
+  auto pixels = std::make_shared<Pixels>();
+  if (!fonts_->Render(text.text(), pixelSize, wrapWidth, HorizontalOf(text.alignment()), *pixels)) {
+    // Remembered as failed so a bad text is not rendered again every frame.
+    r.page = std::make_shared<TexturePage>("text", 0, 0, nullptr);
+    r.page->SetFailed();
+    return false;
+  }
+  int w = pixels->width, h = pixels->height;
+  // The pixels go to the texture once; a later renderer re-renders.
+  r.page = std::make_shared<TexturePage>("text", w, h, [pixels](Pixels& out) {
+    out = std::move(*pixels);
+    return !out.rgba.empty();
+  });
+  return true;
+}
+
+void DrawListBuilder::AddText(ui::Text& text, float alpha, float canvasScale, const ClipRect& clip) {
+  if (!fonts_ || text.text().empty() || canvasScale <= 0) return;
+  SDL_Color color = ToSdl(text.color(), alpha);
+  if (color.a == 0) return;
+  const RectTransform& rt = text.node().rect();
+  Rect rect = rt.rect();
+  int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * canvasScale)));
+  int wrapWidth = text.wrap() ? std::max(1, static_cast<int>(std::lround(rect.w * canvasScale))) : 0;
+  if (!RefreshText(text, pixelSize, wrapWidth)) return;
+  auto& rendered = text.rendered();
+  if (!Drawable(rendered.page)) return;
+  rendered.uploaded = rendered.uploaded || rendered.page->texture();
+
+  Vec2 size{rendered.page->width() / canvasScale, rendered.page->height() / canvasScale};
+  int column = static_cast<int>(text.alignment()) % 3, row = static_cast<int>(text.alignment()) / 3;
+  float x = rect.x + (rect.w - size.x) * 0.5f * column;
+  float top = rect.y + rect.h - (rect.h - size.y) * 0.5f * row;
+  MeshWriter writer(*list_);
+  writer.Begin(rendered.page.get(), clip, color);
+  writer.Quad({x, top - size.y, size.x, size.y}, {});
+  if (auto* effect = text.vertexEffect()) effect->ModifyVertices(writer.vertices(), rect);
+  writer.End(rt.localToWorld(), screenHeight_, true);
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// Turns the scene into a draw list. Tree order is draw order; inactive
+// nodes, disabled graphics, fully faded groups and whatever a mask or the
+// screen edge hides are left out. Canvas-group alpha is multiplied on the way
+// down, masks intersect their clip rectangles, and texts are re-rendered
+// only when they changed.
+#include <cstdint>
+#include <memory>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/MeshWriter.h"
+
+namespace platform {
+
+class Component;
+class FontCache;
+class Node;
+class RenderBackend;
+class Scene;
+class TexturePage;
+namespace ui {
+class Graphic;
+class Image;
+class Text;
+}  // namespace ui
+
+class DrawListBuilder {
+ public:
+  // Refills list; pages are made drawable through backend on first use.
+  void Build(Scene& scene, RenderBackend& backend, DrawList& list);
+
+ private:
+  enum class Role : std::uint8_t { None, Group, Mask, Scaler, Image, Text };
+  // What a component does for drawing, looked up once per component class:
+  // a dynamic_cast per component and frame costs more than the rest of the walk.
+  Role RoleOf(const Component& component);
+  void Visit(Node& node, float alpha, float canvasScale, const ClipRect& clip);
+  void AddImage(ui::Image& image, float alpha, const ClipRect& clip);
+  void AddText(ui::Text& text, float alpha, float canvasScale, const ClipRect& clip);
+  bool Drawable(const std::shared_ptr<TexturePage>& page);
+  // Re-renders the text's picture when it is missing or out of date.
+  bool RefreshText(ui::Text& text, int pixelSize, int wrapWidth);
+  void Finish(ui::Graphic& graphic, bool snapToPixel);
+
+  // Only valid during Build.
+  RenderBackend* backend_ = nullptr;
+  FontCache* fonts_ = nullptr;
+  DrawList* list_ = nullptr;
+  float screenHeight_ = 0;
+  const TexturePage* lastPage_ = nullptr;
+  bool lastPageDrawable_ = false;
+  std::vector<std::pair<const std::type_info*, Role>> roles_;
+};
+
+}  // namespace platform

@@ -1,0 +1,173 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#if defined(__linux__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
+#include "platform/core/Log.h"
+#include "platform/render/SdlBackend.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+
+namespace {
+
+// SDL quietly falls back to another driver when the named one fails, so
+// what was made is checked by name.
+SDL_Renderer* MakeRenderer(SDL_Window* window, bool headless, std::string& driver) {
+  std::initializer_list<const char*> headlessOrder = {"opengl", "opengles2", "software"};
+  std::initializer_list<const char*> desktopOrder = {"", "software"};
+  for (const char* wanted : headless ? headlessOrder : desktopOrder) {
+    bool software = SDL_strcmp(wanted, "software") == 0;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, wanted);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) continue;
+    SDL_RendererInfo info;
+    bool ok = SDL_GetRendererInfo(renderer, &info) == 0 &&
+              (software ? SDL_strcmp(info.name, "software") == 0
+                        : (*wanted ? SDL_strcmp(info.name, wanted) == 0 : (info.flags & SDL_RENDERER_ACCELERATED) != 0));
+    if (ok) {
+      driver = info.name;
+      return renderer;
+    }
+    SDL_DestroyRenderer(renderer);
+  }
+  return nullptr;
+}
+
+// Mesa frees its driver state only in part when SDL unloads GL with the
+// last window, and the leak checker reports the rest in every test that
+// renders. Headless runs keep the GL libraries loaded for the process, which
+// also makes the next renderer start faster.
+void PinGlLibraries() {
+#if defined(__linux__)
+  std::vector<std::string> paths;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        std::string_view path = info->dlpi_name ? info->dlpi_name : "";
+        std::string_view file = path.substr(path.find_last_of('/') + 1);  // npos + 1 is 0
+        if (file.starts_with("libEGL") || file.starts_with("libGL") || file.ends_with("_dri.so"))
+          static_cast<std::vector<std::string>*>(out)->emplace_back(path);
+        return 0;
+      },
+      &paths);
+  // Not while iterating: dlopen takes the loader's lock.
+  for (const std::string& path : paths) dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
+  std::unique_ptr<Renderer> r(new Renderer());
+  r->headless_ = options.headless;
+  // Only takes effect when video is not started yet.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("Cannot start video: ") + SDL_GetError());
+    return nullptr;
+  }
+  r->videoStarted_ = true;
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, options.headless ? "0" : "1");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  Uint32 flags = options.headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  int w = static_cast<int>(std::lround(options.windowSize.x)), h = static_cast<int>(std::lround(options.windowSize.y));
+  r->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!r->window_) {
+    Log::Error(std::string("Cannot create a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  r->renderer_ = MakeRenderer(r->window_, options.headless, r->driver_);
+  if (!r->renderer_) {
+    Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (r->driver_ == "software")
+    Log::Warn("No GPU renderer; rendering with software (slow)");
+  else
+    Log::Info("Rendering with " + r->driver_);
+  if (options.headless) PinGlLibraries();
+  SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+  r->backend_ = std::make_unique<SdlBackend>(r->renderer_);
+  return r;
+}
+
+Renderer::~Renderer() {
+  if (captureTarget_) SDL_DestroyTexture(captureTarget_);
+  backend_.reset();  // page textures go back before their renderer
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Renderer::outputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Renderer::DrawInto(Scene& scene) {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  builder_.Build(scene, *backend_, list_);
+  backend_->Submit(list_);
+}
+
+void Renderer::Draw(Scene& scene) { DrawInto(scene); }
+
+void Renderer::Present() {
+  SDL_RenderPresent(renderer_);
+  if (headless_) return;
+  // Vsync alone runs at the display's rate, which may be 120 Hz or more.
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 frame = frequency / 60;
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (lastPresent_ && now - lastPresent_ < frame) {
+    Uint64 waitMs = (frame - (now - lastPresent_)) * 1000 / frequency;
+    if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
+    now = SDL_GetPerformanceCounter();
+  }
+  lastPresent_ = now;
+}
+
+Pixels Renderer::Capture(Scene& scene) {
+  Pixels out;
+  int w = static_cast<int>(std::lround(scene.screenSize().x)), h = static_cast<int>(std::lround(scene.screenSize().y));
+  if (w <= 0 || h <= 0) return out;
+  if (!captureTarget_ || captureWidth_ != w || captureHeight_ != h) {
+    if (captureTarget_) SDL_DestroyTexture(captureTarget_);
+    captureTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    captureWidth_ = w;
+    captureHeight_ = h;
+    if (!captureTarget_) {
+      Log::Error(std::string("Cannot create a capture target: ") + SDL_GetError());
+      return out;
+    }
+  }
+  if (SDL_SetRenderTarget(renderer_, captureTarget_) != 0) {
+    Log::Error(std::string("Cannot render to the capture target: ") + SDL_GetError());
+    return out;
+  }
+  DrawInto(scene);
+  out.width = w;
+  out.height = h;
+  out.rgba.resize(static_cast<std::size_t>(w) * h * 4);
+  // Read before anything is presented: the back buffer is undefined after.
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
+    Log::Error(std::string("Cannot read the captured pixels: ") + SDL_GetError());
+    out = {};
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return out;
+}
+
+}  // namespace platform

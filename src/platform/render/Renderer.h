@@ -1,0 +1,73 @@
+#pragma once
+// The window and its SDL renderer. On a desktop: a resizable, high-DPI
+// window with an accelerated renderer, vsync and a 60 fps cap. Headless (the
+// caller sets SDL_VIDEODRIVER=offscreen before SDL starts): an offscreen
+// window drawn by OpenGL on Mesa's llvmpipe, or by SDL's software renderer
+// when there is no GL; it draws only when asked (Capture).
+#include <SDL_stdinc.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/core/Sprite.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/DrawListBuilder.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace platform {
+
+class Scene;
+class SdlBackend;
+
+struct RendererOptions {
+  bool headless = false;
+  std::string title;
+  // Desktop: the window's first size in screen points. Headless: pixels.
+  Vec2 windowSize{540, 960};
+};
+
+class Renderer {
+ public:
+  // Null (and logged) when no window or renderer can be made.
+  static std::unique_ptr<Renderer> Create(const RendererOptions& options);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The SDL render driver in use ("opengl", "opengles2", "software", ...).
+  const std::string& driver() const { return driver_; }
+  bool headless() const { return headless_; }
+  SDL_Window* window() const { return window_; }
+  // The window's drawable size in pixels: what the scene's screen size should be.
+  Vec2 outputSize() const;
+
+  // Clears the back buffer and draws the scene into it.
+  void Draw(Scene& scene);
+  // Shows the drawn frame; on a desktop waits out the rest of a 1/60 s frame.
+  void Present();
+  // Draws the scene at its screen size into an offscreen target and reads
+  // it back; empty pixels when that fails.
+  Pixels Capture(Scene& scene);
+
+ private:
+  Renderer() = default;
+  void DrawInto(Scene& scene);
+
+  bool headless_ = false;
+  bool videoStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::string driver_;
+  std::unique_ptr<SdlBackend> backend_;
+  DrawListBuilder builder_;
+  DrawList list_;
+  SDL_Texture* captureTarget_ = nullptr;
+  int captureWidth_ = 0, captureHeight_ = 0;
+  Uint64 lastPresent_ = 0;
+};
+
+}  // namespace platform

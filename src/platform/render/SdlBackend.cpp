@@ -1,0 +1,66 @@
+#include "platform/render/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/render/DrawList.h"
+
+namespace platform {
+
+SdlBackend::~SdlBackend() {
+  for (auto& weak : uploaded_)
+    if (auto page = weak.lock()) page->ReleaseTexture();
+}
+
+bool SdlBackend::Prepare(const std::shared_ptr<TexturePage>& page) {
+  if (page->texture()) return true;
+  if (page->failed()) return false;
+  Pixels pixels;
+  bool decoded = page->Decode(pixels);
+  if (!decoded || pixels.width != page->width() || pixels.height != page->height() ||
+      pixels.rgba.size() != static_cast<std::size_t>(pixels.width) * pixels.height * 4 || pixels.width <= 0) {
+    page->SetFailed();
+    Log::Error("Cannot decode texture page " + page->name());
+    return false;
+  }
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+  if (!texture || SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4) != 0) {
+    if (texture) SDL_DestroyTexture(texture);
+    page->SetFailed();
+    Log::Error("Cannot upload texture page " + page->name() + ": " + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  page->SetTexture(texture);
+  // Text pages come and go; drop the dead entries now and then.
+  if (uploaded_.size() >= pruneAt_) {
+    std::erase_if(uploaded_, [](const std::weak_ptr<TexturePage>& w) { return w.expired(); });
+    pruneAt_ = std::max<std::size_t>(64, uploaded_.size() * 2);
+  }
+  uploaded_.push_back(page);
+  return true;
+}
+
+void SdlBackend::Submit(const DrawList& list) {
+  bool clipped = false;
+  SDL_Rect clip{};
+  for (const DrawBatch& batch : list.batches) {
+    if (batch.clipped != clipped || (clipped && !SDL_RectEquals(&batch.clip, &clip))) {
+      clipped = batch.clipped;
+      clip = batch.clip;
+      SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    }
+    const Vertex* v = list.vertices.data() + batch.firstVertex;
+    SDL_Texture* texture = batch.page ? batch.page->texture() : nullptr;
+    SDL_RenderGeometryRaw(renderer_, texture, &v->position.x, sizeof(Vertex), &v->color, sizeof(Vertex),
+                          texture ? &v->uv.x : nullptr, sizeof(Vertex), batch.vertexCount,
+                          list.indices.data() + batch.firstIndex, batch.indexCount, sizeof(int));
+  }
+  if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace platform

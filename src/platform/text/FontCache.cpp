@@ -1,0 +1,100 @@
+#include "platform/text/FontCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/core/Log.h"
+#include "platform/files/AtomicFile.h"
+
+namespace platform {
+
+namespace {
+// Beyond this a glyph atlas would not fit a texture anyway.
+constexpr int kMaxPixelSize = 512;
+
+int ToTtfAlign(FontCache::HorizontalAlign align) {
+  switch (align) {
+    case FontCache::HorizontalAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+    case FontCache::HorizontalAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+    case FontCache::HorizontalAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+  }
+  return TTF_WRAPPED_ALIGN_LEFT;
+}
+}  // namespace
+
+std::unique_ptr<FontCache> FontCache::Open(const std::string& path) {
+  auto bytes = ReadWholeFile(path);
+  if (!bytes || bytes->empty()) {
+    Log::Error("Cannot read font file " + path);
+    return nullptr;
+  }
+  if (TTF_Init() != 0) {
+    Log::Error(std::string("Cannot start the font library: ") + TTF_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<FontCache> cache(new FontCache(std::move(*bytes), path));
+  // Opening one size proves the bytes are a font; later sizes reuse them.
+  if (!cache->Font(16)) return nullptr;
+  return cache;
+}
+
+FontCache::FontCache(std::vector<unsigned char> bytes, std::string path)
+    : bytes_(std::move(bytes)), path_(std::move(path)) {}
+
+FontCache::~FontCache() {
+  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  TTF_Quit();
+}
+
+TTF_Font* FontCache::Font(int pixelSize) {
+  if (pixelSize < 1) pixelSize = 1;
+  if (pixelSize > kMaxPixelSize) pixelSize = kMaxPixelSize;
+  for (auto& [size, font] : fonts_)
+    if (size == pixelSize) return font;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+  TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+  if (!font) {
+    Log::Error("Cannot open font " + path_ + ": " + TTF_GetError());
+    return nullptr;
+  }
+  fonts_.emplace_back(pixelSize, font);
+  return font;
+}
+
+Vec2 FontCache::Measure(const std::string& utf8, int pixelSize, int wrapWidth) {
+  if (utf8.empty()) return {};
+  TTF_Font* font = Font(pixelSize);
+  if (!font) return {};
+  if (wrapWidth <= 0 && utf8.find('\n') == std::string::npos) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return {};
+    return {static_cast<float>(w), static_cast<float>(h)};
+  }
+  // SDL_ttf has no size query for wrapped text; rendering is the measure.
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth > 0 ? wrapWidth : 0);
+  if (!surface) return {};
+  Vec2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+  SDL_FreeSurface(surface);
+  return size;
+}
+
+bool FontCache::Render(const std::string& utf8, int pixelSize, int wrapWidth, HorizontalAlign align, Pixels& out) {
+  if (utf8.empty()) return false;
+  TTF_Font* font = Font(pixelSize);
+  if (!font) return false;
+  TTF_SetFontWrappedAlign(font, ToTtfAlign(align));
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth > 0 ? wrapWidth : 0);
+  if (!surface) {
+    Log::Warn(std::string("Cannot render text: ") + TTF_GetError());
+    return false;
+  }
+  out.width = surface->w;
+  out.height = surface->h;
+  out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+  bool ok = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                              SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) == 0;
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace platform
