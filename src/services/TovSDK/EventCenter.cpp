@@ -1,0 +1,10 @@
+#include "services/TovSDK/EventCenter.h"
+
+namespace services::TovSDK {
+
+foundation::EventBus& EventCenter::Bus() {
+  static foundation::EventBus bus;
+  return bus;
+}
+
+}  // namespace services::TovSDK
