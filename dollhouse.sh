@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libzip-dev libcurl4-openssl-dev libzstd-dev
   libsimdjson-dev libstb-dev librsvg2-dev libcpp-httplib-dev libgtest-dev libbenchmark-dev
-  fonts-droid-fallback libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
+  fonts-wqy-microhei libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
 )
 
 install_missing() {

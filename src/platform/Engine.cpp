@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/render/Png.h"
+#include "platform/ui/LayoutGroup.h"
 
 namespace platform {
 
@@ -23,10 +25,20 @@ Engine::Engine(EngineOptions options)
   store_ = std::make_unique<Store>(paths_.persistentData + "/prefs.db");
   locale_ = ResolveLocale(SystemPreferredLocales(), options_.lang, options_.region);
   music_ = std::make_unique<Music>();
+  fonts_ = FontCache::Open(paths_.streamingAssets + "/fonts/game.ttf");
+  scene_.SetFonts(fonts_.get());
+  RendererOptions render;
+  render.headless = options_.headless;
+  render.title = "Dollhouse";
+  // A desktop window starts at half the reference phone screen.
+  render.windowSize = options_.headless ? options_.screenSize : options_.screenSize * 0.5f;
+  renderer_ = Renderer::Create(render);
+  if (renderer_ && !options_.headless) scene_.SetScreenSize(renderer_->outputSize());
 }
 
 Engine::~Engine() {
   scene_.Clear();
+  renderer_.reset();
   music_.reset();
   if (sdlStarted_) SDL_Quit();
 }
@@ -36,6 +48,7 @@ void Engine::RunFrame() {
   // Listeners run inside event handling (a click that saves, say); an error
   // there is logged and the frame goes on.
   Scene::Guard("Input", [this] { PollEvents(); });
+  if (renderer_ && !options_.headless) scene_.SetScreenSize(renderer_->outputSize());
   scene_.RunStarts();
   scene_.RunUpdates();
   routines_.RunFrame();
@@ -43,6 +56,22 @@ void Engine::RunFrame() {
   Scene::Guard("Http", [this] { http_.Poll(); });
   routines_.RunEndOfFrame();
   scene_.FlushDestroys();
+  ui::RunLayout(scene_);
+  // Headless runs draw only for screenshots.
+  if (renderer_ && !options_.headless) {
+    renderer_->Draw(scene_);
+    renderer_->Present();
+  }
+}
+
+bool Engine::Screenshot(const std::string& path) {
+  if (!renderer_) {
+    Log::Error("Screenshot: no renderer");
+    return false;
+  }
+  ui::RunLayout(scene_);
+  Pixels pixels = renderer_->Capture(scene_);
+  return !pixels.rgba.empty() && WritePng(path, pixels);
 }
 
 void Engine::PollEvents() {

@@ -9,6 +9,8 @@
 #include "platform/files/Paths.h"
 #include "platform/http/Http.h"
 #include "platform/locale/Locale.h"
+#include "platform/render/Renderer.h"
+#include "platform/text/FontCache.h"
 #include "platform/store/Store.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
@@ -48,6 +50,11 @@ class Engine {
   Http& http() { return http_; }
   Music& music() { return *music_; }
   const Locale& locale() const { return locale_; }
+  // Null when no window or renderer could be made (the game still runs).
+  Renderer* renderer() { return renderer_.get(); }
+
+  // Lays out and draws the scene offscreen and writes it as a PNG.
+  bool Screenshot(const std::string& path);
   RoutineScheduler& routines() { return routines_; }
   tween::TweenManager& tweens() { return tweens_; }
 
@@ -68,6 +75,9 @@ class Engine {
   Locale locale_;
   // Made after SDL starts and freed before it stops: it holds SDL's audio.
   std::unique_ptr<Music> music_;
+  std::unique_ptr<Renderer> renderer_;
+  // Before the scene, whose texts measure themselves with it.
+  std::unique_ptr<FontCache> fonts_;
   Clock clock_;
   // Declared before the scene so they outlive the scene's OnDestroy hooks.
   RoutineScheduler routines_{clock_};

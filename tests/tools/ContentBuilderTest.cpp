@@ -146,7 +146,7 @@ TEST_F(ContentBuild, MissingFontIsReported) {
   Diagnostics out;
   Build(out);
   ASSERT_EQ(out.all().size(), 1u);
-  EXPECT_EQ(out.all()[0].Text(), font.string() + ":1: the font is missing (install the Debian package fonts-droid-fallback)");
+  EXPECT_EQ(out.all()[0].Text(), font.string() + ":1: the font is missing (install the Debian package fonts-wqy-microhei)");
 }
 
 }  // namespace

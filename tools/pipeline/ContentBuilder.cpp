@@ -191,7 +191,7 @@ BuildSummary ContentBuilder::Build(const BuildOptions& options, Diagnostics& out
     out.Add(file.string(), 1, reason);
   };
   if (!fs::exists(options.font))
-    out.Add(options.font.string(), 1, "the font is missing (install the Debian package fonts-droid-fallback)");
+    out.Add(options.font.string(), 1, "the font is missing (install the Debian package fonts-wqy-microhei)");
 
   std::vector<Output*> dirty;
   for (auto& o : plan) {

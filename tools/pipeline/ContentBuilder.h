@@ -24,7 +24,7 @@ struct BuildSummary {
 
 class ContentBuilder {
  public:
-  static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+  static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
   // Problems go to `out`; an output that failed is left absent.
   static BuildSummary Build(const BuildOptions& options, Diagnostics& out);
 };

@@ -18,8 +18,16 @@ struct Target : Component, PointerClickHandler, DragHandler {
   void OnDrag(PointerEventData& d) override { dragged += d.delta; }
 };
 
+EngineOptions HeadlessOptions() {
+  EngineOptions o;
+  o.headless = true;
+  o.clock = Clock::Mode::Manual;
+  o.dataDir = ::testing::TempDir() + "driver-test";
+  return o;
+}
+
 struct DriverTest : ::testing::Test {
-  Engine engine{{true, {1080, 1920}, Clock::Mode::Manual}};
+  Engine engine{HeadlessOptions()};
   PlayDriver driver{engine};
   Node* canvas = engine.scene().root().AddChild("Canvas");
 
