@@ -1,0 +1,65 @@
+#include "dice/DiceData.h"
+
+#include <random>
+#include <unordered_set>
+
+#include "foundation/core/FormatError.h"
+#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/store/ConstClass.h"
+#include "foundation/store/PrefsData.h"
+#include "platform/core/Log.h"
+
+namespace dice {
+
+DiceData::DiceData()
+    : random_([engine = std::mt19937(std::random_device{}())](int min, int maxExclusive) mutable {
+        return std::uniform_int_distribution<int>(min, maxExclusive - 1)(engine);
+      }) {}
+
+foundation::DiceGameData& DiceData::GameDatas() { return foundation::DiceGameData::Instance(); }
+
+std::vector<int> DiceData::GetDiceRandomDress() {
+  return foundation::PrefsData::Instance().GetIntList(foundation::ConstClass::DiceRandomDress);
+}
+
+void DiceData::SetDiceRandomDress(int addValue) {
+  foundation::PrefsData::Instance().SetList(foundation::ConstClass::DiceRandomDress, addValue);
+}
+
+std::optional<int> DiceData::RandomDress() {
+  std::unordered_set<int> won;
+  try {
+    for (int id : GetDiceRandomDress()) won.insert(id);
+  } catch (const foundation::FormatError& e) {
+    // Drawing against an unreadable list could hand out an item twice.
+    platform::Log::Error(std::string("Lucky box: stored DiceRandomDress is damaged: ") + e.what());
+    return std::nullopt;
+  }
+  int slots = 0;
+  for (const auto& [id, record] : RandomDressTable) {
+    if (won.contains(id)) continue;
+    if (record.prop_dressup > kMaxWeight) {
+      // A weight this large is a typo; its slots would only waste memory.
+      platform::Log::Error("proportion_dressup: item " + std::to_string(id) + " weight " +
+                           std::to_string(record.prop_dressup) + " is over " + std::to_string(kMaxWeight) +
+                           "; skipped");
+      continue;
+    }
+    for (int i = 0; i < record.prop_dressup; ++i) RandomDressPool[++slots] = id;
+  }
+  if (slots == 0) return std::nullopt;
+  int picked = Random(1, slots + 1);
+  auto slot = RandomDressPool.find(picked);
+  if (slot == RandomDressPool.end()) {
+    platform::Log::Error("Lucky box: random slot " + std::to_string(picked) + " outside 1.." + std::to_string(slots));
+    RandomDressPool.clear();
+    return std::nullopt;
+  }
+  int dressId = slot->second;
+  SetDiceRandomDress(dressId);
+  GameDatas().SetEnergy(GameDatas().Energy() - kBoxEnergy);
+  RandomDressPool.clear();
+  return dressId;
+}
+
+}  // namespace dice

@@ -1,0 +1,177 @@
+#include "dice/DiceStartPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "dice/DiceData.h"
+#include "dressup/DressOpenType.h"
+#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/helpers/Tools.h"
+#include "foundation/localization/LanguageManager.h"
+#include "foundation/panels/PanelController.h"
+#include "foundation/progress/GameData.h"
+#include "foundation/tables/CommonData.h"
+#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/routine/Wait.h"
+#include "platform/scene/Node.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace dice {
+
+namespace {
+
+constexpr float kStartPulseSeconds = 2.0f;
+constexpr platform::Vec2 kFlashTarget{112, 105};
+constexpr float kFlashSeconds = 0.5f;
+constexpr float kFlashPause = 7.0f;
+constexpr float kUnderlineDrop = 15.0f;
+
+void Wire(foundation::PanelBase& panel, platform::Node* node, std::function<void()> action) {
+  if (!node) return;
+  if (auto* button = node->Get<platform::ui::Button>()) {
+    panel.OnClickEventForButton(*button, std::move(action));
+  } else {
+    platform::Log::Warn("Panel " + panel.className() + ": " + node->name() + " is not a button");
+  }
+}
+
+void OpenPanel(const char* name, foundation::PanelArgs args = {}) {
+  foundation::PanelController::Instance().Open(name, std::move(args));
+}
+
+}  // namespace
+
+void DiceStartPanel::OnInit() {
+  PanelPath = "DiceDiceStartPanel";
+  foundation::EventCenter::AddListener(foundation::EventType::Energy, this, &DiceStartPanel::OnEnergyChange);
+}
+
+void DiceStartPanel::Inited() {
+  if (platform::Node* start = FindNode("BG/Start")) StartButton = start->Get<platform::ui::Button>();
+  Wire(*this, FindNode("BG/ToDice"), [] { OpenPanel("DicePanel"); });
+  Wire(*this, FindNode("BG/ToLucky"), [] { OpenPanel("LuckyPanel"); });
+  Wire(*this, FindNode("BG/ToBook"), [] { OpenPanel("BookPanel"); });
+  Wire(*this, FindNode("GM"), [] { OpenPanel("GMPanel"); });
+
+  foundation::LanguageManager& language = foundation::LanguageManager::Instance();
+  if (platform::Node* caption = FindNode("BG/ToDice/tip/Text"))
+    if (auto* text = caption->Get<platform::ui::Text>()) text->SetText(language.Text(kDiceCaptionId));
+  if (platform::Node* bg = FindNode("BG")) language.SelectLanguageNode(*bg);
+
+  toLucky_ = FindNode("BG/ToLucky");
+  if (toLucky_) toLuckyScale_ = toLucky_->rect().localScale();
+  energyPoint_ = FindNode("BG/ToLucky/Point");
+  if (platform::Node* badge = FindNode("BG/ToLucky/Point/Text")) EnergyText = badge->Get<platform::ui::Text>();
+  OnEnergyChange(DiceData::Instance().GameDatas().Energy());
+
+  StartAnimations();
+  engine().routines().Start(node(), WaitInit());
+
+  if (platform::Node* privacy = FindNode("BG/PoText")) {
+    if (auto* text = privacy->Get<platform::ui::Text>()) {
+      text->SetText(language.Text(kPrivacyTextId));
+      CreateLink(*text, [this] { OpenPrivacyPolicy(); });
+    }
+  }
+}
+
+void DiceStartPanel::OnDestroy() {
+  foundation::EventCenter::RemoveListener(foundation::EventType::Energy, this, &DiceStartPanel::OnEnergyChange);
+  shake_.Kill();
+}
+
+void DiceStartPanel::OnEnergyChange(int e) {
+  if (EnergyText) EnergyText->SetText(std::to_string(e / DiceData::kBoxEnergy));
+  bool canOpen = e >= DiceData::kBoxEnergy;
+  if (energyPoint_) energyPoint_->SetActive(canOpen);
+  if (!toLucky_) return;
+  if (!canOpen) {
+    if (shake_.IsActive()) {
+      shake_.Kill();
+      toLucky_->rect().SetLocalScale(toLuckyScale_);
+    }
+    return;
+  }
+  if (!shake_.IsActive())
+    shake_ = engine().tweens().ShakeScale(*toLucky_, 1.0f, 0.3f, 5, 90, true).SetLoops(-1, platform::tween::LoopType::Restart);
+}
+
+void DiceStartPanel::StartAnimations() {
+  platform::tween::TweenManager& tweens = engine().tweens();
+  if (StartButton)
+    tweens.Scale(StartButton->node(), 1.0f, kStartPulseSeconds)
+        .SetEase(platform::tween::Ease::Linear)
+        .SetLoops(-1, platform::tween::LoopType::Yoyo);
+  if (platform::Node* flash = FindNode("BG/ToDice/hlhs/flash")) {
+    platform::tween::Sequence sweep = tweens.NewSequence();
+    sweep.Append(tweens.LocalMove(*flash, kFlashTarget, kFlashSeconds));
+    sweep.AppendInterval(kFlashPause);
+    sweep.SetLoops(-1, platform::tween::LoopType::Restart);
+  }
+}
+
+platform::Routine DiceStartPanel::WaitInit() {
+  co_await platform::NextFrame();
+  foundation::GameData& gameData = foundation::CommonData::Instance().GameData();
+  DiceData& diceData = DiceData::Instance();
+  if (!gameData.IsFirstGame() && diceData.IsFirstOpenStart) AskCrossPromotionAutoShow();
+  diceData.IsFirstOpenStart = false;
+  if (!StartButton) co_return;
+  StartButton->RemoveAllClickListeners();
+  if (gameData.IsFirstGame()) {
+    OnClickEventForButton(*StartButton, [this] {
+      Close();
+      OpenPanel("DressPanel", {dressup::DressOpenType::Create});
+    });
+    gameData.SetIsFirstGame(false);
+  } else {
+    OnClickEventForButton(*StartButton, [this] {
+      Close();
+      OpenPanel("RoomPanel");
+    });
+  }
+}
+
+void DiceStartPanel::AskCrossPromotionAutoShow() {
+  platform::Log::Info("Title: cross-promotion auto-show requested; no cross-promotion manager yet");
+}
+
+void DiceStartPanel::OpenPrivacyPolicy() {
+  const foundation::GlobalJsonObject* entry = foundation::CommonData::Instance().GlobalTable.Find(kPrivacyUrlKey);
+  if (!entry || entry->param1.empty()) {
+    platform::Log::Error(std::string("Title: no privacy policy address (global ") + kPrivacyUrlKey + ")");
+    return;
+  }
+  foundation::Tools::Instance().OpenURL(entry->param1);
+}
+
+void DiceStartPanel::CreateLink(platform::ui::Text& text, std::function<void()> action) {
+  platform::Node* underlineNode = text.node().AddChild("Underline");
+  auto& underline = underlineNode->Add<platform::ui::Text>();
+  underline.SetFontSize(text.fontSize());
+  underline.SetColor(text.color());
+  underline.SetAlignment(text.alignment());
+  underline.SetWrap(false);
+  underline.raycastTarget = false;
+  platform::RectTransform& rt = underlineNode->rect();
+  rt.SetLocalScale(platform::Vec3{1, 1, 1});
+  rt.SetAnchors({0, 0}, {1, 1});
+  rt.SetPivot(text.node().rect().pivot());
+  // Offsets (0, 0) to (0, -kUnderlineDrop): the line sits below the text.
+  rt.SetSizeDelta({0, -kUnderlineDrop});
+  rt.SetAnchoredPosition({0, -kUnderlineDrop * rt.pivot().y});
+
+  underline.SetText("_");
+  float unit = underline.preferredWidth();
+  // nearbyint rounds halves to even, as the link's width rule wants.
+  int count = unit > 0 ? static_cast<int>(std::nearbyint(text.preferredWidth() / unit)) : 1;
+  underline.SetText(std::string(static_cast<std::size_t>(std::max(count, 1)), '_'));
+
+  text.node().Add<platform::ui::Button>().AddClickListener(std::move(action));
+}
+
+}  // namespace dice

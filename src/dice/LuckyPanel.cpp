@@ -1,0 +1,138 @@
+#include "dice/LuckyPanel.h"
+
+#include "dice/DiceData.h"
+#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/loading/LoaderManager.h"
+#include "foundation/localization/LanguageManager.h"
+#include "foundation/panels/PanelController.h"
+#include "foundation/panels/Toast.h"
+#include "foundation/panels/ToastType.h"
+#include "foundation/tables/CommonData.h"
+#include "foundation/tables/TableManager.h"
+#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace dice {
+
+void LuckyPanel::OnInit() {
+  PanelPath = "DiceLuckyPanel";
+  panelOrder = foundation::PanelOrder::CanvasWindows;
+  DiceData& data = DiceData::Instance();
+  // A window closed half-way must not leave rows that the load would refuse as duplicates.
+  data.RandomDressTable.Clear();
+  foundation::TableManager::Instance().LoadTable(kTable, data.RandomDressTable);
+  if (data.RandomDressTable.empty()) platform::Log::Error(std::string("Lucky box: table ") + kTable + " is empty or missing");
+  foundation::EventCenter::AddListener(foundation::EventType::Energy, this, &LuckyPanel::OnEnergyChange);
+}
+
+void LuckyPanel::Inited() {
+  if (platform::Node* open = FindNode("BG/Yes/OpenButton"))
+    if (auto* button = open->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { OnClickOpen(); });
+  if (platform::Node* close = FindNode("BG/Close"))
+    if (auto* button = close->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
+
+  Yes = FindNode("BG/Yes");
+  No = FindNode("BG/No");
+  if (platform::Node* box = FindNode("BG/Yes/Box")) Box = box->Get<platform::ui::Image>();
+  if (platform::Node* item = FindNode("BG/Yes/Box/DressItem")) dressItem = item->Get<platform::ui::Image>();
+  rota = FindNode("BG/Yes/shan");
+  rota1 = FindNode("BG/Yes/shan1");
+  if (platform::Node* fill = FindNode("BG/Background/Fill")) bodyHideSlider = fill->Get<platform::ui::Image>();
+  if (platform::Node* counter = FindNode("BG/icon/Text")) EnergyText = counter->Get<platform::ui::Text>();
+  if (dressItem) dressItem->SetEnabled(false);
+
+  StartStarTwinkle();
+  InitValue();
+}
+
+void LuckyPanel::Update() {
+  if (rota) rota->rect().SetRotation(rota->rect().rotation() + kShineDegreesPerFrame);
+  if (rota1) rota1->rect().SetRotation(rota1->rect().rotation() - kShineDegreesPerFrame);
+}
+
+void LuckyPanel::OnDestroy() {
+  DiceData& data = DiceData::Instance();
+  data.RandomDressPool.clear();
+  data.RandomDressTable.Clear();
+  foundation::EventCenter::RemoveListener(foundation::EventType::Energy, this, &LuckyPanel::OnEnergyChange);
+}
+
+void LuckyPanel::InitValue() {
+  OnEnergyChange(DiceData::Instance().GameDatas().Energy());
+  SetCaption("BG/Yes/OpenButton/Text", kOpenCaptionId);
+  SetCaption("BG/No/Text", kNoBoxTextId);
+  ShowGroups(CanOpen());
+}
+
+void LuckyPanel::OnEnergyChange(int e) {
+  if (EnergyText) EnergyText->SetText(std::to_string(e / DiceData::kBoxEnergy));
+  if (bodyHideSlider)
+    bodyHideSlider->SetFillAmount(static_cast<float>(e % DiceData::kBoxEnergy) / DiceData::kBoxEnergy);
+}
+
+bool LuckyPanel::CanOpen() { return DiceData::Instance().GameDatas().Energy() >= DiceData::kBoxEnergy; }
+
+void LuckyPanel::OnClickOpen() {
+  if (!CanOpen()) {
+    ShowGroups(false);
+    return;
+  }
+  std::optional<int> won = DiceData::Instance().RandomDress();
+  if (!won) {
+    exisDressID = false;
+    foundation::PanelController::Instance().Open(foundation::Toast::kName,
+                                                  {foundation::ToastType::LangID, kAllWonToastId});
+    return;
+  }
+  DressID = *won;
+  ShowWonItem();
+}
+
+void LuckyPanel::ShowWonItem() {
+  if (Box) Box->SetEnabled(false);
+  if (!dressItem) return;
+  const foundation::DiceDressTable* record = DiceData::Instance().RandomDressTable.Find(DressID);
+  const foundation::PathJsonObject* path =
+      record ? foundation::CommonData::Instance().DressPath.Find(static_cast<int>(record->BigEquipTypeID)) : nullptr;
+  std::shared_ptr<foundation::ILoader> loader = foundation::LoaderManager::Instance().loader;
+  if (!path || !loader) {
+    platform::Log::Error("Lucky box: no picture sheet for item " + std::to_string(DressID));
+    return;
+  }
+  dressItem->SetSprite(loader->GetSpriteFromAB(path->picName, std::to_string(DressID)));
+  dressItem->SetEnabled(true);
+  platform::Node& item = dressItem->node();
+  item.rect().SetLocalScale(platform::Vec3{0, 0, 1});
+  engine().tweens().Scale(item, 1.0f, kRevealSeconds).SetEase(platform::tween::Ease::OutBack);
+}
+
+void LuckyPanel::ShowGroups(bool canOpen) {
+  if (Yes) Yes->SetActive(canOpen);
+  if (No) No->SetActive(!canOpen);
+}
+
+void LuckyPanel::StartStarTwinkle() {
+  platform::Node* stars = FindNode("BG/Yes/star");
+  if (!stars) return;
+  platform::tween::TweenManager& tweens = engine().tweens();
+  float delay = 0;
+  for (std::size_t i = 0; i < stars->childCount(); ++i) {
+    auto* image = stars->child(i)->Get<platform::ui::Image>();
+    if (!image) continue;
+    tweens.Fade(*image, 0.0f, kStarFadeSeconds).SetDelay(delay).SetLoops(-1, platform::tween::LoopType::Yoyo);
+    delay += kStarSpacingSeconds;
+  }
+}
+
+void LuckyPanel::SetCaption(const char* path, int id) {
+  if (platform::Node* node = FindNode(path))
+    if (auto* text = node->Get<platform::ui::Text>()) text->SetText(foundation::LanguageManager::Instance().Text(id));
+}
+
+}  // namespace dice

@@ -1,0 +1,63 @@
+#pragma once
+// The lucky box: every kBoxEnergy stored energy opens one box, which gives a
+// dress item drawn by weight from "proportion_dressup", never one already
+// won. The weights are loaded when the window is created and dropped when it
+// is destroyed. Nothing in the game adds energy.
+#include "foundation/panels/PanelBase.h"
+
+namespace platform {
+class Node;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace platform
+
+namespace dice {
+
+class LuckyPanel : public foundation::PanelBase {
+ public:
+  static constexpr const char* kName = "LuckyPanel";
+  static constexpr const char* kTable = "proportion_dressup";
+  static constexpr int kOpenCaptionId = 10078;
+  static constexpr int kNoBoxTextId = 10070;
+  static constexpr int kAllWonToastId = 10071;
+  static constexpr float kShineDegreesPerFrame = 5.0f;
+  static constexpr float kStarFadeSeconds = 0.1f;
+  static constexpr float kStarSpacingSeconds = 0.1f;
+  static constexpr float kRevealSeconds = 0.3f;
+
+  void OnInit() override;
+  void Inited() override;
+  void Update() override;
+  // Also runs when the scene goes down without a close.
+  void OnDestroy() override;
+
+  void OnClickOpen();
+  void InitValue();
+  // The counter and the fill follow the energy; the groups change only when
+  // the window opens or a box is asked for.
+  void OnEnergyChange(int e);
+  bool CanOpen();
+
+  // The item the last opening gave.
+  int DressID = 0;
+  // False once a draw found nothing left to give.
+  bool exisDressID = true;
+  platform::ui::Image* Box = nullptr;
+  platform::ui::Image* bodyHideSlider = nullptr;
+  platform::ui::Image* dressItem = nullptr;
+  platform::Node* rota = nullptr;
+  platform::Node* rota1 = nullptr;
+  platform::ui::Text* EnergyText = nullptr;
+  platform::Node* Yes = nullptr;
+  platform::Node* No = nullptr;
+
+ private:
+  void ShowGroups(bool canOpen);
+  void ShowWonItem();
+  void StartStarTwinkle();
+  void SetCaption(const char* path, int id);
+};
+
+}  // namespace dice
