@@ -23,9 +23,14 @@ int main(int argc, char** argv) {
   // Headless runs go as fast as they can on the manual clock.
   options.clock = launch.headless ? platform::Clock::Mode::Manual : platform::Clock::Mode::Real;
   if (launch.screen) options.screenSize = *launch.screen;
+  options.dataDir = launch.dataDir;
+  options.contentDir = launch.contentDir;
+  options.lang = launch.lang;
+  options.region = launch.region;
   platform::Engine engine(options);
 
   platform::PlayDriver driver(engine);
+  driver.SetScreenshotWriter([&engine](const std::string& path) { return engine.Screenshot(path); });
   if (!launch.script.empty()) {
     auto text = platform::ReadTextFile(launch.script);
     if (!text) {

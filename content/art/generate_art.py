@@ -309,6 +309,7 @@ def draw_body(skin, under):
 
 # ---------------------------------------------------------------- registry
 ITEMS = []        # dicts describing every dress item (tables + art)
+HAND_DRAWN_PREFIXES = ("Title",)  # pictures in art/item/ that this script leaves alone
 PICTURES = {}     # item picture name -> svg text (content/art/item/<name>.svg)
 
 
@@ -2789,6 +2790,8 @@ def build_tables():
         ("DefaultBodyID", item_id(1, 2)), ("handSmall", HAND_SLOT), ("DefaultBGID", 11001), ("signsuit", SIGN_SUIT), ("tasksuit", TASK_SUIT),
         ("wheelsuitbasis", 10), ("wheelsuitadd", 5), ("wheelsuitmax", 20), ("wishcostcoin", 200), ("seniorwishcommon", 30),
         ("wishweek1suit", "#".join(map(str, WISH_WEEKS[1]))), ("wishweek2suit", "#".join(map(str, WISH_WEEKS[2]))),
+        # The studio's privacy policy page, opened from the title screen.
+        ("PrivacyURL", "https://example.com/dollhouse/privacy"),
     ]
     for k, v in GLOBAL_SUIT_LISTS.items():
         glob.append((k, "#".join(map(str, v))))
@@ -2805,8 +2808,12 @@ def main():
     check()
     build_pictures()
     sheets, settings = build_sheets()
+    # Only the pictures this script makes are replaced: screens add
+    # hand-drawn ones (title art) to the same folder.
     if os.path.isdir(ITEM):
-        shutil.rmtree(ITEM)
+        for old in os.listdir(ITEM):
+            if old.endswith(".svg") and not old.startswith(HAND_DRAWN_PREFIXES):
+                os.remove(os.path.join(ITEM, old))
     for name, text in PICTURES.items():
         write(os.path.join(ITEM, name + ".svg"), text)
     for sheet in OWNED_SHEETS:
