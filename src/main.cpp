@@ -1,13 +1,34 @@
-// Parses the command line, builds the engine and runs the game until the
-// window closes or the play script ends.
+// Parses the command line, builds the engine and the game, and runs it
+// until the window closes or the play script ends.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "dice/RegisterPanels.h"
+#include "dressup/Registration.h"
+#include "foundation/app/Game.h"
+#include "outreach/RegisterPanels.h"
 #include "platform/Engine.h"
+#include "platform/analytics/DesktopAnalyticsSdk.h"
 #include "platform/driver/LaunchOptions.h"
 #include "platform/driver/PlayDriver.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/ui/Gradient.h"
+#include "services/AdsManager.h"
+#include "services/SDKManager.h"
+
+namespace {
+
+// Every feature's layout components and panels, known before any template is read.
+void RegisterFeatures(platform::ComponentRegistry& registry) {
+  platform::ui::Gradient::Register(registry);
+  dressup::RegisterComponents(registry);
+  dressup::RegisterPanels();
+  dice::RegisterPanels();
+  outreach::RegisterPanels();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -29,7 +50,15 @@ int main(int argc, char** argv) {
   options.region = launch.region;
   platform::Engine engine(options);
 
+  platform::analytics::DesktopAnalyticsSdk analytics(engine);
+  foundation::GameFeatures features;
+  features.registerFeatures = RegisterFeatures;
+  features.startServices = [&analytics] { services::SDKManager::Instance().Init(analytics); };
+  foundation::Game game(engine, std::move(features));
+  services::AdsManager::CreateWithHouseNetwork(engine);
+
   platform::PlayDriver driver(engine);
+  driver.SetPanelResolver(&foundation::Game::PanelRoot);
   driver.SetScreenshotWriter([&engine](const std::string& path) { return engine.Screenshot(path); });
   if (!launch.script.empty()) {
     auto text = platform::ReadTextFile(launch.script);

@@ -1,0 +1,69 @@
+#include "foundation/app/Game.h"
+
+#include "foundation/app/GameComponents.h"
+#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/helpers/TIO_TimeManager.h"
+#include "foundation/loading/LoaderManager.h"
+#include "foundation/localization/LanguageManager.h"
+#include "foundation/panels/LoadingPanel.h"
+#include "foundation/panels/PanelController.h"
+#include "foundation/panels/PanelRegistry.h"
+#include "foundation/panels/Toast.h"
+#include "foundation/startup/CommonObject.h"
+#include "foundation/startup/GameLanuch.h"
+#include "foundation/startup/MainScene.h"
+#include "foundation/store/PrefsData.h"
+#include "foundation/tables/CommonData.h"
+#include "foundation/tables/TableManager.h"
+#include "platform/Engine.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/template/BuiltinComponents.h"
+
+namespace foundation {
+
+namespace {
+
+void ResetSingletons() {
+  PanelController::Reset();
+  LoaderManager::Reset();
+  LanguageManager::Reset();
+  CommonData::Reset();
+  TableManager::Reset();
+  DiceGameData::Reset();
+  TIO_TimeManager::Reset();
+  PrefsData::Reset();
+}
+
+}  // namespace
+
+Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
+  ResetSingletons();
+  PrefsData::Instance().Bind(engine.store());
+  const std::string& content = engine.paths().streamingAssets;
+  platform::RegisterBuiltinComponents(registry_);
+  RegisterGameComponents(registry_);
+  PanelRegistry::Register<Toast>();
+  PanelRegistry::Register<LoadingPanel>();
+  if (features.registerFeatures) features.registerFeatures(registry_);
+
+  platform::Scene& scene = engine.scene();
+  sceneBuilt_ = MainScene::Build(scene, content, registry_);
+  platform::Node* common = scene.Find("CommonObject");
+  if (!common) common = scene.root().AddChild("CommonObject");
+  common->Add<CommonObject>(&engine.music(), content + kMusic);
+  scene.root().Add<GameLanuch>(content, registry_, engine.locale().language)
+      .SetPlatformServices(std::move(features.startServices));
+}
+
+Game::~Game() {
+  // Templates refer to this game's registry, and behaviours to the services.
+  engine_.scene().Clear();
+  ResetSingletons();
+}
+
+platform::Node* Game::PanelRoot(std::string_view panelClass) {
+  return PanelController::Instance().PanelRoot(panelClass);
+}
+
+}  // namespace foundation

@@ -1,0 +1,39 @@
+#include "foundation/dicedata/DiceGameData.h"
+
+#include "foundation/events/EventCenter.h"
+#include "foundation/store/ConstClass.h"
+#include "foundation/store/PrefsData.h"
+
+namespace foundation {
+
+int DiceGameData::Energy() {
+  if (energy_ == -1) energy_ = PrefsData::Instance().GetInt(ConstClass::Energy, 0);
+  return energy_;
+}
+void DiceGameData::SetEnergy(int value) {
+  PrefsData::Instance().SetInt(ConstClass::Energy, value);
+  energy_ = value;
+  EventCenter::Broadcast(EventType::Energy, value);
+}
+
+int DiceGameData::Power() {
+  if (power_ == -1) power_ = PrefsData::Instance().GetInt(ConstClass::Power, kDefaultPower);
+  return power_;
+}
+void DiceGameData::SetPower(int value) {
+  PrefsData::Instance().SetInt(ConstClass::Power, value);
+  power_ = value;
+  EventCenter::Broadcast(EventType::Power, value);
+}
+
+std::string DiceGameData::PowerTime() {
+  if (powerTime_.empty()) powerTime_ = PrefsData::Instance().GetString(ConstClass::PowerTime, kDefaultPowerTime);
+  return powerTime_;
+}
+void DiceGameData::SetPowerTime(const std::string& value) {
+  PrefsData::Instance().SetString(ConstClass::PowerTime, value);
+  powerTime_ = value;
+  EventCenter::Broadcast(EventType::PowerTime, value);
+}
+
+}  // namespace foundation

@@ -1,0 +1,87 @@
+#pragma once
+// Base of every screen, window and pop-up. A panel is a behaviour on its own
+// node, which the controller places on a layer and which owns the panel's
+// instantiated template; destroying the panel destroys that node. The hooks
+// run in the order PanelController documents; subclasses override them and
+// declare their class name once as `static constexpr const char* kName`.
+#include <functional>
+#include <string>
+
+#include "foundation/panels/CacheType.h"
+#include "foundation/panels/PanelArgs.h"
+#include "foundation/panels/PanelOrder.h"
+#include "platform/routine/RoutineHandle.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+class CanvasGroup;
+class Engine;
+class Node;
+namespace ui {
+class Button;
+}
+}  // namespace platform
+
+namespace foundation {
+
+class PanelBase : public platform::Behaviour {
+ public:
+  // Informational name constant (an AssetsPath value), set in OnInit.
+  std::string PanelPath;
+  // Root of the instantiated template; null until Init.
+  platform::Node* panelTransform = nullptr;
+  platform::CanvasGroup* canvasGroup = nullptr;
+  CacheType cacheType = CacheType::RealTime;
+  PanelOrder panelOrder = PanelOrder::Canvas;
+  bool isCaching = false;
+  bool isLoading = false;
+
+  // Runs OnShowing, draws the panel on top of its layer, shows it, OnShowed.
+  virtual void OpenAnimation();
+  // Runs OnClosing, hides the panel, OnClosed, then DestroyThisPanelObj.
+  virtual void CloseAnimation();
+  // Before the template exists: set PanelPath, the layer, the cache policy,
+  // isLoading; subscribe to events.
+  virtual void OnInit() {}
+  // Once the template exists: look nodes up, wire buttons.
+  virtual void Inited() {}
+  // On every open, with the open arguments.
+  virtual void OnShow(const PanelArgs& para) {}
+  virtual void OnShowing() {}
+  virtual void OnShowed() {}
+  virtual void OnClosing() {}
+  virtual void OnClosed() {}
+  // Forgets the panel in the controller and destroys it with its template.
+  // Overrides unsubscribe from events, then call the base.
+  virtual void Destroy(PanelBase* panel, const std::string& name);
+  // Adds a press to the button: scale to 0.9 of its x scale and back, 0.1 s
+  // each, then tweenCallback.
+  virtual void OnClickEventForButton(platform::ui::Button& button, std::function<void()> tweenCallback);
+
+  // Loads and instantiates the template named by the class name from the
+  // bundle "item/<lower-cased class name>";
+  // false (and logged) when it is missing or cannot be built.
+  bool Init();
+  void Close();
+  // The end of every close, by the cache policy.
+  void DestroyThisPanelObj();
+  // Destroys the panel if it is still hidden and kept.
+  void WaitCaching();
+
+  // The class name the panel was opened by; panels and templates are found by it.
+  const std::string& className() const { return className_; }
+  // A node of the template by path; null and logged with the panel when missing.
+  platform::Node* FindNode(std::string_view path) const;
+
+  static constexpr double kCacheSeconds = 5.0;
+
+ protected:
+  platform::Engine& engine() const;
+
+ private:
+  friend class PanelController;
+  std::string className_;
+  platform::RoutineHandle cacheTimer_;
+};
+
+}  // namespace foundation

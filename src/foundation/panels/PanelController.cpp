@@ -1,0 +1,169 @@
+#include "foundation/panels/PanelController.h"
+
+#include "foundation/panels/LoadingPanel.h"
+#include "foundation/startup/GameLanuch.h"
+#include "platform/core/Log.h"
+#include "platform/routine/Wait.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+
+namespace foundation {
+
+namespace {
+
+constexpr std::pair<PanelOrder, const char*> kLayers[] = {
+    {PanelOrder::Canvas, "Canvas"},
+    {PanelOrder::CanvasEffect, "CanvasEffect"},
+    {PanelOrder::CanvasTips, "CanvasTips"},
+    {PanelOrder::CanvasWindows, "CanvasWindows"},
+};
+
+void Stretch(platform::Node& node) {
+  platform::RectTransform& rt = node.rect();
+  rt.SetAnchors({0, 0}, {1, 1});
+  rt.SetPivot({0.5f, 0.5f});
+  rt.SetAnchoredPosition({0, 0});
+  rt.SetSizeDelta({0, 0});
+}
+
+}  // namespace
+
+void PanelController::Init(platform::Scene& scene) {
+  platform::Node* found = scene.Find("CanvasRoot");
+  if (!found) {
+    platform::Log::Error("PanelController: no scene node CanvasRoot");
+    return;
+  }
+  root_ = found->ref();
+  for (auto [order, name] : kLayers) {
+    platform::Node* layer = found->Find(name);
+    if (!layer) platform::Log::Error(std::string("PanelController: no layer CanvasRoot/") + name);
+    panelOrders[order] = layer ? layer->ref() : platform::NodeRef();
+  }
+}
+
+void PanelController::Open(std::string_view nameView, PanelArgs para) {
+  std::string name(nameView);
+  if (PanelBase* live = Find(name)) {
+    bool cached = live->isCaching;
+    live->OnShow(para);
+    live->OpenAnimation();
+    if (cached) live->isCaching = false;
+    return;
+  }
+  if (auto loading = loading_.find(name); loading != loading_.end() && loading->second) {
+    platform::Log::Warn("Panel " + name + " is still loading");
+    return;
+  }
+  const PanelRegistry::Factory* factory = PanelRegistry::Find(name);
+  if (!factory) {
+    platform::Log::Error("No panel class " + name);
+    return;
+  }
+  platform::Node* parent = root_.get();
+  if (!parent) {
+    platform::Log::Error("Panel " + name + ": PanelController has no CanvasRoot");
+    return;
+  }
+  platform::Node* holder = parent->AddChild(name);
+  Stretch(*holder);
+  PanelBase& panel = (*factory)(*holder);
+  panel.className_ = name;
+  try {
+    panel.OnInit();
+    if (panel.isLoading) {
+      if (!GameLanuch::_instance) {
+        platform::Log::Error("Panel " + name + ": no start-up object to load it on");
+        panel.Destroy(&panel, name);
+        return;
+      }
+      loading_[name] = holder->GetRef<PanelBase>();
+      GameLanuch::_instance->StartRoutine(LoadingSequence(name, holder->GetRef<PanelBase>(), std::move(para)));
+      return;
+    }
+    if (!panel.Init()) {
+      panel.Destroy(&panel, name);
+      return;
+    }
+    PlaceOnLayer(panel);
+    panel.Inited();
+  } catch (...) {
+    // A panel that failed half-way is not kept.
+    panel.Destroy(&panel, name);
+    throw;
+  }
+  Enter(name, panel);
+  panel.OnShow(para);
+  panel.OpenAnimation();
+}
+
+platform::Routine PanelController::LoadingSequence(std::string name, platform::ComponentRef<PanelBase> panel,
+                                                   PanelArgs para) {
+  // The controller may be replaced while this waits, so it is looked up anew.
+  PanelController::Instance().Open(LoadingPanel::kName, {1.0f});
+  PanelBase* p = panel.get();
+  if (!p || !p->Init()) co_return Abandon(name, p);
+  PanelController::Instance().PlaceOnLayer(*p);
+  co_await platform::Seconds(kLoadingStepSeconds);
+  if (!(p = panel.get())) co_return Abandon(name, nullptr);
+  try {
+    p->Inited();
+  } catch (...) {
+    Abandon(name, p);
+    throw;
+  }
+  co_await platform::Seconds(kLoadingStepSeconds);
+  if (!(p = panel.get())) co_return Abandon(name, nullptr);
+  PanelController& controller = PanelController::Instance();
+  controller.loading_.erase(name);
+  controller.Enter(name, *p);
+  p->OnShow(para);
+  p->OpenAnimation();
+  controller.Close(LoadingPanel::kName);
+}
+
+void PanelController::Abandon(const std::string& name, PanelBase* panel) {
+  PanelController& controller = PanelController::Instance();
+  controller.loading_.erase(name);
+  if (panel) panel->Destroy(panel, name);
+  controller.Close(LoadingPanel::kName);
+}
+
+void PanelController::Close(std::string_view name) {
+  if (PanelBase* live = Find(name)) live->CloseAnimation();
+}
+
+PanelBase* PanelController::Find(std::string_view name) const {
+  auto found = panels.find(name);
+  return found == panels.end() ? nullptr : found->second.get();
+}
+
+platform::Node* PanelController::PanelRoot(std::string_view name) const {
+  PanelBase* live = Find(name);
+  return live ? live->panelTransform : nullptr;
+}
+
+platform::Node* PanelController::Layer(PanelOrder order) const {
+  auto found = panelOrders.find(order);
+  return found == panelOrders.end() ? nullptr : found->second.get();
+}
+
+void PanelController::Forget(const std::string& name, const PanelBase* panel) {
+  auto found = panels.find(name);
+  if (found != panels.end() && (!found->second || found->second.get() == panel)) panels.erase(found);
+}
+
+void PanelController::PlaceOnLayer(PanelBase& panel) {
+  platform::Node* layer = Layer(panel.panelOrder);
+  if (!layer) {
+    platform::Log::Error("Panel " + panel.className() + ": no layer " + std::to_string(int(panel.panelOrder)));
+    return;
+  }
+  panel.node().SetParent(layer);
+}
+
+void PanelController::Enter(const std::string& name, PanelBase& panel) {
+  panels[name] = platform::ComponentRef<PanelBase>(panel.node().ref(), &panel);
+}
+
+}  // namespace foundation
