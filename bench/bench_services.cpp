@@ -3,6 +3,7 @@
 // The store commits with synchronous=NORMAL; the raw SQLite pair beside it
 // shows what FULL (an fsync per set) would cost on this disk.
 #include <benchmark/benchmark.h>
+#include <httplib.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <zip.h>
@@ -15,7 +16,6 @@
 #include <thread>
 #include <vector>
 
-#include "../tests/platform/http/LoopbackServer.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/core/Log.h"
 #include "platform/http/Http.h"
@@ -146,21 +146,38 @@ void BM_BundlePageDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_BundlePageDecode)->Unit(benchmark::kMillisecond);
 
-// Polled as the frame loop does, but without waiting for a frame.
+// Polled as the frame loop does, but without waiting for a frame. The
+// client keeps its connection between requests, as the game's would.
 void BM_HttpGet100KB(benchmark::State& state) {
   const std::string body(100 * 1024, 'x');
-  httptest::LoopbackServer server([&body](const httptest::Request&) { return httptest::Reply::Ok(body); });
-  platform::Http http;
-  platform::HttpRequest request;
-  request.url = server.Url("/icons");
-  for (auto _ : state) {
-    bool done = false;
-    http.Get(request, [&done](const platform::HttpResponse& response) {
-      done = true;
-      if (response.body.size() != 100 * 1024) platform::Log::Error("short body");
-    });
-    while (!done) http.Poll();
+  httplib::Server server;
+  // Not a compressible type, so all 100 KB cross the loopback.
+  server.Get("/icons", [&body](const httplib::Request&, httplib::Response& response) {
+    response.set_content(body, "application/octet-stream");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  if (port <= 0) {
+    state.SkipWithError("no loopback port");
+    return;
   }
+  std::thread listener([&server] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::yield();
+  {
+    // Closed before the server stops, so no worker waits on its connection.
+    platform::Http http;
+    platform::HttpRequest request;
+    request.url = "http://127.0.0.1:" + std::to_string(port) + "/icons";
+    for (auto _ : state) {
+      bool done = false;
+      http.Get(request, [&done](const platform::HttpResponse& response) {
+        done = true;
+        if (response.body.size() != 100 * 1024) platform::Log::Error("short body");
+      });
+      while (!done) http.Poll();
+    }
+  }
+  server.stop();
+  listener.join();
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(body.size()));
 }
 BENCHMARK(BM_HttpGet100KB)->Unit(benchmark::kMicrosecond)->UseRealTime();

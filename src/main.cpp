@@ -14,6 +14,7 @@
 #include "platform/driver/PlayDriver.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/ui/Gradient.h"
+#include "room/Registration.h"
 #include "services/AdsManager.h"
 #include "services/SDKManager.h"
 
@@ -26,6 +27,7 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
   dressup::RegisterPanels();
   dice::RegisterPanels();
   outreach::RegisterPanels();
+  room::RegisterPanels();
 }
 
 }  // namespace
@@ -56,6 +58,10 @@ int main(int argc, char** argv) {
   features.startServices = [&analytics] { services::SDKManager::Instance().Init(analytics); };
   foundation::Game game(engine, std::move(features));
   services::AdsManager::CreateWithHouseNetwork(engine);
+  room::SetPhotoCapture([&engine] {
+    platform::Renderer* renderer = engine.renderer();
+    return renderer ? renderer->Capture(engine.scene()) : platform::Pixels{};
+  });
 
   platform::PlayDriver driver(engine);
   driver.SetPanelResolver(&foundation::Game::PanelRoot);

@@ -9,6 +9,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/PanelRegistry.h"
 #include "foundation/panels/Toast.h"
+#include "foundation/save/LocalDataManager.h"
 #include "foundation/startup/CommonObject.h"
 #include "foundation/startup/GameLanuch.h"
 #include "foundation/startup/MainScene.h"
@@ -40,6 +41,7 @@ void ResetSingletons() {
 Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   ResetSingletons();
   PrefsData::Instance().Bind(engine.store());
+  LocalDataManager::Instance().SetRoot(engine.paths().persistentData);
   const std::string& content = engine.paths().streamingAssets;
   platform::RegisterBuiltinComponents(registry_);
   RegisterGameComponents(registry_);

@@ -2,16 +2,17 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
-
-#include "platform/http/LoopbackServer.h"
 
 namespace platform {
 namespace {
@@ -25,30 +26,6 @@ std::string LargeBody() {
     return text;
   }();
   return body;
-}
-
-httptest::Reply Answer(const httptest::Request& request) {
-  using httptest::Reply;
-  if (request.path == "/hello") {
-    const auto player = request.headers.find("x-player");
-    return Reply::Ok("hello " + (player == request.headers.end() ? std::string() : player->second));
-  }
-  if (request.path == "/echo" && request.method == "POST")
-    return Reply::Ok(request.headers.at("content-type") + "|" + request.body);
-  if (request.path == "/missing") return Reply::Status(404, "no such page");
-  if (request.path == "/broken") return Reply::Status(500);
-  if (request.path == "/large") return Reply::Ok(LargeBody());
-  if (request.path == "/moved") {
-    Reply reply = Reply::Status(302);
-    reply.headers = {{"Location", "/hello"}};
-    return reply;
-  }
-  if (request.path == "/slow") {
-    Reply reply = Reply::Ok("late");
-    reply.delay = std::chrono::seconds(3);
-    return reply;
-  }
-  return Reply::Status(400);
 }
 
 HttpRequest To(std::string url, double timeoutSeconds = 0) {
@@ -78,6 +55,56 @@ int ClosedPort() {
 
 class HttpTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    // One request per connection, so stopping never waits out an idle
+    // keep-alive connection of the client.
+    server_.set_keep_alive_max_count(1);
+    server_.Get("/hello", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content("hello " + request.get_header_value("X-Player"), "text/plain");
+    });
+    server_.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(request.get_header_value("Content-Type") + "|" + request.body, "text/plain");
+    });
+    server_.Get("/moved", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/hello"); });
+    server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+      response.status = 404;
+      response.set_content("no such page", "text/plain");
+    });
+    server_.Get("/broken", [](const httplib::Request&, httplib::Response& response) { response.status = 500; });
+    // Not a compressible type: the whole 5 MB goes over the wire.
+    server_.Get("/large", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content(LargeBody(), "application/octet-stream");
+    });
+    // Held back longer than any time-out; teardown releases it so the
+    // server's workers can be joined.
+    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+      std::unique_lock lock(mutex_);
+      released_.wait_for(lock, std::chrono::seconds(3), [this] { return stopping_; });
+      response.set_content("late", "text/plain");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port_, 0) << "no loopback port";
+    listener_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() does nothing until the accept loop runs.
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (!server_.is_running() && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(server_.is_running());
+  }
+
+  void TearDown() override {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    released_.notify_all();
+    if (listener_.joinable()) {
+      server_.stop();
+      listener_.join();
+    }
+  }
+
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
   // Polls as the frame loop would until the response arrives.
   HttpResponse Run(HttpRequest request, std::optional<std::string> postBody = std::nullopt) {
     std::optional<HttpResponse> result;
@@ -95,12 +122,17 @@ class HttpTest : public ::testing::Test {
     return result.value_or(HttpResponse{});
   }
 
-  httptest::LoopbackServer server_{&Answer};
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread listener_;
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool stopping_ = false;
   Http http_;
 };
 
 TEST_F(HttpTest, GetWithHeaders) {
-  const HttpResponse response = Run(WithHeader(To(server_.Url("/hello")), "X-Player", "anna"));
+  const HttpResponse response = Run(WithHeader(To(Url("/hello")), "X-Player", "anna"));
   EXPECT_TRUE(response.ok());
   EXPECT_EQ(response.code, 200);
   EXPECT_EQ(std::string(response.body.begin(), response.body.end()), "hello anna");
@@ -109,13 +141,13 @@ TEST_F(HttpTest, GetWithHeaders) {
 TEST_F(HttpTest, PostSendsItsBody) {
   const std::string body = R"({"project":"dollhouse","ids":[1,2]})";
   const HttpResponse response =
-      Run(WithHeader(To(server_.Url("/echo")), "Content-Type", "application/json"), body);
+      Run(WithHeader(To(Url("/echo")), "Content-Type", "application/json"), body);
   EXPECT_TRUE(response.ok());
   EXPECT_EQ(std::string(response.body.begin(), response.body.end()), "application/json|" + body);
 }
 
 TEST_F(HttpTest, RedirectsAreFollowed) {
-  const HttpResponse response = Run(To(server_.Url("/moved")));
+  const HttpResponse response = Run(To(Url("/moved")));
   EXPECT_EQ(response.code, 200);
   EXPECT_EQ(std::string(response.body.begin(), response.body.end()), "hello ");
 }
@@ -128,10 +160,10 @@ TEST_F(HttpTest, FailuresByKind) {
     HttpError error;
   };
   const Case cases[] = {
-      {"not found", server_.Url("/missing"), 0, 404, HttpError::Protocol},
-      {"server error", server_.Url("/broken"), 0, 500, HttpError::Protocol},
+      {"not found", Url("/missing"), 0, 404, HttpError::Protocol},
+      {"server error", Url("/broken"), 0, 500, HttpError::Protocol},
       {"refused", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", 0, 0, HttpError::Connection},
-      {"time-out", server_.Url("/slow"), 0.2, 0, HttpError::Connection},
+      {"time-out", Url("/slow"), 0.2, 0, HttpError::Connection},
       {"not a web address", "file:///etc/hostname", 0, 0, HttpError::Connection},
   };
   for (const Case& c : cases) {
@@ -148,16 +180,16 @@ TEST_F(HttpTest, FailuresByKind) {
     }
   }
   // The 404's page still comes through.
-  const HttpResponse missing = Run(To(server_.Url("/missing")));
+  const HttpResponse missing = Run(To(Url("/missing")));
   EXPECT_EQ(std::string(missing.body.begin(), missing.body.end()), "no such page");
 }
 
 TEST_F(HttpTest, LargeBodyArrivesWholeUnlessOverTheLimit) {
-  const HttpResponse response = Run(To(server_.Url("/large")));
+  const HttpResponse response = Run(To(Url("/large")));
   ASSERT_TRUE(response.ok()) << response.message;
   EXPECT_TRUE(std::string(response.body.begin(), response.body.end()) == LargeBody());
 
-  HttpRequest request = To(server_.Url("/large"));
+  HttpRequest request = To(Url("/large"));
   request.maxBodyBytes = 1 << 20;
   const HttpResponse limited = Run(request);
   EXPECT_EQ(limited.error, HttpError::DataProcessing);
@@ -166,7 +198,7 @@ TEST_F(HttpTest, LargeBodyArrivesWholeUnlessOverTheLimit) {
 
 TEST_F(HttpTest, CompletionsRunInsidePollOnly) {
   int calls = 0;
-  http_.Get(To(server_.Url("/hello")), [&calls](const HttpResponse&) { ++calls; });
+  http_.Get(To(Url("/hello")), [&calls](const HttpResponse&) { ++calls; });
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(calls, 0) << "nothing moves between polls";
   while (http_.pendingCount() > 0) {
@@ -178,8 +210,8 @@ TEST_F(HttpTest, CompletionsRunInsidePollOnly) {
 
 TEST_F(HttpTest, ACompletionMayStartTheNextRequest) {
   std::string second;
-  http_.Get(To(server_.Url("/hello")), [this, &second](const HttpResponse&) {
-    http_.Get(WithHeader(To(server_.Url("/hello")), "X-Player", "again"),
+  http_.Get(To(Url("/hello")), [this, &second](const HttpResponse&) {
+    http_.Get(WithHeader(To(Url("/hello")), "X-Player", "again"),
               [&second](const HttpResponse& r) { second.assign(r.body.begin(), r.body.end()); });
   });
   const auto deadline = Clock::now() + std::chrono::seconds(10);
@@ -192,7 +224,7 @@ TEST_F(HttpTest, ACompletionMayStartTheNextRequest) {
 
 TEST_F(HttpTest, CancelledRequestNeverCompletes) {
   bool called = false;
-  const HttpHandle slow = http_.Get(To(server_.Url("/slow")), [&called](const HttpResponse&) { called = true; });
+  const HttpHandle slow = http_.Get(To(Url("/slow")), [&called](const HttpResponse&) { called = true; });
   http_.Poll();
   http_.Cancel(slow);
   EXPECT_FALSE(http_.IsPending(slow));
@@ -201,7 +233,7 @@ TEST_F(HttpTest, CancelledRequestNeverCompletes) {
   EXPECT_FALSE(called);
   // Left in flight at shutdown, a request is dropped quietly.
   Http other;
-  other.Get(To(server_.Url("/slow")), [&called](const HttpResponse&) { called = true; });
+  other.Get(To(Url("/slow")), [&called](const HttpResponse&) { called = true; });
   other.Poll();
 }
 

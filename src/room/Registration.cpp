@@ -1,0 +1,13 @@
+#include "room/Registration.h"
+
+#include "foundation/panels/PanelRegistry.h"
+#include "room/RoomPanel.h"
+#include "room/RoomPhoto.h"
+
+namespace room {
+
+void RegisterPanels() { foundation::PanelRegistry::Register<RoomPanel>(); }
+
+void SetPhotoCapture(std::function<platform::Pixels()> capture) { RoomPhoto::capture = std::move(capture); }
+
+}  // namespace room

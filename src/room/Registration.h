@@ -1,0 +1,15 @@
+#pragma once
+// What the game calls once at start-up for the room screen: its panel class
+// with the panel registry, and the screen capture photo mode uses (the
+// renderer's Capture of the scene; without one photo mode reports that no
+// photo could be taken).
+#include <functional>
+
+#include "platform/core/Sprite.h"
+
+namespace room {
+
+void RegisterPanels();
+void SetPhotoCapture(std::function<platform::Pixels()> capture);
+
+}  // namespace room

@@ -1,0 +1,23 @@
+#pragma once
+// Shorthands the room code uses to reach the installed asset loader: item
+// pictures, sheet sprites and clones of object templates. With no loader
+// every request comes back empty, which callers treat as missing content.
+#include <string_view>
+
+#include "platform/core/Sprite.h"
+
+namespace platform {
+class Node;
+}
+
+namespace room {
+
+// The picture bundle "item/<name>"; invalid when missing.
+platform::Sprite ItemSprite(std::string_view name);
+// Sprite `name` of the sheet bundle "thumb/<sheet>"; invalid when missing.
+platform::Sprite SheetSprite(std::string_view sheet, std::string_view name);
+// A clone of template `name` as the last child of `parent`; null (logged)
+// when the template is missing.
+platform::Node* InstantiateTemplate(std::string_view name, platform::Node& parent);
+
+}  // namespace room

@@ -1,0 +1,82 @@
+#include "room/RoomGridBodyItem.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "dressup/DressOpenType.h"
+#include "foundation/loading/AssetsPath.h"
+#include "foundation/panels/PanelController.h"
+#include "foundation/panels/ToastType.h"
+#include "foundation/save/LocalDataManager.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "room/RoomAssets.h"
+#include "room/RoomData.h"
+#include "room/RoomGridRole.h"
+#include "room/RoomMoveItem.h"
+#include "room/RoomPanel.h"
+
+namespace room {
+
+namespace {
+void OnTap(platform::Node* node, std::function<void()> action) {
+  if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr) button->AddClickListener(std::move(action));
+}
+}  // namespace
+
+RoomGridBodyItem::RoomGridBodyItem(platform::Node& transform, foundation::LocalRoleData data)
+    : transform_(transform), localRoleData_(std::move(data)) {
+  if (platform::Node* player = transform.Find("Player")) {
+    if (platform::Node* thumb = InstantiateTemplate(foundation::AssetsPath::RoomGridRole, *player))
+      thumb->Add<RoomGridRole>().CreateRole(localRoleData_);
+  }
+  if (platform::Node* field = transform.Find("InputField")) inputName_ = field->Get<platform::ui::InputField>();
+  if (inputName_) {
+    inputName_->AddValueChangedListener([this](const std::string& text) { ChangeNickName(text); });
+    inputName_->SetText(localRoleData_.NickName);
+  }
+  OnTap(&transform, [this] { AddRoomPlayer(); });
+  OnTap(transform.Find("Delete"), [this] { Delete(); });
+  OnTap(transform.Find("Edit"), [this] { Edit(); });
+}
+
+void RoomGridBodyItem::AddRoomPlayer() {
+  RoomPanel* panel = RoomPanel::_instance;
+  if (!panel) return;
+  if (!RoomData::CreateRoomItem(localRoleData_.SaveNameID)) {
+    foundation::PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, kLimitText});
+    return;
+  }
+  if (RoomMoveItem* doll = panel->PlaceDoll(localRoleData_))
+    doll->SetOffset();
+  else
+    RoomData::ReturnRoomItem(localRoleData_.SaveNameID);
+}
+
+void RoomGridBodyItem::ChangeNickName(const std::string& text) {
+  localRoleData_.NickName = text;
+  foundation::LocalDataManager::Instance().SaveData(localRoleData_, "BodyDir/BodySave_");
+}
+
+void RoomGridBodyItem::Delete() {
+  if (RoomPanel* panel = RoomPanel::_instance) panel->AskDeleteRole(*this);
+}
+
+void RoomGridBodyItem::DeleteNow() {
+  transform_.Destroy();
+  const std::string path = foundation::LocalDataManager::Instance().Root() + "/BodyDir/BodySave_" +
+                           std::to_string(localRoleData_.SaveNameID) + ".data";
+  std::error_code error;
+  std::filesystem::remove(path, error);
+  if (error) platform::Log::Error("Delete " + path + ": " + error.message());
+}
+
+void RoomGridBodyItem::Edit() {
+  auto& panels = foundation::PanelController::Instance();
+  panels.Close(RoomPanel::kName);
+  panels.Open("DressPanel", {dressup::DressOpenType::Edit, localRoleData_.SaveNameID});
+}
+
+}  // namespace room

@@ -1,0 +1,534 @@
+#include "room/RoomPanel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+#include "foundation/events/EventCenter.h"
+#include "foundation/helpers/Helper.h"
+#include "foundation/loading/AssetsPath.h"
+#include "foundation/loading/ILoader.h"
+#include "foundation/loading/LoaderManager.h"
+#include "foundation/panels/PanelController.h"
+#include "foundation/panels/ToastType.h"
+#include "foundation/progress/GameData.h"
+#include "foundation/save/LocalDataManager.h"
+#include "foundation/store/PrefsData.h"
+#include "foundation/tables/CommonData.h"
+#include "foundation/tables/TableManager.h"
+#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/routine/Wait.h"
+#include "platform/scene/CanvasGroup.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "room/RoomAssets.h"
+#include "room/RoomData.h"
+#include "room/RoomGridBodyItem.h"
+#include "room/RoomGridItem.h"
+#include "room/RoomHorizontalItem.h"
+#include "room/RoomItemMgr.h"
+#include "room/RoomMoveItem.h"
+#include "room/RoomPhoto.h"
+#include "room/RoomRole.h"
+#include "room/RoomVerticalItem.h"
+
+namespace room {
+
+using foundation::CommonData;
+using foundation::EventCenter;
+using foundation::EventType;
+using foundation::PanelController;
+using foundation::RoomMoveType;
+
+namespace {
+
+constexpr const char* kRoomFile = "RoomSave_0.data";
+constexpr platform::Vec2 kFlexShown{88.8f, 738.4f}, kFlexCollapsed{88.8f, 88.8f};
+constexpr platform::Vec2 kContentCollapsed{0, -230};
+
+void OnTap(platform::Node* node, std::function<void()> action) {
+  if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr) button->AddClickListener(std::move(action));
+}
+
+void Toast(int id) { PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, id}); }
+
+// The number n of "BodySave_<n>.data"; nothing for any other name.
+std::optional<int> DollNumber(std::string_view name) {
+  constexpr std::string_view prefix = "BodySave_", suffix = ".data";
+  if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
+    return std::nullopt;
+  std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  int n = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  if (error != std::errc() || end != digits.data() + digits.size() || n < 0) return std::nullopt;
+  return n;
+}
+
+}  // namespace
+
+RoomPanel::RoomPanel() : photo_(std::make_unique<RoomPhoto>(*this)) {
+  auto& common = CommonData::Instance();
+  if (common.GlobalTable.Contains("DefaultBGID")) bGID_ = common.GlobalInt("DefaultBGID");
+}
+
+RoomPanel::~RoomPanel() = default;
+
+void RoomPanel::SetBGID(int id) {
+  bGID_ = id;
+  if (!BgImage_) {
+    platform::Node* bg = FindNode("BG");
+    BgImage_ = bg ? bg->Get<platform::ui::Image>() : nullptr;
+  }
+  if (BgImage_) BgImage_->SetSprite(ItemSprite(std::to_string(id)));
+}
+
+void RoomPanel::OnInit() {
+  isLoading = true;
+  _instance = this;
+  PanelPath = foundation::AssetsPath::RoomPanel;
+  RoomData::Instance().RoomTableData.Clear();
+  foundation::TableManager::Instance().LoadTable(foundation::AssetsPath::Room, RoomData::Instance().RoomTableData);
+}
+
+platform::CanvasGroup* RoomPanel::Group(const char* path) {
+  platform::Node* node = FindNode(path);
+  return node ? node->Get<platform::CanvasGroup>() : nullptr;
+}
+
+void RoomPanel::Inited() {
+  if (platform::Node* flash = FindNode("UI/RightSortButton/ToDice/hlhs/flash")) {
+    auto& tweens = engine().tweens();
+    hint_ = tweens.NewSequence();
+    hint_.Append(tweens.LocalMove(*flash, {112, 105}, 0.5f)).AppendInterval(7);
+    hint_.SetLoops(-1);
+  }
+  SetBGID(kEmptyRoomBG);
+
+  Content = FindNode("Content");
+  VerticalParent_ = FindNode("UI/Scroll/Vertical");
+  HorizontalParent_ = FindNode("UI/Scroll/Horizontal/Viewport/mask2d/Content");
+  UI_ = Group("UI");
+  FlexObj_ = FindNode("Flex");
+  if (auto* f = FindNode("Flex/flex1")) Flex1_ = f->Get<platform::ui::Image>();
+  if (auto* f = FindNode("Flex/flex2")) Flex2_ = f->Get<platform::ui::Image>();
+  ButtonList_ = FindNode("UI/SortButton/MorePanel/ButtonList");
+  MusicDis_ = FindNode("UI/SortButton/MorePanel/ButtonList/Music/Image");
+  SigninButtonRed_ = FindNode("UI/SortButton/MorePanel/ButtonList/SigninButton/red");
+  TaskButtonRed_ = FindNode("UI/SortButton/MorePanel/MoreButton/red");
+  redPoint_ = FindNode("UI/RightSortButton/CollectButton/red");
+  DeleteCanvas_ = Group("UI/DeleteTip");
+  DeleteRoleCanvas_ = Group("UI/DeleteRoleTip");
+  if (Flex1_) Flex1_->SetEnabled(!flexState);
+  if (Flex2_) Flex2_->SetEnabled(flexState);
+  WireButtons();
+
+  EventCenter::AddListener(EventType::Signin, this, &RoomPanel::SigninFlash);
+  EventCenter::AddListener(EventType::Task, this, &RoomPanel::TaskFlash);
+  listening_ = true;
+
+  auto& game = CommonData::Instance().GameData();
+  if (SigninButtonRed_) SigninButtonRed_->SetActive(foundation::Helper::IsNewDay(true, "Signin"));
+  TaskFlash(game.TaskUnclaimedSum());
+  RoomData::Instance().Init();
+  if (MusicDis_) MusicDis_->SetActive(!game.MusicSwitch());
+
+  BuildCategories();
+  const std::string dollFolder = foundation::LocalDataManager::Instance().Root() + "/BodyDir";
+  std::error_code error;
+  std::filesystem::create_directories(dollFolder, error);
+  std::vector<int> dolls = SavedDollIds(dollFolder);
+  BuildSavedDolls(dolls);
+  photo_->ScreenInit();
+  LoadRoom();
+  RecountPlacements(dolls);
+  RoomData::Instance().ShowRoomSuitItems();
+  SetTexts();
+  if (!game.Saved()) game.SetSaved(true);
+  checkState_ = engine().routines().Start(*panelTransform, CheckStateLoop());
+  princessCopy_ = engine().routines().Start(*panelTransform, CopyPrincessData());
+}
+
+void RoomPanel::WireButtons() {
+  auto& panels = PanelController::Instance();
+  auto open = [&panels](const char* name) { return [&panels, name] { panels.Open(name); }; };
+  OnTap(FlexObj_, [this] { Flex(); });
+  OnTap(FindNode("UI/Screen"), [this] { photo_->OpenScreen(); });
+  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/SigninButton"), open("SigninPanel"));
+  OnTap(FindNode("UI/SortButton/BookButton"), open("BookPanel"));
+  OnTap(FindNode("UI/RightSortButton/WishButton"), open("WishPanel"));
+  OnTap(FindNode("UI/RightSortButton/PrincessButton"), open("TestPrincessPanel"));
+  OnTap(FindNode("UI/RightSortButton/CollectButton"), open("CollectTextPanel"));
+  OnTap(FindNode("UI/SortButton/MorePanel/MoreButton"), [this] { More(); });
+  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/Music"), [this] { SetBGSwitch(); });
+  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/openContactBtn"), open("ContactPanel"));
+  OnTap(FindNode("UI/SortButton/Turn"), open("TurnPanel"));
+  OnTap(FindNode("BG"), [this] { ClickBG(); });
+  OnTap(FindNode("UI/SortButton/gameBtn"), [this] { OpenH5GamePanel(); });
+  OnTap(FindNode("UI/RightSortButton/makeupBtn"), [this] { OpenMakerUpPanel(); });
+  OnTap(FindNode("UI/RightSortButton/ToDice"), [&panels] {
+    panels.Close(kName);
+    panels.Open("DicePanel");
+  });
+
+  auto show = [](platform::CanvasGroup* group, bool on) {
+    if (group) foundation::Helper::SetActive(*group, on);
+  };
+  OnTap(FindNode("UI/ClearButton"), [this, show] { show(DeleteCanvas_, true); });
+  OnTap(FindNode("UI/DeleteTip/bg/Yes"), [this, show] {
+    DeleteAll();
+    show(DeleteCanvas_, false);
+  });
+  OnTap(FindNode("UI/DeleteTip/bg/Close"), [this, show] { show(DeleteCanvas_, false); });
+  OnTap(FindNode("UI/DeleteTip/bg/No"), [this, show] { show(DeleteCanvas_, false); });
+
+  auto endDeleteRole = [this, show] {
+    deleteRole_ = nullptr;
+    deleteRoleCell_ = {};
+    show(DeleteRoleCanvas_, false);
+  };
+  OnTap(FindNode("UI/DeleteRoleTip/bg/Yes"), [this, endDeleteRole] {
+    // The cell may have gone meanwhile (the room closed and opened again).
+    if (deleteRole_ && deleteRoleCell_) deleteRole_->DeleteNow();
+    endDeleteRole();
+  });
+  OnTap(FindNode("UI/DeleteRoleTip/bg/Close"), endDeleteRole);
+  OnTap(FindNode("UI/DeleteRoleTip/bg/No"), endDeleteRole);
+}
+
+void RoomPanel::SetTexts() {
+  static const std::pair<const char*, int> kTexts[] = {
+      {"UI/RightSortButton/ToDice/Text", 10246},
+      {"UI/Screen/Text", 10276},
+      {"UI/DeleteTip/bg/Text", 10015},
+      {"UI/DeleteTip/bg/No/Text", 10019},
+      {"UI/DeleteTip/bg/Yes/Text", 10018},
+      {"UI/DeleteRoleTip/bg/Text", kDeleteRoleText},
+      {"UI/DeleteRoleTip/bg/No/Text", 10019},
+      {"UI/DeleteRoleTip/bg/Yes/Text", 10018},
+      {"UI/ClearButton/Text", 10219},
+      {"UI/SortButton/MorePanel/ButtonList/SigninButton/Text", 10124},
+      {"UI/SortButton/BookButton/Text", 10012},
+      {"UI/SortButton/MorePanel/ButtonList/Music/Text", 10168},
+      {"UI/SortButton/MorePanel/ButtonList/openContactBtn/Text", 10218},
+      {"UI/RightSortButton/WishButton/Text", 10193},
+      {"UI/SortButton/Turn/Text", 10229},
+      {"UI/RightSortButton/PrincessButton/Text", 10263},
+      {"UI/RightSortButton/CollectButton/Text", 10274},
+      {"UI/SortButton/MorePanel/MoreButton/Text", 10215},
+      {"UI/SortButton/gameBtn/Text", 10290},
+      {"UI/RightSortButton/makeupBtn/Text", 10291},
+  };
+  const auto& language = CommonData::Instance().LanguageData;
+  for (const auto& [path, id] : kTexts) {
+    platform::Node* node = FindNode(path);
+    auto* text = node ? node->Get<platform::ui::Text>() : nullptr;
+    // Without a row the layout's own text stays.
+    if (const auto* row = language.Find(id); text && row) text->SetText(row->text);
+  }
+}
+
+void RoomPanel::BuildCategories() {
+  auto& data = RoomData::Instance();
+  auto& paths = CommonData::Instance().RoomPath;
+  if (!VerticalParent_ || !HorizontalParent_) return;
+  for (int key = 1; key <= int(paths.size()); ++key) {
+    const auto* path = paths.Find(key);
+    if (!path) {
+      platform::Log::Error("roomfilepath: no row " + std::to_string(key));
+      continue;
+    }
+    auto category = RoomMoveType(path->ID);
+    bool dolls = category == RoomMoveType::Body;
+    if (platform::Node* list = InstantiateTemplate(
+            dolls ? foundation::AssetsPath::RoomBodyVerticalItem : foundation::AssetsPath::RoomVerticalItem,
+            *VerticalParent_)) {
+      // Named by category so play scripts can reach each list and tab.
+      if (!dolls) list->SetName(std::string(foundation::AssetsPath::RoomVerticalItem) + std::to_string(path->ID));
+      auto made = std::make_unique<RoomVerticalItem>(*list, category);
+      if (dolls) CreateBodyGridTransform_ = made->CreateTransform();
+      data.RoomVerticalGroup[category] = std::move(made);
+    }
+    if (platform::Node* tab = InstantiateTemplate(foundation::AssetsPath::RoomHorizontalItem, *HorizontalParent_)) {
+      tab->SetName(std::string(foundation::AssetsPath::RoomHorizontalItem) + std::to_string(path->ID));
+      data.RoomHorizontal[category] = std::make_unique<RoomHorizontalItem>(*tab, category);
+    }
+  }
+  for (const auto& [id, record] : data.RoomTableData) {
+    auto list = data.RoomVerticalGroup.find(record.categoryId);
+    if (list == data.RoomVerticalGroup.end() || !list->second->CreateTransform()) continue;
+    platform::Node* cell = InstantiateTemplate(foundation::AssetsPath::RoomGridItem, *list->second->CreateTransform());
+    if (!cell) return;
+    data.RoomAllGridItem[id] = std::make_unique<RoomGridItem>(*cell, record);
+  }
+  if (auto list = data.RoomVerticalGroup.find(data.currentOpenGroup); list != data.RoomVerticalGroup.end())
+    list->second->SetCanvasActive(true);
+  if (auto tab = data.RoomHorizontal.find(data.currentOpenGroup); tab != data.RoomHorizontal.end())
+    tab->second->SetActive(true);
+}
+
+std::vector<int> RoomPanel::SavedDollIds(const std::string& folder) {
+  std::vector<int> ids;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    if (auto n = DollNumber(it->path().filename().string())) ids.push_back(*n);
+  }
+  if (error) platform::Log::Error("List " + folder + ": " + error.message());
+  std::sort(ids.rbegin(), ids.rend());
+  return ids;
+}
+
+void RoomPanel::BuildSavedDolls(const std::vector<int>& ids) {
+  if (!CreateBodyGridTransform_) return;
+  for (int id : ids) {
+    auto doll = CreateRoleByData(id);
+    if (!doll) continue;
+    if (doll->SaveNameID != id) {
+      platform::Log::Warn("BodySave_" + std::to_string(id) + ".data holds doll " + std::to_string(doll->SaveNameID));
+      doll->SaveNameID = id;
+    }
+    platform::Node* cell = InstantiateTemplate(foundation::AssetsPath::RoomGridBodyItem, *CreateBodyGridTransform_);
+    if (!cell) return;
+    bodyItems_.push_back(std::make_unique<RoomGridBodyItem>(*cell, std::move(*doll)));
+  }
+}
+
+std::optional<foundation::LocalRoleData> RoomPanel::CreateRoleByData(int id) {
+  return foundation::LocalDataManager::Instance().ReadData<foundation::LocalRoleData>("BodyDir/BodySave_" +
+                                                                                      std::to_string(id) + ".data");
+}
+
+RoomMoveItem* RoomPanel::PlaceDoll(const foundation::LocalRoleData& data) {
+  if (!Content) return nullptr;
+  RoomMoveItem* doll = RoomMoveItem::Create(foundation::AssetsPath::RoomRole, *Content);
+  if (!doll) return nullptr;
+  doll->node().Add<RoomRole>().CreateRole(data);
+  doll->moveType = RoomMoveType::Body;
+  doll->SaveDataID = data.SaveNameID;
+  return doll;
+}
+
+void RoomPanel::LoadRoom() {
+  const std::string path = foundation::LocalDataManager::Instance().Root() + "/" + kRoomFile;
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return;
+  if (auto room = foundation::LocalDataManager::Instance().ReadData<foundation::LocalRoomData>(kRoomFile))
+    CreateRoom(*room);
+}
+
+void RoomPanel::CreateRoom(const foundation::LocalRoomData& data) {
+  SetBGID(data.BGID);
+  for (const auto& item : data.localRoomDataItems) CreateRoomItem(item);
+}
+
+void RoomPanel::CreateRoomItem(const foundation::LocalRoomDataItem& item) {
+  if (!Content) return;
+  RoomMoveItem* placed = nullptr;
+  switch (item.type) {
+    case RoomMoveType::Body: {
+      auto doll = CreateRoleByData(item.SaveNameID);
+      if (!doll) return;
+      doll->SaveNameID = item.SaveNameID;
+      placed = PlaceDoll(*doll);
+      break;
+    }
+    case RoomMoveType::Decorate:
+    case RoomMoveType::Word:
+    case RoomMoveType::Chat:
+      placed = RoomMoveItem::Create(
+          item.type == RoomMoveType::Chat ? foundation::AssetsPath::RoomChatItem : foundation::AssetsPath::RoomItem,
+          *Content);
+      if (!placed) return;
+      placed->SetSprite(ItemSprite(std::to_string(item.ID)));
+      if (item.type == RoomMoveType::Chat) placed->SetText(item.Text);
+      placed->moveType = item.type;
+      placed->SaveDataID = item.ID;
+      break;
+    default:
+      platform::Log::Warn("Room item of unknown type " + std::to_string(int(item.type)) + " skipped");
+      return;
+  }
+  if (!placed) return;
+  placed->node().rect().SetAnchoredPosition({item.posX, item.posY});
+  placed->node().rect().SetLocalScale(platform::Vec2{item.scale, item.scale});
+  if (item.isTurn) placed->Turn();
+}
+
+bool RoomPanel::Save() {
+  if (!Content) return false;
+  foundation::LocalRoomData room;
+  room.SaveNameID = 0;
+  room.BGID = bGID_;
+  for (std::size_t i = 0; i < Content->childCount(); ++i) {
+    platform::Node* child = Content->child(i);
+    auto* item = child->Get<RoomMoveItem>();
+    if (!item || !child->activeSelf() || child->destroyPending()) continue;
+    foundation::LocalRoomDataItem record;
+    record.type = item->moveType;
+    if (item->moveType == RoomMoveType::Body)
+      record.SaveNameID = item->SaveDataID;
+    else
+      record.ID = item->SaveDataID;
+    if (item->moveType == RoomMoveType::Chat) record.Text = item->GetText();
+    platform::Vec2 at = child->rect().anchoredPosition();
+    record.posX = at.x;
+    record.posY = at.y;
+    record.scale = child->rect().localScale().y;
+    record.isTurn = item->isTurn;
+    room.localRoomDataItems.push_back(std::move(record));
+  }
+  return foundation::LocalDataManager::Instance().SaveData(room, "RoomSave_");
+}
+
+void RoomPanel::RecountPlacements(const std::vector<int>& dollIds) {
+  std::map<int, int> placed;
+  for (const auto& [id, record] : RoomData::Instance().RoomTableData) placed[id] = 0;
+  for (int id : dollIds) placed[id] = 0;
+  if (Content)
+    for (std::size_t i = 0; i < Content->childCount(); ++i)
+      if (auto* item = Content->child(i)->Get<RoomMoveItem>()) ++placed[item->SaveDataID];
+  auto& prefs = foundation::PrefsData::Instance();
+  for (const auto& [id, count] : placed)
+    if (prefs.GetInt(RoomData::SumKey(id), 0) != count) prefs.SetInt(RoomData::SumKey(id), count);
+}
+
+void RoomPanel::DeleteAll() {
+  if (!Content) return;
+  for (std::size_t i = 0; i < Content->childCount(); ++i) {
+    platform::Node* child = Content->child(i);
+    if (child->destroyPending()) continue;
+    if (auto* item = child->Get<RoomMoveItem>())
+      item->Delete();
+    else
+      child->Destroy();
+  }
+  CommonData::Instance().GameData().SetRoomPos(0);
+}
+
+void RoomPanel::Flex() {
+  flexState = !flexState;
+  if (Flex1_) Flex1_->SetEnabled(!flexState);
+  if (Flex2_) Flex2_->SetEnabled(flexState);
+  if (FlexObj_) FlexObj_->rect().SetAnchoredPosition(flexState ? kFlexCollapsed : kFlexShown);
+  if (Content) Content->rect().SetAnchoredPosition(flexState ? kContentCollapsed : platform::Vec2{});
+  if (UI_) foundation::Helper::SetActive(*UI_, !flexState);
+}
+
+void RoomPanel::More() {
+  if (ButtonList_) ButtonList_->SetActive(!ButtonList_->activeSelf());
+}
+
+void RoomPanel::SetBGSwitch() {
+  auto& game = CommonData::Instance().GameData();
+  game.SetMusicSwitch(!game.MusicSwitch());
+  if (MusicDis_) MusicDis_->SetActive(!game.MusicSwitch());
+}
+
+void RoomPanel::ClickBG() {
+  if (RoomMoveItem* current = RoomItemMgr::Instance().CurrentMoveItem.get()) current->DisAssist();
+}
+
+void RoomPanel::SigninFlash() {
+  if (SigninButtonRed_) SigninButtonRed_->SetActive(false);
+}
+
+void RoomPanel::TaskFlash(int count) {
+  if (TaskButtonRed_) TaskButtonRed_->SetActive(count > 0);
+}
+
+void RoomPanel::CheckState() {
+  auto& common = CommonData::Instance();
+  auto& game = common.GameData();
+  bool claimable = false;
+  for (int key = 0; key < int(common.CollectTextTable.size()) && !claimable; ++key) {
+    const auto* goal = common.CollectTextTable.Find(key);
+    claimable = goal && game.GetCollectItem(key) >= goal->param && game.GetCollectState(key) != 2;
+  }
+  if (redPoint_) redPoint_->SetActive(claimable);
+}
+
+platform::Routine RoomPanel::CheckStateLoop() {
+  co_await platform::Seconds(1);
+  for (;;) {
+    CheckState();
+    co_await platform::Seconds(5);
+  }
+}
+
+platform::Routine RoomPanel::CopyPrincessData() {
+  const std::string target = foundation::LocalDataManager::Instance().Root() + "/TestPrincessData";
+  std::error_code error;
+  if (std::filesystem::exists(target, error)) co_return;
+  std::filesystem::create_directories(target, error);
+  if (error) {
+    platform::Log::Error("Create " + target + ": " + error.message());
+    co_return;
+  }
+  const std::string source = engine().paths().streamingAssets + "/TestPrincessData";
+  for (int i = 1; i <= kPrincessFiles; ++i) {
+    const std::string name = "/Princess_" + std::to_string(i) + ".data";
+    auto bytes = platform::ReadWholeFile(source + name);
+    if (!bytes) {
+      platform::Log::Warn("No princess file " + source + name);
+    } else if (!platform::WriteFileAtomically(target + name,
+                                              std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))) {
+      platform::Log::Error("Write " + target + name + " failed");
+    }
+    co_await platform::NextFrame();
+  }
+}
+
+void RoomPanel::OpenH5GamePanel() { PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); }
+
+void RoomPanel::OpenMakerUpPanel() { PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); }
+
+void RoomPanel::AskDeleteRole(RoomGridBodyItem& cell) {
+  if (!DeleteRoleCanvas_) return;
+  deleteRole_ = &cell;
+  deleteRoleCell_ = cell.transform().ref();
+  foundation::Helper::SetActive(*DeleteRoleCanvas_, true);
+}
+
+void RoomPanel::OnShow(const foundation::PanelArgs&) {}
+
+void RoomPanel::OnFocus(bool hasFocus) {
+  if (!hasFocus && !Save()) platform::Log::Error("The room could not be saved when the game lost focus");
+}
+
+void RoomPanel::Destroy(foundation::PanelBase* panel, const std::string& name) {
+  saved_ = true;
+  if (!Save()) Toast(kSaveFailedText);
+  RoomData::Reset();
+  RoomItemMgr::Reset();
+  foundation::PanelBase::Destroy(panel, name);
+  if (listening_) {
+    EventCenter::RemoveListener(EventType::Signin, this, &RoomPanel::SigninFlash);
+    EventCenter::RemoveListener(EventType::Task, this, &RoomPanel::TaskFlash);
+    listening_ = false;
+  }
+  if (auto* loader = foundation::LoaderManager::Instance().loader.get()) loader->UnloadUnUsedAtlas(true);
+}
+
+void RoomPanel::OnDestroy() {
+  // The game can end without closing the screen; the room is kept then too.
+  if (!saved_ && Content && !Save()) platform::Log::Error("The room could not be saved at shutdown");
+  saved_ = true;
+  if (listening_) {
+    EventCenter::RemoveListener(EventType::Signin, this, &RoomPanel::SigninFlash);
+    EventCenter::RemoveListener(EventType::Task, this, &RoomPanel::TaskFlash);
+    listening_ = false;
+  }
+  hint_.Kill();
+  if (_instance == this) {
+    _instance = nullptr;
+    RoomData::Reset();
+    RoomItemMgr::Reset();
+  }
+}
+
+}  // namespace room

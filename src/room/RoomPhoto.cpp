@@ -1,0 +1,127 @@
+#include "room/RoomPhoto.h"
+
+#include "foundation/helpers/Helper.h"
+#include "foundation/panels/PanelController.h"
+#include "foundation/panels/ToastType.h"
+#include "foundation/startup/CommonObject.h"
+#include "foundation/store/PrefsData.h"
+#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Png.h"
+#include "platform/routine/Wait.h"
+#include "platform/scene/CanvasGroup.h"
+#include "platform/scene/Node.h"
+#include "platform/system/Pictures.h"
+#include "platform/ui/Button.h"
+#include "room/RoomPanel.h"
+
+namespace room {
+
+namespace {
+void OnTap(platform::Node* node, std::function<void()> action) {
+  if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr) button->AddClickListener(std::move(action));
+}
+void SetOverlay(bool isShow) {
+  if (auto* common = foundation::CommonObject::_instance) common->SetActive(isShow);
+}
+}  // namespace
+
+std::string RoomPhoto::FileName(const std::tm& local) {
+  // 24-hour clock: with 12-hour hours a photo at 2 pm would overwrite the
+  // one taken at 2 am.
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local);
+  return std::string(text) + ".png";
+}
+
+void RoomPhoto::ScreenInit() {
+  platform::Node* root = panel_.FindNode("ScreenPanel");
+  if (!root) return;
+  ScreenPanel_ = root->Get<platform::CanvasGroup>();
+  scrUI_ = root->Find("UI");
+  flash_ = root->Find("flash");
+  OnTap(root->Find("Ratio"), [] {});
+  OnTap(root->Find("UI/Screen"), [this] { StartScreenClick(); });
+  OnTap(root->Find("UI/Share"), [this] { StartShareClick(); });
+  OnTap(root->Find("UI/Close"), [this] { CloseScreen(); });
+  if (flash_) flash_->SetActive(false);
+  if (ScreenPanel_) foundation::Helper::SetActive(*ScreenPanel_, false);
+}
+
+void RoomPhoto::OpenScreen() {
+  if (!panel_.flexState) panel_.Flex();
+  if (platform::Node* flex = panel_.FindNode("Flex")) flex->SetActive(false);
+  if (ScreenPanel_) foundation::Helper::SetActive(*ScreenPanel_, true);
+}
+
+void RoomPhoto::CloseScreen() {
+  if (busy()) return;
+  if (panel_.flexState) panel_.Flex();
+  if (platform::Node* flex = panel_.FindNode("Flex")) flex->SetActive(true);
+  if (ScreenPanel_) foundation::Helper::SetActive(*ScreenPanel_, false);
+}
+
+void RoomPhoto::StartScreenClick() {
+  if (busy() || !panel_.panelTransform) return;
+  running_ = panel_.panelTransform->scene().engine()->routines().Start(*panel_.panelTransform, ScreenClick());
+}
+
+void RoomPhoto::StartShareClick() {
+  if (busy() || !panel_.panelTransform) return;
+  running_ = panel_.panelTransform->scene().engine()->routines().Start(*panel_.panelTransform, ShareClick());
+}
+
+platform::Routine RoomPhoto::ScreenClick() {
+  SetOverlay(false);
+  if (scrUI_) scrUI_->SetActive(false);
+  if (flash_) flash_->SetActive(true);
+  co_await platform::NextFrame();
+  if (flash_) flash_->SetActive(false);
+  bool saved = TakePhoto();
+  co_await platform::NextFrame();
+  // The desktop has no media index to tell; the file is found by its folder.
+  co_await platform::NextFrame();
+  Finish(saved);
+}
+
+platform::Routine RoomPhoto::ShareClick() {
+  co_await ScreenClick();
+  if (!lastSaved_) co_return;
+  auto sharer = share ? share : Share(&platform::SharePicture);
+  if (!sharer(scrPathName)) platform::Log::Error("Sharing " + scrPathName + " failed");
+}
+
+bool RoomPhoto::TakePhoto() {
+  lastSaved_ = false;
+  if (!capture) {
+    platform::Log::Error("No screen capture installed; no photo taken");
+    return false;
+  }
+  platform::Pixels pixels = capture();
+  if (pixels.rgba.empty()) {
+    platform::Log::Error("The screen capture came back empty; no photo taken");
+    return false;
+  }
+  std::string folder = picturesFolder ? picturesFolder() : platform::PicturesFolder();
+  if (folder.empty()) {
+    platform::Log::Error("No pictures folder; no photo taken");
+    return false;
+  }
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::string path = folder + "/" + FileName(local);
+  if (!platform::WritePng(path, pixels)) return false;
+  scrPathName = path;
+  lastSaved_ = true;
+  return true;
+}
+
+void RoomPhoto::Finish(bool saved) {
+  if (scrUI_) scrUI_->SetActive(true);
+  foundation::PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, saved ? kSavedText : kFailedText});
+  SetOverlay(true);
+  if (saved) foundation::PrefsData::Instance().SetInt("TaskNO3", 1);
+}
+
+}  // namespace room

@@ -1,0 +1,92 @@
+// Photo mode: the controls fold away, the capture is written as a PNG named
+// by local time, and the task mark and toast follow.
+#include <regex>
+
+#include "RoomWorld.h"
+
+namespace room::testing_support {
+namespace {
+
+class RoomPhotoTest : public RoomWorld {
+ protected:
+  void SetUp() override {
+    RoomWorld::SetUp();
+    pictures = saves / "Pictures";
+    std::filesystem::create_directories(pictures);
+    RoomPhoto::picturesFolder = [this] { return pictures.string(); };
+    RoomPhoto::capture = [this] {
+      // The photo-mode buttons must be hidden while the picture is taken.
+      uiShownAtCapture = Node("ScreenPanel/UI")->activeSelf();
+      return platform::Pixels{2, 2, std::vector<std::uint8_t>(16, 200)};
+    };
+  }
+  std::vector<std::string> Photos() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(pictures)) names.push_back(entry.path().filename());
+    return names;
+  }
+  std::filesystem::path pictures;
+  bool uiShownAtCapture = true;
+};
+
+TEST(PhotoFileName, IsTheLocalTimeOnA24HourClockWithAPngExtension) {
+  std::tm afternoon{};
+  afternoon.tm_year = 2024 - 1900;
+  afternoon.tm_mon = 2;
+  afternoon.tm_mday = 5;
+  afternoon.tm_hour = 14;
+  afternoon.tm_min = 7;
+  afternoon.tm_sec = 9;
+  EXPECT_EQ(RoomPhoto::FileName(afternoon), "20240305140709.png");
+}
+
+TEST_F(RoomPhotoTest, APhotoIsWrittenMarksTheTaskAndSaysSo) {
+  RoomPanel& room = OpenRoom();
+  Click("UI/Screen");
+  EXPECT_TRUE(room.flexState);
+  EXPECT_FALSE(Node("Flex")->activeSelf());
+  EXPECT_EQ(Node("ScreenPanel")->Get<platform::CanvasGroup>()->alpha, 1);
+  Click("ScreenPanel/UI/Screen");
+  Frames(4);
+  EXPECT_FALSE(uiShownAtCapture);
+  auto photos = Photos();
+  ASSERT_EQ(photos.size(), 1u);
+  EXPECT_TRUE(std::regex_match(photos[0], std::regex(R"(\d{14}\.png)"))) << photos[0];
+  EXPECT_EQ(room.photo().scrPathName, (pictures / photos[0]).string());
+  EXPECT_EQ(foundation::PrefsData::Instance().GetInt("TaskNO3", 0), 1);
+  EXPECT_EQ(ToastText(), "photo saved");
+  EXPECT_TRUE(Node("ScreenPanel/UI")->activeSelf());
+
+  Click("ScreenPanel/UI/Close");
+  EXPECT_FALSE(room.flexState);
+  EXPECT_TRUE(Node("Flex")->activeSelf());
+  EXPECT_EQ(Node("UI")->Get<platform::CanvasGroup>()->alpha, 1);
+}
+
+TEST_F(RoomPhotoTest, SharingTakesANewPhotoFirst) {
+  std::string shared;
+  RoomPhoto::share = [&](const std::string& path) {
+    shared = path;
+    return true;
+  };
+  RoomPanel& room = OpenRoom();
+  Click("UI/Screen");
+  Click("ScreenPanel/UI/Share");
+  Frames(5);
+  ASSERT_EQ(Photos().size(), 1u);
+  EXPECT_EQ(shared, room.photo().scrPathName);
+}
+
+TEST_F(RoomPhotoTest, WithoutACaptureNothingIsWrittenOrMarked) {
+  RoomPhoto::capture = {};
+  OpenRoom();
+  Click("UI/Screen");
+  Click("ScreenPanel/UI/Screen");
+  Frames(4);
+  EXPECT_TRUE(Photos().empty());
+  EXPECT_EQ(foundation::PrefsData::Instance().GetInt("TaskNO3", 0), 0);
+  EXPECT_TRUE(Node("ScreenPanel/UI")->activeSelf());
+}
+
+}  // namespace
+}  // namespace room::testing_support
