@@ -28,7 +28,7 @@ class GameWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     previousSink_ = platform::Log::SetSink([this](platform::LogLevel level, std::string_view m) {
-      if (level != platform::LogLevel::Info) logs.emplace_back(m);
+      (level == platform::LogLevel::Info ? infoLogs : logs).emplace_back(m);
     });
     PinNow({2024, 4, 25, 10, 30, 0});
     content.Tables({
@@ -102,9 +102,11 @@ class GameWorld : public ::testing::Test {
 
   static void PinNow(const DateTime& local) { SetNowForTesting(FromLocal(local)); }
   platform::Node* Find(std::string_view path) const { return engine->scene().Find(path); }
+  // Whether any line, warnings and information alike, contains the text.
   bool Logged(std::string_view part) const {
-    for (const std::string& line : logs)
-      if (line.find(part) != std::string::npos) return true;
+    for (const auto* lines : {&logs, &infoLogs})
+      for (const std::string& line : *lines)
+        if (line.find(part) != std::string::npos) return true;
     return false;
   }
 
@@ -112,7 +114,8 @@ class GameWorld : public ::testing::Test {
   ContentFolder content;
   std::unique_ptr<platform::Engine> engine;
   std::unique_ptr<Game> game;
-  std::vector<std::string> logs;
+  std::vector<std::string> logs;      // warnings and errors
+  std::vector<std::string> infoLogs;  // information lines
 
  private:
   std::unique_ptr<platform::Store> offline_;
