@@ -31,10 +31,8 @@ class RoomWorld : public foundation::testing_support::GameWorld {
  protected:
   void SetUp() override {
     GameWorld::SetUp();
-    saves = std::filesystem::path(::testing::TempDir()) / ("room_saves_" + std::to_string(::getpid()) + "_" +
-                                                           std::to_string(counter_++));
-    std::filesystem::remove_all(saves);
-    std::filesystem::create_directories(saves);
+    // The game keeps its saves in its data folder; so do the dolls made here.
+    saves = std::filesystem::path(data.path());
     foundation::LocalDataManager::Instance().SetRoot(saves.string());
     content.Tables({
         {"default_language", {R"({"ID":11,"stringID":"English","jsonName":"language_en"})"}},
@@ -96,8 +94,6 @@ class RoomWorld : public foundation::testing_support::GameWorld {
     RoomData::Reset();
     RoomItemMgr::Reset();
     foundation::LocalDataManager::Reset();
-    std::error_code error;
-    std::filesystem::remove_all(saves, error);
   }
 
   // Boots, opens the room screen and waits out its loading steps.
@@ -164,7 +160,6 @@ class RoomWorld : public foundation::testing_support::GameWorld {
   std::filesystem::path saves;
 
  private:
-  static inline int counter_ = 0;
 };
 
 }  // namespace room::testing_support
