@@ -11,6 +11,7 @@ PACKAGES=(
   libsqlite3-dev nlohmann-json3-dev libzip-dev libcurl4-openssl-dev libzstd-dev
   libsimdjson-dev libstb-dev librsvg2-dev libcpp-httplib-dev libgtest-dev libbenchmark-dev
   fonts-wqy-microhei libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
+  clang libclang-rt-14-dev
 )
 
 install_missing() {
@@ -27,6 +28,18 @@ install_missing() {
 }
 
 cores() { nproc 2>/dev/null || echo 2; }
+
+# A short run of each fuzz target over the readers of outside bytes.
+fuzz_briefly() {
+  cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+    -DCMAKE_CXX_COMPILER=clang++ -DDOLLHOUSE_FUZZ=ON -DDOLLHOUSE_TESTS=OFF -DDOLLHOUSE_BENCH=OFF >/dev/null
+  cmake --build build/fuzz --target fuzz_nrbf_reader -j "$(cores)"
+  local corpus=build/fuzz/corpus-nrbf
+  mkdir -p "$corpus"
+  local seeds=()
+  [ -d ../shared/fixtures/nrbf ] && seeds+=(../shared/fixtures/nrbf)
+  ./build/fuzz/tests/fuzz/fuzz_nrbf_reader -max_total_time=20 -print_final_stats=1 "$corpus" "${seeds[@]}" 2>&1 | tail -3
+}
 
 case "${1:-}" in
   play)
@@ -47,6 +60,7 @@ case "${1:-}" in
     cmake --preset debug >/dev/null
     cmake --build --preset debug -j "$(cores)"
     ctest --preset debug -j "$(cores)"
+    fuzz_briefly
     ;;
   *)
     echo "usage: $0 play|test" >&2
