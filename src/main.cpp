@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dice/RegisterPanels.h"
+#include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
 #include "foundation/app/Game.h"
 #include "outreach/RegisterPanels.h"
@@ -25,6 +26,9 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
   platform::ui::Gradient::Register(registry);
   dressup::RegisterComponents(registry);
   dressup::RegisterPanels();
+  dressup::DressPanel::ShowInterstitialAd = [] {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
+  };
   dice::RegisterPanels();
   outreach::RegisterPanels();
   room::RegisterPanels();

@@ -1,0 +1,321 @@
+#include "dressup/DressPanel.h"
+
+#include <algorithm>
+#include <any>
+#include <random>
+#include "dressup/DressAssets.h"
+#include "dressup/DressData.h"
+#include "dressup/DressHorizontalItem.h"
+#include "dressup/DressItem.h"
+#include "dressup/DressItemMgr.h"
+#include "dressup/DressOpenType.h"
+#include "dressup/DressRole.h"
+#include "dressup/DressVerticalItem.h"
+#include "foundation/helpers/Helper.h"
+#include "foundation/loading/ILoader.h"
+#include "foundation/loading/LoaderManager.h"
+#include "foundation/panels/PanelController.h"
+#include "foundation/panels/ToastType.h"
+#include "foundation/progress/GameData.h"
+#include "foundation/store/PrefsData.h"
+#include "foundation/tables/CommonData.h"
+#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/routine/Wait.h"
+#include "platform/scene/CanvasGroup.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace dressup {
+
+using foundation::BigEquipType;
+using foundation::CommonData;
+using foundation::PanelController;
+
+namespace {
+
+void OnTap(platform::Node* node, std::function<void()> action) {
+  if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr) button->AddClickListener(std::move(action));
+}
+
+// The doll template's box and the drawn figure inside it, in template units.
+constexpr float kDollFigureHeight = 1075;
+constexpr float kDollFigureDrop = 78;  // figure centre below the box centre
+constexpr float kMaxDollScale = 0.75f;
+// Kept free at the top for the advert banner.
+constexpr float kTopReserve = 160;
+
+int IntArg(const foundation::PanelArgs& para, std::size_t index) {
+  if (para.size() <= index) return 0;
+  if (auto* v = std::any_cast<int>(&para[index])) return *v;
+  if (auto* t = std::any_cast<DressOpenType>(&para[index])) return int(*t);
+  platform::Log::Error("DressPanel: argument " + std::to_string(index) + " is not a number");
+  return 0;
+}
+
+}  // namespace
+
+void DressPanel::OnInit() {
+  PanelPath = kName;
+  isLoading = true;
+}
+
+void DressPanel::Inited() {
+  DressData::Instance().routineHost = panelTransform->ref();
+  VerticalParent = FindNode("UI/Scroll/Vertical");
+  HorizontalParent = FindNode("UI/Scroll/Horizontal/Viewport/mask/Content");
+  RoleTransform = FindNode("Player");
+  Scroll = FindNode("UI/Scroll");
+  DeleteIcon = FindNode("UI/Delete");
+  if (auto* tip = FindNode("UI/SaveTip")) SaveTipCanvas = tip->Get<platform::CanvasGroup>();
+  if (auto* tip = FindNode("UI/DeleteTip")) DeleteCanvas = tip->Get<platform::CanvasGroup>();
+
+  OnTap(FindNode("UI/Delete"), [this] {
+    if (DeleteCanvas) foundation::Helper::SetActive(*DeleteCanvas, true);
+  });
+  auto hideDelete = [this] {
+    if (DeleteCanvas) foundation::Helper::SetActive(*DeleteCanvas, false);
+  };
+  OnTap(FindNode("UI/DeleteTip/bg/Yes"), [hideDelete] {
+    DressItemMgr::Instance().ClearAll(false);
+    hideDelete();
+  });
+  OnTap(FindNode("UI/DeleteTip/bg/No"), hideDelete);
+  OnTap(FindNode("UI/DeleteTip/bg/Close"), hideDelete);
+  OnTap(FindNode("UI/BookButton"), [] { PanelController::Instance().Open("BookPanel"); });
+  OnTap(FindNode("UI/gameBtn"), [] { PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); });
+  OnTap(FindNode("UI/makeupBtn"), [] { PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); });
+  OnTap(FindNode("UI/Save"), [this] { SaveTip(); });
+  OnTap(FindNode("UI/Return"), [this] { SaveTip(); });
+  OnTap(FindNode("UI/ToDice"), [this] { SaveTipToDice(); });
+  OnTap(FindNode("UI/SaveTip/bg/Close"), [this] { RemoveSaveListener(); });
+
+  BuildCatalogue();
+  if (RoleTransform) InstantiateTemplate("Role", *RoleTransform);
+  auto& data = DressData::Instance();
+  if (auto it = data.DressVerticalGroup.find(data.currentOpenGroup); it != data.DressVerticalGroup.end())
+    it->second->SetCanvasActive(true);
+  if (auto it = data.DressHorizontal.find(data.currentOpenGroup); it != data.DressHorizontal.end())
+    it->second->SetBGActive(true);
+  RevealOwned();
+  SetTexts();
+  ShowFirstWindows();
+  OnTap(FindNode("UI/Random"), [this] { RandomOutfit(); });
+}
+
+void DressPanel::BuildCatalogue() {
+  auto& common = CommonData::Instance();
+  auto& data = DressData::Instance();
+  if (!VerticalParent || !HorizontalParent) return;
+  for (int r = 1; r <= int(common.DressPath.size()); ++r) {
+    const auto* path = common.DressPath.Find(r);
+    if (!path) continue;
+    auto category = BigEquipType(path->ID);
+    // Named by category and item id, so a node path names one tab or cell.
+    const std::string name = path->stringID.empty() ? std::to_string(path->ID) : path->stringID;
+    if (auto* list = InstantiateTemplate("DressVerticalItem", *VerticalParent)) {
+      list->SetName(name);
+      data.DressVerticalGroup[category] = std::make_unique<DressVerticalItem>(*list);
+    }
+    if (auto* tab = InstantiateTemplate("DressHorizontalItem", *HorizontalParent)) {
+      tab->SetName(name);
+      data.DressHorizontal[category] = std::make_unique<DressHorizontalItem>(*tab, category);
+    }
+  }
+  for (const auto& [id, record] : common.DressTableData) {
+    auto list = data.DressVerticalGroup.find(record.BigEquipTypeID);
+    if (list == data.DressVerticalGroup.end() || !list->second->CreateTransform()) continue;
+    platform::Node* cell = InstantiateTemplate("DressItem", *list->second->CreateTransform());
+    if (!cell) return;
+    cell->SetName(std::to_string(id));
+    data.DressAllGridItem[id] = std::make_unique<DressItem>(*cell, record);
+    if (record.isUnlock) data.AllUnlockItem[record.BigEquipTypeID].push_back(id);
+  }
+}
+
+void DressPanel::RevealBook(int bookID, bool addToPool) {
+  auto& data = DressData::Instance();
+  const auto* book = CommonData::Instance().BookTable.Find(bookID);
+  if (!book) return;
+  for (int id : book->group.suitId) {
+    DressItem* cell = data.Cell(id);
+    if (!cell) continue;
+    cell->Lock(true);
+    if (addToPool) data.AllUnlockItem[cell->category()].push_back(id);
+  }
+}
+
+void DressPanel::RevealOwned() {
+  auto& data = DressData::Instance();
+  auto& common = CommonData::Instance();
+  auto& game = common.GameData();
+  auto reveal = [&](const std::vector<int>& ids) {
+    for (int id : ids)
+      if (DressItem* cell = data.Cell(id)) cell->Lock(true);
+  };
+  reveal(game.GetSigninItem());
+  reveal(game.GetTaskItem());
+  reveal(game.GetWishItem());
+  for (const auto& [id, suit] : common.SuitTable) {
+    const auto* book = common.BookTable.Find(id);
+    if (!book || (book->isSuit != foundation::SuitType::Suit && book->isSuit != foundation::SuitType::Dress)) continue;
+    for (int entry : suit.group.suitId) RevealBook(entry, true);
+  }
+  for (int entry : game.GetADSDressSuit()) RevealBook(entry, false);
+  reveal(foundation::PrefsData::Instance().GetIntList("DiceRandomDress"));
+}
+
+void DressPanel::SetTexts() {
+  static const std::pair<const char*, int> kTexts[] = {
+      {"UI/SaveTip/bg/Text", 10023},   {"UI/SaveTip/bg/No/Text", 10019}, {"UI/SaveTip/bg/Yes/Text", 10018},
+      {"UI/DeleteTip/bg/Text", 10024}, {"UI/DeleteTip/bg/No/Text", 10019}, {"UI/DeleteTip/bg/Yes/Text", 10018},
+      {"UI/Delete/Text", 10219},       {"UI/Save/Text", 10216},           {"UI/BookButton/Text", 10012},
+      {"UI/gameBtn/Text", 10290},      {"UI/makeupBtn/Text", 10291}};
+  const auto& language = CommonData::Instance().LanguageData;
+  for (const auto& [path, id] : kTexts) {
+    platform::Node* node = FindNode(path);
+    auto* text = node ? node->Get<platform::ui::Text>() : nullptr;
+    const auto* row = language.Find(id);
+    if (text && row) text->SetText(row->text);
+  }
+}
+
+void DressPanel::ShowFirstWindows() {
+  auto& common = CommonData::Instance();
+  if (common.isFirstOpenDress) {
+    common.isFirstOpenDress = false;
+    if (foundation::Helper::IsNewDay(true, "Signin"))
+      PanelController::Instance().Open("SigninPanel");
+    else
+      PanelController::Instance().Open("BookPanel");
+  }
+  if (!foundation::Helper::IsNewDay(true, "Signin")) PanelController::Instance().Open("BookPanel");
+}
+
+void DressPanel::OpenCreate() {
+  isAdd = true;
+  auto& common = CommonData::Instance();
+  common.currentSaveID = common.GameData().BodySaveSum();
+  if (DressItem* body = DressData::Instance().Cell(common.GlobalInt("DefaultBodyID")))
+    DressItemMgr::Instance().OnClickDressItem(body);
+}
+
+void DressPanel::OnShow(const foundation::PanelArgs& para) {
+  auto& common = CommonData::Instance();
+  for (const auto& [category, path] : common.DressPath) {
+    if (path.ID == int(BigEquipType::Body)) continue;
+    if (DressItem* remove = DressData::Instance().Cell(path.DeleteID)) DressItemMgr::Instance().OnClickDressItem(remove);
+  }
+  switch (DressOpenType(IntArg(para, 0))) {
+    case DressOpenType::Create:
+      OpenCreate();
+      break;
+    case DressOpenType::Edit:
+      isAdd = false;
+      common.currentSaveID = IntArg(para, 1);
+      if (DressRole::_instance) DressRole::_instance->CreateBuyLocalData(common.currentSaveID);
+      break;
+    case DressOpenType::Suit:
+      OpenCreate();
+      if (DressRole::_instance) DressRole::_instance->CreateByBook(IntArg(para, 1));
+      break;
+    default:
+      platform::Log::Error("DressPanel: unknown open mode");
+      OpenCreate();
+  }
+}
+
+void DressPanel::SaveTip() { AskSave("RoomPanel", true); }
+
+void DressPanel::SaveTipToDice() { AskSave("DicePanel", false); }
+
+void DressPanel::AskSave(const char* next, bool ToRoom) {
+  // Answers of an earlier showing go first, so one "Yes" saves once.
+  RemoveSaveListener();
+  if (SaveTipCanvas) foundation::Helper::SetActive(*SaveTipCanvas, true);
+  OnTap(FindNode("UI/SaveTip/bg/No"), [this, next] { Leave(next); });
+  OnTap(FindNode("UI/SaveTip/bg/Yes"), [this, ToRoom] { Save(ToRoom); });
+}
+
+void DressPanel::RemoveSaveListener() {
+  for (const char* path : {"UI/SaveTip/bg/No", "UI/SaveTip/bg/Yes"})
+    if (auto* node = FindNode(path); node && node->Get<platform::ui::Button>())
+      node->Get<platform::ui::Button>()->RemoveAllClickListeners();
+  if (SaveTipCanvas) foundation::Helper::SetActive(*SaveTipCanvas, false);
+}
+
+void DressPanel::Leave(const char* next) {
+  // Close first: the next screen must not see this one's answers pending.
+  RemoveSaveListener();
+  Close();
+  PanelController::Instance().Open(next);
+}
+
+void DressPanel::Save(bool ToRoom) {
+  auto& common = CommonData::Instance();
+  if (isAdd) {
+    isAdd = false;
+    auto& game = common.GameData();
+    game.SetBodySaveSum(game.BodySaveSum() + 1);
+    common.currentSaveID = game.BodySaveSum();
+    auto& prefs = foundation::PrefsData::Instance();
+    if (prefs.HasKey("TaskNO1"))
+      prefs.SetInt("TaskNO2", 1);
+    else
+      prefs.SetInt("TaskNO1", 1);
+  }
+  bool saved = DressRole::_instance && DressRole::_instance->SaveRole();
+  if (!saved)
+    PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, kSaveFailedText});
+  else
+    common.GameData().SetCollectItem(3, false);
+  Leave(ToRoom ? "RoomPanel" : "DicePanel");
+}
+
+void DressPanel::RandomOutfit() {
+  random_.Stop();
+  random_ = engine().routines().Start(*panelTransform, RandomRoutine());
+}
+
+platform::Routine DressPanel::RandomRoutine() {
+  DressItemMgr::Instance().ClearAll(false);
+  auto pool = DressData::Instance().AllUnlockItem;
+  for (const auto& [category, ids] : pool) {
+    co_await platform::NextFrame();
+    if (ids.empty()) continue;
+    static std::mt19937 draw{std::random_device{}()};
+    int pick = ids[std::uniform_int_distribution<std::size_t>(0, ids.size() - 1)(draw)];
+    if (DressItem* cell = DressData::Instance().Cell(pick)) DressItemMgr::Instance().OnClickDressItem(cell);
+  }
+}
+
+void DressPanel::Update() {
+  if (!RoleTransform || !Scroll || !panelTransform) return;
+  const float height = panelTransform->rect().size().y;
+  if (height == fittedHeight_) return;
+  fittedHeight_ = height;
+  const float bottom = Scroll->rect().size().y;
+  const float room = std::max(0.f, height - kTopReserve - bottom);
+  const float scale = std::clamp(room * 0.95f / kDollFigureHeight, 0.3f, kMaxDollScale);
+  platform::RectTransform& doll = RoleTransform->rect();
+  doll.SetAnchors({0.5f, 0}, {0.5f, 0});
+  doll.SetPivot({0.5f, 0.5f});
+  doll.SetLocalScale(platform::Vec2{scale, scale});
+  doll.SetAnchoredPosition({0, bottom + room / 2 + kDollFigureDrop * scale});
+}
+
+void DressPanel::OnClosed() {
+  if (ShowInterstitialAd) ShowInterstitialAd();
+}
+
+void DressPanel::Destroy(foundation::PanelBase* panel, const std::string& name) {
+  random_.Stop();
+  PanelController::Instance().Close("AirPanel");
+  DeleteIcon = nullptr;
+  DressData::Reset();
+  foundation::PanelBase::Destroy(panel, name);
+  if (auto& loader = foundation::LoaderManager::Instance().loader) loader->UnloadUnUsedAtlas(true);
+}
+
+}  // namespace dressup

@@ -1,0 +1,68 @@
+#pragma once
+// The dress-up screen: the doll, one tab and one list of cells per category,
+// the hair colour row and mixer, and the save, leave, clear, random-outfit,
+// book and web-game buttons. Open with {DressOpenType::Create},
+// {DressOpenType::Edit, int saveID} or {DressOpenType::Suit, int bookID}.
+#include <functional>
+
+#include "foundation/panels/PanelBase.h"
+#include "platform/routine/Routine.h"
+#include "platform/routine/RoutineHandle.h"
+
+namespace platform {
+class CanvasGroup;
+class Node;
+}  // namespace platform
+
+namespace dressup {
+
+class DressPanel : public foundation::PanelBase {
+ public:
+  static constexpr const char* kName = "DressPanel";
+  // Language id of the toast shown when a doll could not be written.
+  static constexpr int kSaveFailedText = 10903;
+  static inline platform::Node* DeleteIcon = nullptr;
+  // Asks the advert adapter for an interstitial; set at start-up by the game
+  // (the adapter lives in a library this one does not link). Unset: none.
+  static inline std::function<void()> ShowInterstitialAd;
+
+  void OnInit() override;
+  void Inited() override;
+  void OnShow(const foundation::PanelArgs& para) override;
+  void OnClosed() override;
+  // Fits the doll between the top bar and the wardrobe when the screen size changes.
+  void Update() override;
+  void Destroy(foundation::PanelBase* panel, const std::string& name) override;
+
+  // The doll on screen is a new doll, not yet numbered.
+  bool isAdd = false;
+  // Saves and moves on to the room (true) or the dice board (false).
+  void Save(bool ToRoom);
+  // Shows the save question with its answers for the room or the dice board.
+  void SaveTip();
+  void SaveTipToDice();
+  void RemoveSaveListener();
+  void RandomOutfit();
+
+ private:
+  void BuildCatalogue();
+  void RevealOwned();
+  void RevealBook(int bookID, bool addToPool);
+  void SetTexts();
+  void ShowFirstWindows();
+  void OpenCreate();
+  void Leave(const char* next);
+  void AskSave(const char* next, bool ToRoom);
+  platform::Routine RandomRoutine();
+
+  platform::Node* VerticalParent = nullptr;
+  platform::Node* HorizontalParent = nullptr;
+  platform::Node* RoleTransform = nullptr;
+  platform::Node* Scroll = nullptr;
+  float fittedHeight_ = -1;
+  platform::CanvasGroup* SaveTipCanvas = nullptr;
+  platform::CanvasGroup* DeleteCanvas = nullptr;
+  platform::RoutineHandle random_;
+};
+
+}  // namespace dressup

@@ -1,0 +1,20 @@
+#include "dressup/Registration.h"
+
+#include "dressup/ColorPanel.h"
+#include "dressup/CustomColor.h"
+#include "dressup/DressPanel.h"
+#include "dressup/DressRole.h"
+#include "foundation/panels/PanelRegistry.h"
+#include "platform/scene/Node.h"
+
+namespace dressup {
+
+void RegisterComponents(platform::ComponentRegistry& registry) {
+  DressRole::Register(registry);
+  ColorPanel::Register(registry);
+  CustomColor::Register(registry);
+}
+
+void RegisterPanels() { foundation::PanelRegistry::Register<DressPanel>(); }
+
+}  // namespace dressup

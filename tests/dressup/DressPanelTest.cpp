@@ -1,0 +1,400 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "DressFixture.h"
+#include "dressup/ColorPanel.h"
+#include "dressup/CustomColor.h"
+#include "dressup/DressHorizontalItem.h"
+#include "dressup/DressOpenType.h"
+#include "dressup/DressPanel.h"
+#include "foundation/helpers/Helper.h"
+#include "foundation/panels/PanelController.h"
+#include "foundation/panels/PanelRegistry.h"
+#include "foundation/panels/ToastType.h"
+#include "foundation/progress/GameData.h"
+#include "foundation/save/LocalDataManager.h"
+#include "foundation/store/PrefsData.h"
+#include "foundation/time/DateTime.h"
+#include "platform/scene/CanvasGroup.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace dressup::test {
+
+using foundation::PanelController;
+
+struct Opened {
+  std::string name;
+  foundation::PanelArgs args;
+};
+inline std::vector<Opened> opened;
+
+// A screen the dress-up screen leads to; records how it was opened.
+template <const char* Name>
+class Destination : public foundation::PanelBase {
+ public:
+  static constexpr const char* kName = Name;
+  void OnShow(const foundation::PanelArgs& para) override { opened.push_back({Name, para}); }
+};
+constexpr char kRoom[] = "RoomPanel";
+constexpr char kDice[] = "DicePanel";
+constexpr char kBook[] = "BookPanel";
+constexpr char kSignin[] = "SigninPanel";
+constexpr char kToast[] = "Toast";
+
+// The loading sequence belongs to the panel framework and needs the start-up
+// object; here the screen opens directly.
+class DirectDressPanel : public DressPanel {
+ public:
+  void OnInit() override {
+    DressPanel::OnInit();
+    isLoading = false;
+  }
+};
+
+class DressPanelTest : public DressFixture {
+ protected:
+  void SetUp() override {
+    DressFixture::SetUp();
+    opened.clear();
+    foundation::SetNowForTesting(foundation::FromLocal({2024, 4, 25, 10, 30, 0}));
+    platform::Node* canvas = engine.scene().root().AddChild("CanvasRoot");
+    for (const char* layer : {"Canvas", "CanvasEffect", "CanvasWindows", "CanvasTips"}) canvas->AddChild(layer);
+    PanelController::Instance().Init(engine.scene());
+    foundation::PanelRegistry::Register(DressPanel::kName, [](platform::Node& holder) -> foundation::PanelBase& {
+      return holder.Add<DirectDressPanel>();
+    });
+    Stand<kRoom>();
+    Stand<kDice>();
+    Stand<kBook>();
+    Stand<kSignin>();
+    Stand<kToast>();
+    // The random outfit's pool: one hair, one skirt, one hat, two shoes.
+    for (int id : {20201, 21001, 21501, 21701, 21702}) Unlock(id);
+    Book(900, {21001, 21601});
+    DressPanel::ShowInterstitialAd = [this] { ++interstitials; };
+  }
+  void TearDown() override {
+    DressPanel::ShowInterstitialAd = nullptr;
+    foundation::SetNowForTesting(std::nullopt);
+    DressFixture::TearDown();
+  }
+
+  template <const char* Name>
+  void Stand() {
+    foundation::PanelRegistry::Register<Destination<Name>>();
+    loader->layouts[Name] = std::string(R"({"name": ")") + Name + R"(", "components": [{"type": "CanvasGroup"}]})";
+  }
+  void Unlock(int id) {
+    auto* record = const_cast<foundation::DressJsonObject*>(foundation::CommonData::Instance().DressTableData.Find(id));
+    ASSERT_NE(record, nullptr);
+    record->isUnlock = true;
+  }
+  void Book(int id, std::vector<int> items) {
+    foundation::BookJsonObject book;
+    book.ID = id;
+    book.isSuit = foundation::SuitType::Suit;
+    book.group.suitId = std::move(items);
+    foundation::CommonData::Instance().BookTable.Add(id, book);
+  }
+
+  void Open(foundation::PanelArgs args) {
+    PanelController::Instance().Open(DressPanel::kName, std::move(args));
+    Frames(2);
+    role = DressRole::_instance;
+  }
+  DressPanel* Panel() const { return PanelController::Instance().Find<DressPanel>(); }
+  platform::Node* Node(std::string_view path) const {
+    platform::Node* root = PanelController::Instance().PanelRoot(DressPanel::kName);
+    return root ? root->Find(path) : nullptr;
+  }
+  void Tap(std::string_view path) {
+    platform::Node* node = Node(path);
+    ASSERT_NE(node, nullptr) << path;
+    ASSERT_NE(node->Get<platform::ui::Button>(), nullptr) << path;
+    node->Get<platform::ui::Button>()->Click();
+    Frames(2);
+  }
+  void TapTab(BigEquipType category) {
+    auto& tabs = DressData::Instance().DressHorizontal;
+    ASSERT_TRUE(tabs.contains(category));
+    tabs.at(category)->transform()->Get<platform::ui::Button>()->Click();
+    Frames(1);
+  }
+  // Saves through the question, as the player does.
+  void SaveAndLeave() {
+    Tap("UI/Save");
+    Tap("UI/SaveTip/bg/Yes");
+  }
+  int Count(std::string_view name) const {
+    return int(std::count_if(opened.begin(), opened.end(), [&](const Opened& o) { return o.name == name; }));
+  }
+  bool Shown(std::string_view path) const {
+    platform::Node* node = Node(path);
+    auto* group = node ? node->Get<platform::CanvasGroup>() : nullptr;
+    return group && group->alpha > 0 && group->interactable;
+  }
+  std::string Text(std::string_view path) const {
+    platform::Node* node = Node(path);
+    return node && node->Get<platform::ui::Text>() ? node->Get<platform::ui::Text>()->text() : "<none>";
+  }
+  std::string DollFile(int number) const {
+    return engine.paths().persistentData + "/BodyDir/BodySave_" + std::to_string(number) + ".data";
+  }
+  std::optional<foundation::LocalRoleData> Doll(int number) {
+    return foundation::LocalDataManager::Instance().ReadData<foundation::LocalRoleData>(
+        "BodyDir/BodySave_" + std::to_string(number) + ".data");
+  }
+  foundation::GameData& Game() { return foundation::CommonData::Instance().GameData(); }
+  bool Has(const std::vector<int>& ids, int id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+  int interstitials = 0;
+};
+
+TEST_F(DressPanelTest, NewDollsAreNumberedOnlyWhenSaved) {
+  Open({DressOpenType::Create});
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_TRUE(Panel()->isAdd);
+  EXPECT_TRUE(Worn(20102)) << "the default body is put on";
+  // Leaving without saving does not use a number.
+  Tap("UI/Return");
+  Tap("UI/SaveTip/bg/No");
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_EQ(Count(kRoom), 1);
+  EXPECT_EQ(Game().BodySaveSum(), 0);
+  EXPECT_EQ(interstitials, 1);
+  EXPECT_TRUE(DressData::Instance().DressAllGridItem.empty()) << "the wardrobe model goes with the screen";
+  EXPECT_EQ(DressRole::_instance, nullptr);
+
+  Open({DressOpenType::Create, 77});  // a second argument is ignored
+  EXPECT_EQ(foundation::CommonData::Instance().currentSaveID, 0);
+  Click(21001);
+  Frames(2);
+  SaveAndLeave();
+  EXPECT_EQ(Game().BodySaveSum(), 1);
+  EXPECT_EQ(foundation::CommonData::Instance().currentSaveID, 1);
+  auto first = Doll(1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->SaveNameID, 1);
+  EXPECT_TRUE(Has(first->RoleDataIDList(), 21001));
+  EXPECT_EQ(foundation::PrefsData::Instance().GetInt("TaskNO1", 0), 1);
+  EXPECT_FALSE(foundation::PrefsData::Instance().HasKey("TaskNO2"));
+  EXPECT_EQ(Game().GetCollectItem(3), 1);
+  EXPECT_EQ(Count(kRoom), 2);
+  EXPECT_EQ(Panel(), nullptr);
+
+  Open({DressOpenType::Create});
+  Click(21501);
+  Frames(2);
+  SaveAndLeave();
+  EXPECT_EQ(Game().BodySaveSum(), 2);
+  auto second = Doll(2);
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(Has(second->RoleDataIDList(), 21501));
+  EXPECT_FALSE(Has(second->RoleDataIDList(), 21001)) << "a new doll starts bare";
+  EXPECT_EQ(foundation::PrefsData::Instance().GetInt("TaskNO2", 0), 1);
+  EXPECT_EQ(Game().GetCollectItem(3), 2);
+}
+
+TEST_F(DressPanelTest, EditingASavedDollKeepsItsNumber) {
+  Game().SetBodySaveSum(2);
+  foundation::LocalRoleData doll;
+  doll.SaveNameID = 2;
+  doll.HairColor = "123456";
+  doll.roleData = {20101, 21501};
+  ASSERT_TRUE(foundation::LocalDataManager::Instance().SaveData(doll, "BodyDir/BodySave_"));
+
+  Open({DressOpenType::Edit, 2});
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_FALSE(Panel()->isAdd);
+  EXPECT_TRUE(Worn(21501));
+  EXPECT_TRUE(Worn(20101));
+  EXPECT_EQ(role->HairColorID(), "123456");
+  Click(21001);
+  Frames(2);
+  Tap("UI/ToDice");
+  Tap("UI/SaveTip/bg/Yes");
+  EXPECT_EQ(Game().BodySaveSum(), 2);
+  EXPECT_FALSE(std::filesystem::exists(DollFile(3)));
+  auto saved = Doll(2);
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(Has(saved->RoleDataIDList(), 21001));
+  EXPECT_TRUE(Has(saved->RoleDataIDList(), 21501));
+  EXPECT_EQ(saved->HairColor, "123456");
+  EXPECT_FALSE(foundation::PrefsData::Instance().HasKey("TaskNO1")) << "an edit is not a new doll";
+  EXPECT_EQ(Count(kDice), 1);
+}
+
+TEST_F(DressPanelTest, ASuitFromTheBookIsANewDollWearingIt) {
+  Game().SetBodySaveSum(4);
+  Open({DressOpenType::Suit, 900});
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_TRUE(Panel()->isAdd);
+  EXPECT_TRUE(Worn(21001));
+  EXPECT_TRUE(Worn(21601));
+  SaveAndLeave();
+  EXPECT_EQ(Game().BodySaveSum(), 5);
+  auto saved = Doll(5);
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(Has(saved->RoleDataIDList(), 21601));
+}
+
+TEST_F(DressPanelTest, AnEditOfAMissingDollStillOpensTheScreen) {
+  Open({DressOpenType::Edit, 9});
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_FALSE(Panel()->isAdd);
+  EXPECT_EQ(foundation::CommonData::Instance().currentSaveID, 9);
+}
+
+TEST_F(DressPanelTest, ClosingTheSaveQuestionForgetsItsAnswers) {
+  Open({DressOpenType::Create});
+  Tap("UI/Save");
+  EXPECT_TRUE(Shown("UI/SaveTip"));
+  Tap("UI/SaveTip/bg/Close");
+  EXPECT_FALSE(Shown("UI/SaveTip"));
+  // Hidden, the question cannot be answered.
+  Tap("UI/SaveTip/bg/Yes");
+  EXPECT_EQ(Game().BodySaveSum(), 0);
+  Tap("UI/ToDice");
+  Tap("UI/SaveTip/bg/Yes");
+  EXPECT_EQ(Game().BodySaveSum(), 1);
+  EXPECT_EQ(Count(kDice), 1);
+  EXPECT_EQ(Count(kRoom), 0);
+  EXPECT_TRUE(std::filesystem::exists(DollFile(1)));
+  EXPECT_FALSE(std::filesystem::exists(DollFile(2)));
+}
+
+TEST_F(DressPanelTest, AskingTwiceStillSavesOnce) {
+  Open({DressOpenType::Create});
+  Panel()->SaveTip();
+  Panel()->SaveTipToDice();
+  Tap("UI/SaveTip/bg/Yes");
+  EXPECT_EQ(Game().BodySaveSum(), 1);
+  EXPECT_EQ(Count(kDice), 1);
+  EXPECT_EQ(Count(kRoom), 0);
+}
+
+TEST_F(DressPanelTest, AFailedSaveSaysSoAndStillMovesOn) {
+  // The data folder is a file: nothing can be written under it.
+  std::string blocked = data / "blocked";
+  std::ofstream(blocked) << "x";
+  foundation::LocalDataManager::Instance().SetRoot(blocked);
+  Open({DressOpenType::Create});
+  SaveAndLeave();
+  ASSERT_EQ(Count(kToast), 1);
+  const Opened& toast = *std::find_if(opened.begin(), opened.end(), [](const Opened& o) { return o.name == kToast; });
+  ASSERT_EQ(toast.args.size(), 2u);
+  EXPECT_EQ(std::any_cast<foundation::ToastType>(toast.args[0]), foundation::ToastType::LangID);
+  EXPECT_EQ(std::any_cast<int>(toast.args[1]), DressPanel::kSaveFailedText);
+  EXPECT_EQ(Count(kRoom), 1);
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_EQ(Game().GetCollectItem(3), 0);
+}
+
+TEST_F(DressPanelTest, TheRandomOutfitDrawsOneItemPerPoolCategoryOnTheClock) {
+  Open({DressOpenType::Create});
+  Click(21601);  // gloves: not in the pool, taken off first
+  Frames(2);
+  ASSERT_TRUE(Worn(21601));
+  for (int round = 0; round < 4; ++round) {
+    Tap("UI/Random");
+    EXPECT_FALSE(Worn(21601));
+    Frames(8);
+    EXPECT_TRUE(Worn(20201));
+    EXPECT_TRUE(Worn(21001));
+    EXPECT_TRUE(Worn(21501));
+    EXPECT_NE(Worn(21701), Worn(21702)) << "one of the two shoes, round " << round;
+    EXPECT_TRUE(Worn(20102)) << "the body stays";
+  }
+}
+
+TEST_F(DressPanelTest, TheHairTabsShowTheColourRowInPlaceOfTheClearButton) {
+  Open({DressOpenType::Create});
+  ASSERT_NE(ColorPanel::_instance, nullptr);
+  EXPECT_FALSE(Shown("UI/ColorPanel"));
+  EXPECT_TRUE(Node("UI/Delete")->activeSelf());
+  TapTab(BigEquipType::FrontHair);
+  EXPECT_TRUE(Shown("UI/ColorPanel"));
+  EXPECT_FALSE(Node("UI/Delete")->activeSelf());
+  TapTab(BigEquipType::BackHair);
+  EXPECT_TRUE(Shown("UI/ColorPanel"));
+  TapTab(BigEquipType::Dress);
+  EXPECT_FALSE(Shown("UI/ColorPanel"));
+  EXPECT_TRUE(Node("UI/Delete")->activeSelf());
+}
+
+TEST_F(DressPanelTest, TheMixerStartsOnTheSwatchAndOnlyYesTintsTheDoll) {
+  Open({DressOpenType::Create});
+  TapTab(BigEquipType::FrontHair);
+  platform::Node* grid = Node("UI/ColorPanel/Grid");
+  ASSERT_NE(grid, nullptr);
+  platform::Node* swatch = nullptr;
+  for (std::size_t i = 0; i < grid->childCount(); ++i)
+    if (grid->child(i)->name() != "Draw") swatch = grid->child(i);
+  ASSERT_NE(swatch, nullptr);
+  swatch->Get<platform::ui::Button>()->Click();
+  EXPECT_EQ(role->HairColorID(), "8A5A3C");
+
+  // No hair is worn: both previews are hidden.
+  Tap("UI/ColorPanel/Grid/Draw");
+  EXPECT_TRUE(Shown("UI/CustomColor"));
+  EXPECT_FALSE(Node("UI/CustomColor/BG/Hair/fronthair")->activeSelf());
+  EXPECT_FALSE(Node("UI/CustomColor/BG/Hair/backhair")->activeSelf());
+  EXPECT_EQ(Text("UI/CustomColor/BG/ColorR/Value"), "138");
+  EXPECT_EQ(Text("UI/CustomColor/BG/ColorG/Value"), "90");
+  EXPECT_EQ(Text("UI/CustomColor/BG/ColorB/Value"), "60");
+  Node("UI/CustomColor/BG/ColorR")->Get<platform::ui::Slider>()->SetValue(0.5f);
+  EXPECT_EQ(Text("UI/CustomColor/BG/ColorR/Value"), "128");
+  Tap("UI/CustomColor/BG/No");
+  EXPECT_FALSE(Shown("UI/CustomColor"));
+  EXPECT_EQ(role->HairColorID(), "8A5A3C");
+
+  Click(20201);
+  Frames(2);
+  Tap("UI/ColorPanel/Grid/Draw");
+  EXPECT_TRUE(Node("UI/CustomColor/BG/Hair/fronthair")->activeSelf());
+  EXPECT_FALSE(Node("UI/CustomColor/BG/Hair/backhair")->activeSelf());
+  EXPECT_EQ(Text("UI/CustomColor/BG/ColorR/Value"), "138") << "the mixer starts on the doll's colour again";
+  Node("UI/CustomColor/BG/ColorR")->Get<platform::ui::Slider>()->SetValue(0.5f);
+  Node("UI/CustomColor/BG/ColorG")->Get<platform::ui::Slider>()->SetValue(0.f);
+  Node("UI/CustomColor/BG/ColorB")->Get<platform::ui::Slider>()->SetValue(1.f);
+  Tap("UI/CustomColor/BG/Yes");
+  EXPECT_FALSE(Shown("UI/CustomColor"));
+  EXPECT_EQ(role->HairColorID(), "8000FF");
+}
+
+// Which windows each creation of the screen opens, by whether today's
+// sign-in is done.
+struct FirstOpening {
+  bool signedInToday;
+  int signinFirst, bookFirst, signinSecond, bookSecond;
+};
+
+class DressPanelFirstOpeningTest : public DressPanelTest, public ::testing::WithParamInterface<FirstOpening> {};
+
+TEST_P(DressPanelFirstOpeningTest, OpensTheSigninOrTheBook) {
+  const FirstOpening& c = GetParam();
+  if (c.signedInToday) foundation::Helper::SetNewDay("Signin");
+  Open({DressOpenType::Create});
+  EXPECT_EQ(Count(kSignin), c.signinFirst);
+  EXPECT_EQ(Count(kBook), c.bookFirst);
+  Tap("UI/Return");
+  Tap("UI/SaveTip/bg/No");
+  ASSERT_EQ(Panel(), nullptr);
+  opened.clear();
+  Open({DressOpenType::Create});
+  EXPECT_EQ(Count(kSignin), c.signinSecond);
+  EXPECT_EQ(Count(kBook), c.bookSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, DressPanelFirstOpeningTest,
+                         ::testing::Values(FirstOpening{false, 1, 0, 0, 0}, FirstOpening{true, 0, 2, 0, 1}));
+
+}  // namespace dressup::test
