@@ -29,7 +29,7 @@ struct TableSpec {
 
 class TableSchema {
  public:
-  // The spec of a table the game reads by name; null for other tables.
+  // The schema of a table the game reads by name; null for other tables.
   static const TableSpec* Find(std::string_view table);
   // Every language table (named by "default_language") has this spec.
   static const TableSpec& Language();
