@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include "dressup/ColorText.h"
 #include "dressup/CustomColor.h"
-#include "dressup/DressAssets.h"
+#include "foundation/loading/Assets.h"
 #include "dressup/DressPanel.h"
 #include "dressup/DressRole.h"
 #include "foundation/helpers/Helper.h"
@@ -28,7 +28,7 @@ void ColorPanel::Start() {
   if (!Grid) return;
   for (const auto& [id, row] : foundation::CommonData::Instance().BodyColor) {
     if (row.type != 0) continue;
-    platform::Node* swatch = InstantiateTemplate("ColorItem", *Grid);
+    platform::Node* swatch = foundation::InstantiateTemplate("ColorItem", *Grid);
     if (!swatch) return;
     // Named by its colour row, so a node path names one swatch.
     swatch->SetName(row.stringID.empty() ? "Color" + std::to_string(id) : row.stringID);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include "dressup/ColorText.h"
-#include "dressup/DressAssets.h"
+#include "foundation/loading/Assets.h"
 #include "dressup/DressData.h"
 #include "dressup/DressItem.h"
 #include "dressup/DressRole.h"
@@ -75,8 +75,8 @@ void CustomColor::Preview(int category, const char* globalSlot, platform::ui::Im
     target->SetSprite(std::move(sprite));
     target->SetNativeSize();
   };
-  show(image, ItemSprite(id));
-  show(light, ItemSprite(id + "light"));
+  show(image, foundation::ItemSprite(id));
+  show(light, foundation::ItemSprite(id + "light"));
 }
 
 void CustomColor::Open() {

@@ -1,7 +1,7 @@
 #include "dressup/DressHorizontalItem.h"
 
 #include "dressup/ColorPanel.h"
-#include "dressup/DressAssets.h"
+#include "foundation/loading/Assets.h"
 #include "dressup/DressData.h"
 #include "dressup/DressPanel.h"
 #include "dressup/DressVerticalItem.h"
@@ -18,7 +18,7 @@ DressHorizontalItem::DressHorizontalItem(platform::Node& tab, BigEquipType categ
     : transform_(tab.ref()), bigEquipType_(category) {
   if (auto* icon = tab.Find("Image"); icon && icon->Get<platform::ui::Image>()) {
     const auto* path = foundation::CommonData::Instance().DressPath.Find(int(category));
-    platform::Sprite sprite = path ? SheetSprite(DressData::CommonAssetsBundle, path->picName) : platform::Sprite{};
+    platform::Sprite sprite = path ? foundation::SheetSprite(DressData::CommonAssetsBundle, path->picName) : platform::Sprite{};
     if (sprite.valid()) icon->Get<platform::ui::Image>()->SetSprite(std::move(sprite));
   }
   if (auto* ad = tab.Find("ads")) ad->SetActive(false);

@@ -1,7 +1,7 @@
 #include "dressup/DressItem.h"
 
 #include <string>
-#include "dressup/DressAssets.h"
+#include "foundation/loading/Assets.h"
 #include "dressup/DressData.h"
 #include "dressup/DressItemMgr.h"
 #include "dressup/DressRole.h"
@@ -20,7 +20,7 @@ DressItem::DressItem(platform::Node& cell, const foundation::DressJsonObject& re
   if (auto* show = Child("showImage")) {
     if (auto* image = show->Get<platform::ui::Image>()) {
       const auto* path = foundation::CommonData::Instance().DressPath.Find(int(record.BigEquipTypeID));
-      platform::Sprite thumb = path ? SheetSprite(path->picName, std::to_string(record.ID)) : platform::Sprite{};
+      platform::Sprite thumb = path ? foundation::SheetSprite(path->picName, std::to_string(record.ID)) : platform::Sprite{};
       if (thumb.valid()) image->SetSprite(std::move(thumb));
     }
   }
@@ -65,7 +65,7 @@ void DressItem::SetBackground(bool isSelect) {
   platform::Node* cell = transform_.get();
   auto* image = cell ? cell->Get<platform::ui::Image>() : nullptr;
   if (!image) return;
-  platform::Sprite sprite = SheetSprite(DressData::CommonAssetsBundle, isSelect ? "dressItemSelect" : "dressItemUnSelect");
+  platform::Sprite sprite = foundation::SheetSprite(DressData::CommonAssetsBundle, isSelect ? "dressItemSelect" : "dressItemUnSelect");
   if (sprite.valid()) image->SetSprite(std::move(sprite));
 }
 

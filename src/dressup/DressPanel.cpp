@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <random>
-#include "dressup/DressAssets.h"
+#include "foundation/loading/Assets.h"
 #include "dressup/DressData.h"
 #include "dressup/DressHorizontalItem.h"
 #include "dressup/DressItem.h"
@@ -92,7 +92,7 @@ void DressPanel::Inited() {
   OnTap(FindNode("UI/SaveTip/bg/Close"), [this] { RemoveSaveListener(); });
 
   BuildCatalogue();
-  if (RoleTransform) InstantiateTemplate("Role", *RoleTransform);
+  if (RoleTransform) foundation::InstantiateTemplate("Role", *RoleTransform);
   auto& data = DressData::Instance();
   if (auto it = data.DressVerticalGroup.find(data.currentOpenGroup); it != data.DressVerticalGroup.end())
     it->second->SetCanvasActive(true);
@@ -114,11 +114,11 @@ void DressPanel::BuildCatalogue() {
     auto category = BigEquipType(path->ID);
     // Named by category and item id, so a node path names one tab or cell.
     const std::string name = path->stringID.empty() ? std::to_string(path->ID) : path->stringID;
-    if (auto* list = InstantiateTemplate("DressVerticalItem", *VerticalParent)) {
+    if (auto* list = foundation::InstantiateTemplate("DressVerticalItem", *VerticalParent)) {
       list->SetName(name);
       data.DressVerticalGroup[category] = std::make_unique<DressVerticalItem>(*list);
     }
-    if (auto* tab = InstantiateTemplate("DressHorizontalItem", *HorizontalParent)) {
+    if (auto* tab = foundation::InstantiateTemplate("DressHorizontalItem", *HorizontalParent)) {
       tab->SetName(name);
       data.DressHorizontal[category] = std::make_unique<DressHorizontalItem>(*tab, category);
     }
@@ -126,7 +126,7 @@ void DressPanel::BuildCatalogue() {
   for (const auto& [id, record] : common.DressTableData) {
     auto list = data.DressVerticalGroup.find(record.BigEquipTypeID);
     if (list == data.DressVerticalGroup.end() || !list->second->CreateTransform()) continue;
-    platform::Node* cell = InstantiateTemplate("DressItem", *list->second->CreateTransform());
+    platform::Node* cell = foundation::InstantiateTemplate("DressItem", *list->second->CreateTransform());
     if (!cell) return;
     cell->SetName(std::to_string(id));
     data.DressAllGridItem[id] = std::make_unique<DressItem>(*cell, record);

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include "dressup/ColorText.h"
-#include "dressup/DressAssets.h"
+#include "foundation/loading/Assets.h"
 #include "dressup/DressData.h"
 #include "dressup/DressItem.h"
 #include "dressup/DressItemMgr.h"
@@ -74,7 +74,7 @@ RoleItem* DressRole::PartIn(platform::Node& layer) {
 }
 
 void DressRole::SetPicture(RoleItem& part, int id) {
-  platform::Sprite sprite = ItemSprite(std::to_string(id));
+  platform::Sprite sprite = foundation::ItemSprite(std::to_string(id));
   if (!sprite.valid() || !part.image()) return;
   part.image()->SetSprite(std::move(sprite));
   part.image()->SetNativeSize();
@@ -92,7 +92,7 @@ void DressRole::CreateItem(int id) {
   if (part) {
     if (auto old = parts.find(part->m_table().ID); old != parts.end() && old->second == part) parts.erase(old);
   } else {
-    platform::Node* clone = InstantiateTemplate("RoleItem", *layer);
+    platform::Node* clone = foundation::InstantiateTemplate("RoleItem", *layer);
     part = clone ? clone->Get<RoleItem>() : nullptr;
     if (!part) return;
   }
@@ -103,7 +103,7 @@ void DressRole::CreateItem(int id) {
   const std::string name = std::to_string(id);
   if (r->BigEquipTypeID == BigEquipType::BackHair || r->BigEquipTypeID == BigEquipType::FrontHair) {
     if (auto* light = Overlay(*part)) {
-      platform::Sprite sprite = ItemSprite(name + "light");
+      platform::Sprite sprite = foundation::ItemSprite(name + "light");
       light->SetEnabled(sprite.valid());
       if (sprite.valid()) {
         light->SetSprite(std::move(sprite));
@@ -125,7 +125,7 @@ void DressRole::CreateItem(int id) {
         if (skin && ColorText::TryParse("#" + skin->colorLabel, outColor_)) overlay->SetColor(outColor_);
         handImage_ = overlay->node().GetRef<platform::ui::Image>();
       }
-      platform::Sprite sprite = ItemSprite(name + "line");
+      platform::Sprite sprite = foundation::ItemSprite(name + "line");
       overlay->SetEnabled(sprite.valid());
       if (sprite.valid()) {
         overlay->SetSprite(std::move(sprite));
@@ -137,7 +137,7 @@ void DressRole::CreateItem(int id) {
 
 platform::ui::Image* DressRole::Overlay(RoleItem& part) {
   platform::Node& owner = part.node();
-  platform::Node* overlay = owner.childCount() > 0 ? owner.child(0) : InstantiateTemplate("AddImage", owner);
+  platform::Node* overlay = owner.childCount() > 0 ? owner.child(0) : foundation::InstantiateTemplate("AddImage", owner);
   return overlay ? overlay->Get<platform::ui::Image>() : nullptr;
 }
 

@@ -1,6 +1,6 @@
 #include "dressup/RoleItem.h"
 
-#include "dressup/DressAssets.h"
+#include "foundation/loading/Assets.h"
 #include "dressup/DressData.h"
 #include "platform/Engine.h"
 #include "platform/routine/Wait.h"
@@ -47,7 +47,7 @@ platform::Routine RoleItem::Play(float frameTime, float delay, int loops) {
   for (;;) {
     for (int pass = 0; pass < loops; ++pass) {
       for (frameIndex_ = 0; frameIndex_ < frameStrArr_.size(); ++frameIndex_) {
-        platform::Sprite frame = ItemSprite(frameStrArr_[frameIndex_]);
+        platform::Sprite frame = foundation::ItemSprite(frameStrArr_[frameIndex_]);
         if (image_ && frame.valid()) image_->SetSprite(std::move(frame));
         co_await platform::Seconds(frameTime);
       }

@@ -1,4 +1,4 @@
-#include "dressup/DressAssets.h"
+#include "foundation/loading/Assets.h"
 
 #include <string>
 #include "foundation/loading/AssetTemplate.h"
@@ -6,10 +6,10 @@
 #include "foundation/loading/LoaderManager.h"
 #include "platform/core/Log.h"
 
-namespace dressup {
+namespace foundation {
 
 namespace {
-foundation::ILoader* Loader() { return foundation::LoaderManager::Instance().loader.get(); }
+ILoader* Loader() { return LoaderManager::Instance().loader.get(); }
 }  // namespace
 
 platform::Sprite SheetSprite(std::string_view sheet, std::string_view name) {
@@ -32,4 +32,4 @@ platform::Node* InstantiateTemplate(std::string_view name, platform::Node& paren
   return found->Instantiate(parent);
 }
 
-}  // namespace dressup
+}  // namespace foundation

@@ -1,5 +1,5 @@
 #pragma once
-// Shorthands the dress-up code uses to reach the installed asset loader:
+// Shorthands the screens use to reach the installed asset loader:
 // sprites of the thumbnail and chrome sheets, the doll's item pictures
 // ("item/<name>") and clones of object templates. With no loader installed
 // every request comes back empty, which callers treat as missing content.
@@ -10,7 +10,7 @@ namespace platform {
 class Node;
 }
 
-namespace dressup {
+namespace foundation {
 
 // Sprite `name` of the sheet bundle "thumb/<sheet>"; invalid when missing.
 platform::Sprite SheetSprite(std::string_view sheet, std::string_view name);
@@ -20,4 +20,4 @@ platform::Sprite ItemSprite(std::string_view name);
 // when the template is missing.
 platform::Node* InstantiateTemplate(std::string_view name, platform::Node& parent);
 
-}  // namespace dressup
+}  // namespace foundation
