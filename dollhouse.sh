@@ -33,12 +33,20 @@ cores() { nproc 2>/dev/null || echo 2; }
 fuzz_briefly() {
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DDOLLHOUSE_FUZZ=ON -DDOLLHOUSE_TESTS=OFF -DDOLLHOUSE_BENCH=OFF >/dev/null
-  cmake --build build/fuzz --target fuzz_nrbf_reader -j "$(cores)"
-  local corpus=build/fuzz/corpus-nrbf
-  mkdir -p "$corpus"
-  local seeds=()
-  [ -d ../shared/fixtures/nrbf ] && seeds+=(../shared/fixtures/nrbf)
-  ./build/fuzz/tests/fuzz/fuzz_nrbf_reader -max_total_time=20 -print_final_stats=1 "$corpus" "${seeds[@]}" 2>&1 | tail -3
+  cmake --build build/fuzz --target fuzz_nrbf_reader fuzz_table_reader fuzz_template_parser -j "$(cores)"
+  # target, corpus folder under build/fuzz, seed folder
+  local target corpus seed
+  while read -r target corpus seed; do
+    mkdir -p "build/fuzz/$corpus"
+    local seeds=()
+    [ -d "$seed" ] && seeds+=("$seed")
+    ./build/fuzz/tests/fuzz/"$target" -max_total_time=20 -print_final_stats=1 "build/fuzz/$corpus" "${seeds[@]}" \
+      </dev/null 2>&1 | tail -3
+  done <<'RUNS'
+fuzz_nrbf_reader corpus-nrbf ../shared/fixtures/nrbf
+fuzz_table_reader corpus-tables content/tables
+fuzz_template_parser corpus-templates content/layouts
+RUNS
 }
 
 case "${1:-}" in

@@ -35,6 +35,8 @@ int Properties::Int(std::string_view key, int fallback) {
   const nlohmann::json* v = Take(key);
   if (!v) return fallback;
   if (!v->is_number_integer()) Fail(key, "must be a whole number");
+  // Unsigned values past 2^63 would wrap when read as signed.
+  if (v->is_number_unsigned() && v->get<unsigned long long>() > INT32_MAX) Fail(key, "is out of range");
   auto n = v->get<long long>();
   if (n < INT32_MIN || n > INT32_MAX) Fail(key, "is out of range");
   return int(n);

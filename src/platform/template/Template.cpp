@@ -22,6 +22,16 @@ struct LocatedError {
   std::string message;
 };
 
+// Copying a JSON value recurses once per level, so properties are checked
+// first; the check itself stops after `levels`.
+bool NestsDeeper(const nlohmann::json& j, int levels) {
+  if (!j.is_structured()) return false;
+  if (levels == 0) return true;
+  for (const auto& element : j)
+    if (NestsDeeper(element, levels - 1)) return true;
+  return false;
+}
+
 std::string Join(const std::string& parent, std::string_view name) {
   return parent.empty() ? std::string(name) : parent + "/" + std::string(name);
 }
@@ -93,6 +103,8 @@ void ParseNode(const nlohmann::json& j, const std::string& where, int depth, con
         const std::string& typeName = type->get_ref<const std::string&>();
         const ComponentReader* reader = registry.Find(typeName);
         if (!reader) throw LocatedError{path, "unknown component type '" + typeName + "'"};
+        if (NestsDeeper(c, kMaxDepth))
+          throw LocatedError{path, typeName + ": properties nest deeper than " + std::to_string(kMaxDepth)};
         nlohmann::json properties = c;
         properties.erase("type");
         spec.components.push_back({typeName, reader, std::move(properties)});

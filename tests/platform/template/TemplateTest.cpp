@@ -155,6 +155,8 @@ TEST_F(TemplateTest, BadFilesNameTheFileAndTheNode) {
        "GridGold.json: GridGold: a node needs a non-empty \"name\""},
       {R"({"name": "GridGold", "components": [{"type": "LanguageText", "id": "10066"}]})",
        "GridGold.json: GridGold: LanguageText: 'id' must be a whole number"},
+      {R"({"name": "GridGold", "components": [{"type": "LanguageText", "id": 18446744073709551615}]})",
+       "GridGold.json: GridGold: LanguageText: 'id' is out of range"},
       {R"({"name": "GridGold", "components": [{"type": "CanvasGroup", "alpha": 2}]})",
        "GridGold.json: GridGold: CanvasGroup: 'alpha' must be between 0.000000 and 1.000000"},
       {R"({"name": "GridGold", "children": [{"name": "F", "components": [{"type": "InputField"}]}]})",
@@ -173,6 +175,14 @@ TEST_F(TemplateTest, DeeplyNestedFilesAreRefused) {
   json += R"({"name": "leaf"})";
   for (int i = 0; i < 200; ++i) json += "]}";
   EXPECT_NE(ParseError(json).find("nest deeper than 64"), std::string::npos);
+}
+
+TEST_F(TemplateTest, DeeplyNestedPropertiesAreRefused) {
+  // Deep enough to exhaust the stack if the properties were copied unchecked.
+  const std::size_t depth = 100000;
+  std::string json = R"({"name": "n", "components": [{"type": "Image", "color": )" + std::string(depth, '[') +
+                     std::string(depth, ']') + "}]}";
+  EXPECT_EQ(ParseError(json), "GridGold.json: n: Image: properties nest deeper than 64");
 }
 
 TEST_F(TemplateTest, WidgetsFindTheirPartsByRelativePath) {
