@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/loading/AssetsPath.h"
+#include "platform/scene/Node.h"
 #include "room/RoomAssets.h"
 #include "room/RoomData.h"
 #include "room/RoomGridItem.h"
@@ -36,6 +37,8 @@ void RoomItemMgr::OnClickRoomItem(const RoomGridItem& item) {
     RoomData::ReturnRoomItem(table.ID);
     return;
   }
+  // Named by table id so play scripts can tell a decoration from a word.
+  placed->node().SetName(std::string(layout) + "_" + std::to_string(table.ID));
   placed->moveType = table.categoryId;
   placed->SaveDataID = table.ID;
   placed->SetSprite(ItemSprite(std::to_string(table.ID)));

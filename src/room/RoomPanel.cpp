@@ -344,6 +344,10 @@ void RoomPanel::CreateRoomItem(const foundation::LocalRoomDataItem& item) {
           item.type == RoomMoveType::Chat ? foundation::AssetsPath::RoomChatItem : foundation::AssetsPath::RoomItem,
           *Content);
       if (!placed) return;
+      // The same name as when it was first placed (RoomItemMgr).
+      placed->node().SetName(std::string(item.type == RoomMoveType::Chat ? foundation::AssetsPath::RoomChatItem
+                                                                          : foundation::AssetsPath::RoomItem) +
+                             "_" + std::to_string(item.ID));
       placed->SetSprite(ItemSprite(std::to_string(item.ID)));
       if (item.type == RoomMoveType::Chat) placed->SetText(item.Text);
       placed->moveType = item.type;

@@ -49,6 +49,8 @@ void RoomPhoto::ScreenInit() {
 }
 
 void RoomPhoto::OpenScreen() {
+  // A selected item's frame and handles would be in the photo.
+  panel_.ClickBG();
   if (!panel_.flexState) panel_.Flex();
   if (platform::Node* flex = panel_.FindNode("Flex")) flex->SetActive(false);
   if (ScreenPanel_) foundation::Helper::SetActive(*ScreenPanel_, true);

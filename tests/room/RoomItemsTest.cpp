@@ -146,11 +146,11 @@ TEST_F(RoomItemsTest, MirroringTwiceRestoresTheItemAndKeepsHandlesReadable) {
   RoomMoveItem* item = Place(13001);
   item->AutoSetLine();
   platform::Node* btn = item->node().Find("Btn");
-  Click("Content/RoomItem(Clone)/Btn/leftdown");
+  Click("Content/RoomItem_13001/Btn/leftdown");
   EXPECT_TRUE(item->isTurn);
   EXPECT_LT(ScaleX(*item), 0);
   EXPECT_LT(btn->rect().localScale().x, 0);
-  Click("Content/RoomItem(Clone)/Btn/leftdown");
+  Click("Content/RoomItem_13001/Btn/leftdown");
   EXPECT_FALSE(item->isTurn);
   EXPECT_GT(ScaleX(*item), 0);
   EXPECT_GT(btn->rect().localScale().x, 0);
@@ -161,7 +161,7 @@ TEST_F(RoomItemsTest, FrontHandleDrawsTheItemLast) {
   RoomMoveItem* first = Place(13001);
   Place(15001);
   first->AutoSetLine();
-  Click("Content/RoomItem(Clone)/Btn/leftup");
+  Click("Content/RoomItem_13001/Btn/leftup");
   EXPECT_EQ(Items().back(), first);
 }
 
@@ -213,6 +213,9 @@ TEST_F(RoomItemsTest, TheRoomComesBackInOrderWithItsPlacesSizesMirroringAndText)
   EXPECT_EQ(items[0]->moveType, RoomMoveType::Body);
   EXPECT_EQ(items[0]->node().name(), "RoomRole(Clone)");
   EXPECT_EQ(items[1]->SaveDataID, 13001);
+  EXPECT_EQ(items[1]->node().name(), "RoomItem_13001");
+  EXPECT_EQ(items[2]->node().name(), "RoomChatItem_14001");
+  EXPECT_EQ(items[3]->node().name(), "RoomItem_15001");
   EXPECT_EQ(items[1]->node().rect().anchoredPosition(), (platform::Vec2{-120, 240}));
   EXPECT_FLOAT_EQ(ScaleX(*items[1]), -1.05f);
   EXPECT_TRUE(items[1]->isTurn);

@@ -63,6 +63,17 @@ TEST_F(RoomPhotoTest, APhotoIsWrittenMarksTheTaskAndSaysSo) {
   EXPECT_EQ(Node("UI")->Get<platform::CanvasGroup>()->alpha, 1);
 }
 
+TEST_F(RoomPhotoTest, PhotoModeHidesTheSelectedItemsFrameAndHandles) {
+  OpenRoom();
+  TapCell(13001);
+  ASSERT_FALSE(Items().empty());
+  RoomMoveItem* sofa = Items().back();
+  sofa->AutoSetLine();
+  ASSERT_TRUE(sofa->assistShown());
+  Click("UI/Screen");
+  EXPECT_FALSE(sofa->assistShown());
+}
+
 TEST_F(RoomPhotoTest, SharingTakesANewPhotoFirst) {
   std::string shared;
   RoomPhoto::share = [&](const std::string& path) {
