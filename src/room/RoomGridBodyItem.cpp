@@ -12,7 +12,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
-#include "room/RoomAssets.h"
+#include "foundation/loading/Assets.h"
 #include "room/RoomData.h"
 #include "room/RoomGridRole.h"
 #include "room/RoomMoveItem.h"
@@ -29,7 +29,7 @@ void OnTap(platform::Node* node, std::function<void()> action) {
 RoomGridBodyItem::RoomGridBodyItem(platform::Node& transform, foundation::LocalRoleData data)
     : transform_(transform), localRoleData_(std::move(data)) {
   if (platform::Node* player = transform.Find("Player")) {
-    if (platform::Node* thumb = InstantiateTemplate(foundation::AssetsPath::RoomGridRole, *player))
+    if (platform::Node* thumb = foundation::InstantiateTemplate(foundation::AssetsPath::RoomGridRole, *player))
       thumb->Add<RoomGridRole>().CreateRole(localRoleData_);
   }
   if (platform::Node* field = transform.Find("InputField")) inputName_ = field->Get<platform::ui::InputField>();

@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
-#include "room/RoomAssets.h"
+#include "foundation/loading/Assets.h"
 
 namespace room {
 
@@ -26,10 +26,10 @@ bool ParseHex(std::string_view text, platform::Color& out) {
 }
 
 platform::ui::Image* AddOverlay(platform::Node& layer, const std::string& spriteName) {
-  platform::Node* made = InstantiateTemplate(foundation::AssetsPath::AddImage, layer);
+  platform::Node* made = foundation::InstantiateTemplate(foundation::AssetsPath::AddImage, layer);
   auto* overlay = made ? made->Get<platform::ui::Image>() : nullptr;
   if (!overlay) return nullptr;
-  platform::Sprite sprite = ItemSprite(spriteName);
+  platform::Sprite sprite = foundation::ItemSprite(spriteName);
   overlay->SetEnabled(sprite.valid());
   if (sprite.valid()) {
     overlay->SetSprite(std::move(sprite));
@@ -53,10 +53,10 @@ void RoomGridRole::CreateRole(const foundation::LocalRoleData& data) {
       platform::Log::Error("Saved doll layer " + std::to_string(id) + " has no dress record");
       continue;
     }
-    platform::Node* layer = InstantiateTemplate(foundation::AssetsPath::RoomRoleItem, node());
+    platform::Node* layer = foundation::InstantiateTemplate(foundation::AssetsPath::RoomRoleItem, node());
     auto* image = layer ? layer->Get<platform::ui::Image>() : nullptr;
     if (!image) continue;
-    image->SetSprite(ItemSprite(std::to_string(id)));
+    image->SetSprite(foundation::ItemSprite(std::to_string(id)));
     image->SetNativeSize();
     if (record->SmallEquipType == hand) {
       if (auto* overlay = AddOverlay(*layer, std::to_string(id) + "line"); overlay && hasSkin) {

@@ -4,7 +4,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "room/RoomAssets.h"
+#include "foundation/loading/Assets.h"
 #include "room/RoomData.h"
 
 namespace room {
@@ -20,7 +20,7 @@ RoomHorizontalItem::RoomHorizontalItem(platform::Node& transform, foundation::Ro
 
 void RoomHorizontalItem::SetActive(bool isActive) {
   if (bg_) bg_->SetEnabled(isActive);
-  if (Show_) Show_->SetSprite(SheetSprite("roomcommon", isActive ? picName_ + "select" : picName_));
+  if (Show_) Show_->SetSprite(foundation::SheetSprite("roomcommon", isActive ? picName_ + "select" : picName_));
 }
 
 void RoomHorizontalItem::OnClickItem() { RoomData::Instance().OpenGroup(bigEquipType); }

@@ -10,14 +10,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "room/ItemScale.h"
-#include "room/RoomAssets.h"
+#include "foundation/loading/Assets.h"
 #include "room/RoomData.h"
 #include "room/RoomItemMgr.h"
 
 namespace room {
 
 RoomMoveItem* RoomMoveItem::Create(std::string_view layout, platform::Node& parent) {
-  platform::Node* made = InstantiateTemplate(layout, parent);
+  platform::Node* made = foundation::InstantiateTemplate(layout, parent);
   return made ? &made->Add<RoomMoveItem>() : nullptr;
 }
 

@@ -26,7 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "room/RoomAssets.h"
+#include "foundation/loading/Assets.h"
 #include "room/RoomData.h"
 #include "room/RoomGridBodyItem.h"
 #include "room/RoomGridItem.h"
@@ -84,7 +84,7 @@ void RoomPanel::SetBGID(int id) {
     platform::Node* bg = FindNode("BG");
     BgImage_ = bg ? bg->Get<platform::ui::Image>() : nullptr;
   }
-  if (BgImage_) BgImage_->SetSprite(ItemSprite(std::to_string(id)));
+  if (BgImage_) BgImage_->SetSprite(foundation::ItemSprite(std::to_string(id)));
 }
 
 void RoomPanel::OnInit() {
@@ -244,7 +244,7 @@ void RoomPanel::BuildCategories() {
     }
     auto category = RoomMoveType(path->ID);
     bool dolls = category == RoomMoveType::Body;
-    if (platform::Node* list = InstantiateTemplate(
+    if (platform::Node* list = foundation::InstantiateTemplate(
             dolls ? foundation::AssetsPath::RoomBodyVerticalItem : foundation::AssetsPath::RoomVerticalItem,
             *VerticalParent_)) {
       // Named by category so play scripts can reach each list and tab.
@@ -253,7 +253,7 @@ void RoomPanel::BuildCategories() {
       if (dolls) CreateBodyGridTransform_ = made->CreateTransform();
       data.RoomVerticalGroup[category] = std::move(made);
     }
-    if (platform::Node* tab = InstantiateTemplate(foundation::AssetsPath::RoomHorizontalItem, *HorizontalParent_)) {
+    if (platform::Node* tab = foundation::InstantiateTemplate(foundation::AssetsPath::RoomHorizontalItem, *HorizontalParent_)) {
       tab->SetName(std::string(foundation::AssetsPath::RoomHorizontalItem) + std::to_string(path->ID));
       data.RoomHorizontal[category] = std::make_unique<RoomHorizontalItem>(*tab, category);
     }
@@ -261,7 +261,7 @@ void RoomPanel::BuildCategories() {
   for (const auto& [id, record] : data.RoomTableData) {
     auto list = data.RoomVerticalGroup.find(record.categoryId);
     if (list == data.RoomVerticalGroup.end() || !list->second->CreateTransform()) continue;
-    platform::Node* cell = InstantiateTemplate(foundation::AssetsPath::RoomGridItem, *list->second->CreateTransform());
+    platform::Node* cell = foundation::InstantiateTemplate(foundation::AssetsPath::RoomGridItem, *list->second->CreateTransform());
     if (!cell) return;
     data.RoomAllGridItem[id] = std::make_unique<RoomGridItem>(*cell, record);
   }
@@ -292,7 +292,7 @@ void RoomPanel::BuildSavedDolls(const std::vector<int>& ids) {
       platform::Log::Warn("BodySave_" + std::to_string(id) + ".data holds doll " + std::to_string(doll->SaveNameID));
       doll->SaveNameID = id;
     }
-    platform::Node* cell = InstantiateTemplate(foundation::AssetsPath::RoomGridBodyItem, *CreateBodyGridTransform_);
+    platform::Node* cell = foundation::InstantiateTemplate(foundation::AssetsPath::RoomGridBodyItem, *CreateBodyGridTransform_);
     if (!cell) return;
     bodyItems_.push_back(std::make_unique<RoomGridBodyItem>(*cell, std::move(*doll)));
   }
@@ -348,7 +348,7 @@ void RoomPanel::CreateRoomItem(const foundation::LocalRoomDataItem& item) {
       placed->node().SetName(std::string(item.type == RoomMoveType::Chat ? foundation::AssetsPath::RoomChatItem
                                                                           : foundation::AssetsPath::RoomItem) +
                              "_" + std::to_string(item.ID));
-      placed->SetSprite(ItemSprite(std::to_string(item.ID)));
+      placed->SetSprite(foundation::ItemSprite(std::to_string(item.ID)));
       if (item.type == RoomMoveType::Chat) placed->SetText(item.Text);
       placed->moveType = item.type;
       placed->SaveDataID = item.ID;
