@@ -67,8 +67,8 @@ case "${1:-}" in
     install_missing
     cmake --preset debug >/dev/null
     cmake --build --preset debug -j "$(cores)"
-    ctest --preset debug -j "$(cores)"
     fuzz_briefly
+    ctest --preset debug -j "$(cores)"
     ;;
   *)
     echo "usage: $0 play|test" >&2
