@@ -13,26 +13,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Graphic.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// Counting replacements of the global allocator. GCC cannot see that these
-// new and delete belong together once inlined, and warns wrongly.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -109,12 +90,12 @@ struct World {
 
 void BM_TweenUpdate(benchmark::State& state) {
   World world;
-  long long before = allocations.load();
+  long before = g_allocations.load();
   for (auto _ : state) {
     world.tweens.Update(1 / 60.0f, 1 / 60.0f);
     benchmark::ClobberMemory();
   }
-  long long made = allocations.load() - before;
+  long made = g_allocations.load() - before;
   state.counters["tweens"] = double(world.tweens.activeCount());
   state.counters["allocs_per_frame"] = double(made) / double(state.iterations());
 }
