@@ -48,6 +48,19 @@ void DressItemMgr::OnClickDressItem(DressItem* c) {
   engine->routines().Start(*host, Settle(t.ID));
 }
 
+bool DressItemMgr::WearInFreeSlot(DressItem* c) {
+  auto& dict = DressData::Instance().DressThumbItemDict;
+  const BigEquipType category = c->category();
+  auto categoryIt = dict.find(category);
+  const bool categoryEmpty = categoryIt == dict.end();
+  if (!categoryEmpty && categoryIt->second.count(c->slot())) return false;
+  dict[category][c->slot()] = c;
+  c->OnSelect();
+  // A body is always worn, so its category never offers the remove cell.
+  if (!categoryEmpty || category != BigEquipType::Body) ShowRemoveCell(category, false);
+  return true;
+}
+
 // Works by item id and looks the cell up again after every wait: the screen
 // may have closed (and the model been emptied) in between.
 platform::Routine DressItemMgr::Settle(int id) {
@@ -55,23 +68,11 @@ platform::Routine DressItemMgr::Settle(int id) {
   auto& data = DressData::Instance();
   DressItem* c = data.Cell(id);
   if (!c) co_return;
+  if (WearInFreeSlot(c)) co_return;
   const BigEquipType category = c->category();
   const int slot = c->slot();
-  auto categoryIt = data.DressThumbItemDict.find(category);
-  if (categoryIt == data.DressThumbItemDict.end()) {
-    data.DressThumbItemDict[category][slot] = c;
-    c->OnSelect();
-    if (category != BigEquipType::Body) ShowRemoveCell(category, false);
-    co_return;
-  }
-  auto& slots = categoryIt->second;
+  auto& slots = data.DressThumbItemDict[category];
   auto worn = slots.find(slot);
-  if (worn == slots.end()) {
-    slots[slot] = c;
-    c->OnSelect();
-    ShowRemoveCell(category, false);
-    co_return;
-  }
   if (worn->second == c) {
     if (category == BigEquipType::Body) co_return;
     c->OnDisSelect();
@@ -96,23 +97,11 @@ platform::Routine DressItemMgr::Settle(int id) {
 
 void DressItemMgr::CreateByData(DressItem* c) {
   if (!c) return;
-  auto& data = DressData::Instance();
+  if (WearInFreeSlot(c)) return;
   const BigEquipType category = c->category();
-  const int slot = c->slot();
-  auto categoryIt = data.DressThumbItemDict.find(category);
-  if (categoryIt == data.DressThumbItemDict.end()) {
-    data.DressThumbItemDict[category][slot] = c;
-    c->OnSelect();
-    if (category != BigEquipType::Body) ShowRemoveCell(category, false);
-    return;
-  }
-  auto& slots = categoryIt->second;
-  auto worn = slots.find(slot);
-  if (worn == slots.end()) {
-    slots[slot] = c;
-    c->OnSelect();
-    ShowRemoveCell(category, false);
-  } else if (worn->second == c) {
+  auto& slots = DressData::Instance().DressThumbItemDict[category];
+  auto worn = slots.find(c->slot());
+  if (worn->second == c) {
     if (category == BigEquipType::Body) return;
     slots.erase(worn);
     c->OnDisSelect();

@@ -26,6 +26,9 @@ class DressItemMgr : public foundation::SingleTon<DressItemMgr> {
 
  private:
   static platform::Routine Settle(int id);
+  // Puts the cell's item on when nothing of its category or slot is worn;
+  // false (and nothing done) when the slot is taken.
+  static bool WearInFreeSlot(DressItem* c);
   static void ShowRemoveCell(foundation::BigEquipType category, bool isSelect);
 };
 
