@@ -22,6 +22,7 @@ std::string_view Name(EventType type) {
     case EventType::TurnTimer: return "TurnTimer";
     case EventType::WishFreeDayNum: return "WishFreeDayNum";
     case EventType::WishAdsNum: return "WishAdsNum";
+    case EventType::RewardsChanged: return "RewardsChanged";
   }
   return {};
 }

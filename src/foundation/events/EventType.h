@@ -24,6 +24,7 @@ enum class EventType : int {
   TurnTimer = 15,      // string
   WishFreeDayNum = 16, // int
   WishAdsNum = 17,     // int
+  RewardsChanged = 18, // no payload: won items or suits were stored
 };
 
 // The member's name ("GoldChange"); empty for a value that is not a member.
