@@ -7,6 +7,7 @@
 #include "services/AdsController.h"
 #include "services/AdsFixture.h"
 #include "services/AnalyticsController.h"
+#include "services/Kesto/KestoController.h"
 #include "services/SDKManager.h"
 #include "services/TovSDK/EventCenter.h"
 
@@ -23,7 +24,13 @@ class FacadesTest : public testing_support::EngineFixture {
     AdsController::Reset();
     AnalyticsController::Reset();
     SDKManager::Reset();
+    KestoController::Reset();
     EngineFixture::TearDown();
+  }
+  SDKServices OnTheScene() {
+    SDKServices services;
+    services.host = &engine.scene().root();
+    return services;
   }
 };
 
@@ -78,7 +85,7 @@ TEST_F(FacadesTest, TheNullAdvertServiceGrantsEverythingAtOnce) {
 
 TEST_F(FacadesTest, StartUpInstallsTheNullAdvertServiceAndNoAnalytics) {
   ScriptedAnalyticsSdk analytics;
-  SDKManager::Instance().Init(analytics);
+  SDKManager::Instance().Init(analytics, OnTheScene());
   EXPECT_TRUE(analytics.collectionEnabled);
   EXPECT_TRUE(analytics.checkPending());
   EXPECT_NE(dynamic_cast<ADS_NullSdk*>(AdsController::Instance().AdsInstance()), nullptr);
@@ -91,7 +98,7 @@ TEST_F(FacadesTest, StartUpInstallsTheNullAdvertServiceAndNoAnalytics) {
 
 TEST_F(FacadesTest, MissingAnalyticsDependenciesAreLoggedAndStartUpGoesOn) {
   ScriptedAnalyticsSdk analytics;
-  SDKManager::Instance().Init(analytics);
+  SDKManager::Instance().Init(analytics, OnTheScene());
   EXPECT_NE(AdsController::Instance().AdsInstance(), nullptr);  // did not wait for the check
   analytics.CompleteCheck(DependencyStatus::UpdateRequired);
   EXPECT_FALSE(analytics.usingDefaultApp);
@@ -100,7 +107,7 @@ TEST_F(FacadesTest, MissingAnalyticsDependenciesAreLoggedAndStartUpGoesOn) {
 
 TEST_F(FacadesTest, OnTheDesktopAnalyticsDependenciesAreThereOnTheNextFrame) {
   platform::analytics::DesktopAnalyticsSdk analytics(engine);
-  SDKManager::Instance().Init(analytics);
+  SDKManager::Instance().Init(analytics, OnTheScene());
   EXPECT_TRUE(analytics.collectionEnabled());
   EXPECT_FALSE(analytics.usingDefaultApp());
   Frames(1);
