@@ -7,8 +7,8 @@
 
 namespace platform::events {
 
-EventUploader::EventUploader(Http& http, std::string endpoint, std::string extraCaFile)
-    : http_(http), extraCaFile_(std::move(extraCaFile)) {
+EventUploader::EventUploader(Http& http, std::string endpoint, std::string extraCaFile, double timeoutSeconds)
+    : http_(http), extraCaFile_(std::move(extraCaFile)), timeoutSeconds_(timeoutSeconds) {
   if (endpoint.empty()) return;
   if (!IsAllowedServiceUrl(endpoint)) {
     Log::Error("Event upload: the endpoint is refused (only https, or http on this machine); nothing is sent");
@@ -49,7 +49,7 @@ void EventUploader::Send(double now) {
   const std::uint64_t lastSent = outbox_[count - 1].number;
   HttpRequest request;
   request.url = endpoint_;
-  request.timeoutSeconds = kTimeoutSeconds;
+  request.timeoutSeconds = timeoutSeconds_;
   request.headers = {{"Content-Type", "application/json"}};
   request.maxBodyBytes = 64u << 10;
   request.extraCaFile = extraCaFile_;

@@ -26,8 +26,9 @@ class EventUploader {
   static constexpr double kMaxDelaySeconds = 600;
 
   // An address that is not allowed is logged and nothing is ever sent.
-  // extraCaFile: see HttpRequest (tests only).
-  EventUploader(Http& http, std::string endpoint, std::string extraCaFile = {});
+  // extraCaFile: see HttpRequest; it and a shorter time-out are for tests.
+  EventUploader(Http& http, std::string endpoint, std::string extraCaFile = {},
+                double timeoutSeconds = kTimeoutSeconds);
   ~EventUploader();
   EventUploader(const EventUploader&) = delete;
   EventUploader& operator=(const EventUploader&) = delete;
@@ -53,6 +54,7 @@ class EventUploader {
 
   Http& http_;
   std::string endpoint_, extraCaFile_;
+  double timeoutSeconds_;
   std::deque<Waiting> outbox_;
   std::uint64_t nextNumber_ = 1;
   std::uint64_t dropped_ = 0;
