@@ -51,7 +51,14 @@ class LoopbackServer {
   void HoldBack(std::chrono::milliseconds limit) {
     std::unique_lock lock(mutex_);
     const int release = releases_;
+    ++holding_;
     released_.wait_for(lock, limit, [this, release] { return stopping_ || releases_ != release; });
+    --holding_;
+  }
+  // Answers being held back now.
+  int holding() {
+    std::lock_guard lock(mutex_);
+    return holding_;
   }
   // Lets every answer held back now go.
   void Release() {
@@ -88,4 +95,5 @@ class LoopbackServer {
   std::condition_variable released_;
   bool stopping_ = false;
   int releases_ = 0;
+  int holding_ = 0;
 };

@@ -208,7 +208,7 @@ TEST_F(EventUploaderTest, EventsDroppedWhileABatchIsOutDoNotTakeUnsentOnesWithTh
   ASSERT_TRUE(uploader.sending());
   AddEvents(uploader, 500, 10);  // pushes 0..9 out of the outbox while 0..49 are in flight
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (BatchCount() == 0 && std::chrono::steady_clock::now() < deadline) {
+  while (server_.holding() == 0 && std::chrono::steady_clock::now() < deadline) {
     http_.Poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
