@@ -3,7 +3,13 @@
 #include "platform/analytics/DesktopAnalyticsSdk.h"
 #include "platform/analytics/ScriptedAnalyticsSdk.h"
 #include "platform/core/Error.h"
+#include "foundation/store/PrefsData.h"
+#include "platform/attribution/DesktopAttributionSdk.h"
+#include "platform/events/EventSink.h"
+#include "platform/files/AtomicFile.h"
 #include "services/ADS_NullSdk.h"
+#include "services/DesktopAnalytics.h"
+#include "services/Kesto/KestoDesktopPlatform.h"
 #include "services/AdsController.h"
 #include "services/AdsFixture.h"
 #include "services/AnalyticsController.h"
@@ -151,4 +157,28 @@ TEST_F(FacadesTest, TheSdkBusChecksSignaturesLikeTheGameBus) {
   TovSDK::EventCenter::RemoveListener(AdsEvent::广告次数变化, &OnCountChanged);
   TovSDK::EventCenter::RemoveListener(AdsEvent::广告次数变化, &OnCountChanged);
   EXPECT_TRUE(Logged(LogLevel::Warning, "移除监听错误：没有事件码广告次数变化"));
+}
+
+TEST_F(FacadesTest, OnTheDesktopEveryServiceWritesItsEventLog) {
+  platform::events::EventSink stats(folder_.path(), "stats", nullptr), attribution(folder_.path(), "attribution", nullptr),
+      analyticsLog(folder_.path(), "analytics", nullptr);
+  platform::attribution::DesktopAttributionSdk attributionSdk(attribution);
+  ScriptedAnalyticsSdk analytics;
+  SDKServices services = OnTheScene();
+  services.attribution = &attributionSdk;
+  services.analytics = std::make_unique<DesktopAnalytics>(analyticsLog);
+  services.stats = std::make_unique<KestoDesktopPlatform>(stats);
+  foundation::PrefsData::Instance().SetInt("TotalOnLineTime", 299);
+  SDKManager::Instance().Init(analytics, std::move(services));
+  ASSERT_NE(AnalyticsController::Instance().analyticsInstance(), nullptr);
+  AnalyticsController::Instance().analyticsInstance()->OnNewEvent("ui_open", "ui_name", std::string("DicePanel"));
+  Advance(1.5);
+
+  auto read = [this](const std::string& name) {
+    return platform::ReadTextFile(folder_ / ("events/" + name + ".jsonl")).value_or("");
+  };
+  EXPECT_NE(read("analytics").find(R"("event":"ui_open","params":{"ui_name":"DicePanel"}})"), std::string::npos);
+  EXPECT_NE(read("stats").find(R"("event":"app_open","params":{"count":1,)"), std::string::npos);
+  EXPECT_NE(read("attribution").find(R"("event":"online_time_Lv.5","params":{}})"), std::string::npos);
+  EXPECT_EQ(read("stats").find("device"), std::string::npos);
 }

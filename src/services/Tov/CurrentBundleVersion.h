@@ -3,10 +3,13 @@
 // the statistics report: the build's version code, from the project version.
 #include <string>
 
+#include "foundation/Version.h"
+
 namespace services::Tov {
 
 struct CurrentBundleVersion {
-  static const std::string version;
+  // Inline, so other files' static texts made from it see it made first.
+  static inline const std::string version = std::to_string(foundation::VersionCode());
 };
 
 }  // namespace services::Tov
