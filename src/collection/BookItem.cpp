@@ -65,9 +65,6 @@ bool IsGlobalSuit(const char* key, int bookId) {
   }
 }
 
-void OnTap(platform::Node* node, std::function<void()> action) {
-  if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr) button->AddClickListener(std::move(action));
-}
 
 // Windows and the dress-in-suit sequence outlive the book: they run on the
 // start-up object, which stays for the whole run.
@@ -91,9 +88,15 @@ platform::Routine DressInSuit(int bookId) {
 
 }  // namespace
 
-BookItem::BookItem(platform::Node& transform, const foundation::BookJsonObject& record, platform::Node* ownedList)
+BookItem::BookItem(platform::Node& transform, const foundation::BookJsonObject& record, BookPanel& book)
     : m_table(record), transform_(transform.ref()), kind_(KindOf(record.ID)) {
-  if (ownedList) ownedList_ = ownedList->ref();
+  if (book.AlreadyTransform) ownedList_ = book.AlreadyTransform->ref();
+  // Pressed like the book's other buttons; the press ends with the cell, so
+  // a closed book runs nothing.
+  auto OnTap = [&book](platform::Node* node, std::function<void()> action) {
+    if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr)
+      book.OnClickEventForButton(*button, std::move(action));
+  };
   if (platform::Node* cover = transform.Find("showImage"))
     if (auto* image = cover->Get<platform::ui::Image>())
       image->SetSprite(foundation::SheetSprite(BookPanel::kCoverSheet, std::to_string(record.ID)));

@@ -21,6 +21,8 @@ struct OwnedItems;
 
 namespace collection {
 
+class BookPanel;
+
 class BookItem {
  public:
   // How a suit is won; the first that matches decides.
@@ -28,9 +30,9 @@ class BookItem {
   static constexpr int kAdvertGold = 100;
   static constexpr double kWindowDelay = 0.2;
 
-  // `transform` is an instance of the "BookItem" template; an owned suit's
-  // cell moves under `ownedList`.
-  BookItem(platform::Node& transform, const foundation::BookJsonObject& record, platform::Node* ownedList);
+  // `transform` is an instance of the "BookItem" template in `book`; an
+  // owned suit's cell moves to the book's owned list.
+  BookItem(platform::Node& transform, const foundation::BookJsonObject& record, BookPanel& book);
 
   static Kind KindOf(int bookId);
 

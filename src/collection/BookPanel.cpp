@@ -9,6 +9,7 @@
 #include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/TweenManager.h"
@@ -80,7 +81,7 @@ void BookPanel::BuildSuits() {
     if (!cell) return;
     // Named by book id, so a node path names one suit.
     cell->SetName(std::to_string(id));
-    auto item = std::make_unique<BookItem>(*cell, record, AlreadyTransform);
+    auto item = std::make_unique<BookItem>(*cell, record, *this);
     common.BookDict[record.istype].push_back(item.get());
     BookDict[id] = std::move(item);
   }
@@ -105,8 +106,14 @@ void BookPanel::OnShow(const foundation::PanelArgs&) {
 }
 
 void BookPanel::Refresh() {
-  dressup::OwnedItems owned = dressup::CollectOwnedItems();
-  for (auto& [id, item] : BookDict) item->Refresh(owned);
+  // A damaged stored list leaves suits shown as not owned rather than
+  // breaking the book; nothing is written back.
+  try {
+    dressup::OwnedItems owned = dressup::CollectOwnedItems();
+    for (auto& [id, item] : BookDict) item->Refresh(owned);
+  } catch (const std::exception& e) {
+    platform::Log::Error(std::string("Book: cannot read the stored progress: ") + e.what());
+  }
   ShowTip();
 }
 
@@ -116,7 +123,12 @@ BookItem* BookPanel::Item(int bookId) const {
 }
 
 void BookPanel::ShowTip() {
-  if (Tip) Tip->SetActive(CommonData::Instance().GameData().GetADSDressSuit().empty());
+  if (!Tip) return;
+  try {
+    Tip->SetActive(CommonData::Instance().GameData().GetADSDressSuit().empty());
+  } catch (const std::exception&) {
+    Tip->SetActive(false);  // reported by Refresh
+  }
 }
 
 void BookPanel::OpenAll(bool isOpenAll) {

@@ -189,6 +189,16 @@ TEST_F(BookPanelTest, TheViewTabsSwitchViewsAndATipShowsWhileNoAdvertSuitIsOwned
   EXPECT_FALSE(Active("BG/SuitPanel/Scroll ViewAlready/tip"));
 }
 
+TEST_F(BookPanelTest, ADamagedAdvertListStillOpensTheBook) {
+  store().SetString("ShopADSSuit", "104,x");
+  Start();
+  OpenBook();
+  ASSERT_NE(BookOpen(), nullptr);
+  EXPECT_TRUE(Logged("Book: cannot read the stored progress"));
+  EXPECT_FALSE(InOwnedList(104));
+  EXPECT_EQ(store().GetString("ShopADSSuit"), "104,x") << "nothing is written back";
+}
+
 TEST_F(BookPanelTest, TheTipNeverCoversTheOwnedList) {
   Start();
   OpenBook();
