@@ -50,9 +50,15 @@ void AttribInit::CheckUploadOnLineTime() {
   if (t >= kLastSecond) StopChecking();
 }
 
-void AttribInit::onConversionDataSuccess(const std::string&) { platform::Log::Info("Attribution: conversion data received"); }
-void AttribInit::onConversionDataFail(const std::string&) { platform::Log::Info("Attribution: conversion data failed"); }
-void AttribInit::onAppOpenAttribution(const std::string&) { platform::Log::Info("Attribution: app-open attribution received"); }
+void AttribInit::onConversionDataSuccess(const std::string&) {
+  platform::Log::Info("Attribution: conversion data received");
+}
+void AttribInit::onConversionDataFail(const std::string&) {
+  platform::Log::Info("Attribution: conversion data failed");
+}
+void AttribInit::onAppOpenAttribution(const std::string&) {
+  platform::Log::Info("Attribution: app-open attribution received");
+}
 void AttribInit::onAppOpenAttributionFailure(const std::string&) {
   platform::Log::Info("Attribution: app-open attribution failed");
 }

@@ -9,7 +9,9 @@ void DesktopAnalytics::SetProperty(const std::string& key, const std::string& va
   sink_.Write("set_property", {{key, value}});
 }
 
-void DesktopAnalytics::OnNewEvent(const std::string& eventId) { sink_.Write(eventId, nlohmann::ordered_json::object()); }
+void DesktopAnalytics::OnNewEvent(const std::string& eventId) {
+  sink_.Write(eventId, nlohmann::ordered_json::object());
+}
 
 void DesktopAnalytics::OnNewEvent(const std::string& eventId, const AnalyticsParams& dic) {
   sink_.Write(eventId, ToJson(dic));

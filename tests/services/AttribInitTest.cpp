@@ -42,8 +42,8 @@ class AttribInitTest : public services::testing_support::StatsFixture {
 
 TEST_F(AttribInitTest, StartsTheSdkWithTheAccountsKeys) {
   Run(0);
-  const std::vector<std::string> expected{"debug:1", "host:|hits.example.com", "init:key:app.dollhouse:receiver", "start",
-                                          "revenue"};
+  const std::vector<std::string> expected{"debug:1", "host:|hits.example.com", "init:key:app.dollhouse:receiver",
+                                          "start", "revenue"};
   EXPECT_EQ(sdk.journal, expected);
   for (const auto& [level, line] : logs) EXPECT_EQ(line.find("secret-dev-key"), std::string::npos) << line;
 }

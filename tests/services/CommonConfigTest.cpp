@@ -180,12 +180,14 @@ TEST_F(CommonConfigTest, AnAnswerThatIsNotAValidConfigurationChangesNothing) {
       {"no code", R"({"data":[]})", notConfig + "no \"code\"); kept what we had"},
       {"code 500", Body(Entry(kVersion + "_natural", "9"), "\"500\""), "配置获取失败，错误码：500"},
       {"data not a list", R"({"code":"200","data":{"a":"b"}})", "配置解析失败，请检查配置格式"},
-      {"value not a text", R"({"code":200,"data":[{"configKey":"x","configValue":1}]})", "配置解析失败，请检查配置格式"},
+      {"value not a text", R"({"code":200,"data":[{"configKey":"x","configValue":1}]})",
+       "配置解析失败，请检查配置格式"},
       {"duplicate key", Body(Entry(kVersion + "_natural", "1") + "," + Entry(kVersion + "_natural", "2")),
        "配置解析失败，请检查配置格式"},
       {"257 entries", Body(manyEntries), "配置解析失败，请检查配置格式"},
       {"value over 1 KiB", Body(Entry(kVersion + "_natural", longValue)), "配置解析失败，请检查配置格式"},
-      {"body over 64 KiB", Body(Entry(kVersion + "_natural", std::string(70000, 'x'))), "请求配置失败，responseCode:200"},
+      {"body over 64 KiB", Body(Entry(kVersion + "_natural", std::string(70000, 'x'))),
+       "请求配置失败，responseCode:200"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -274,8 +276,8 @@ TEST_F(CommonConfigTest, TheSavedCopyAnswersOffline) {
 }
 
 TEST_F(CommonConfigTest, ADamagedSavedCopyIsSetAsideUntilAGoodAnswerReplacesIt) {
-  for (const std::string& damaged : {std::string("{\"code\":\"200\",\"data\":[{\"configKey\""), std::string("\0\x01\xff", 3),
-                                    Body("{\"configKey\":1}")}) {
+  for (const std::string& damaged : {std::string("{\"code\":\"200\",\"data\":[{\"configKey\""),
+                                     std::string("\0\x01\xff", 3), Body("{\"configKey\":1}")}) {
     ASSERT_TRUE(platform::WriteFileAtomically(CachePath(), damaged));
     logs.clear();
     Serve(kGood);

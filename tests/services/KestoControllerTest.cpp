@@ -5,9 +5,9 @@
 #include "services/StatsFixture.h"
 #include "services/Tov/CurrentBundleVersion.h"
 
+using platform::LogLevel;
 using services::KestoController;
 using services::SDKLocalData;
-using platform::LogLevel;
 
 namespace {
 
@@ -43,9 +43,9 @@ TEST_F(KestoControllerTest, LaunchesCountDaysAndPeriods) {
     EXPECT_EQ(KestoController::activeDay, c.activeDay);
     EXPECT_EQ(KestoController::hourDay, c.hourDay);
     ASSERT_EQ(Named("app_open").size(), 1u);
-    EXPECT_EQ(Named("app_open")[0], "{\"count\":" + std::to_string(c.count) + ",\"life_first\":" +
-                                        (c.lifeFirst ? "true" : "false") + ",\"day_first\":" +
-                                        (c.dayFirst ? "true" : "false") + "," +
+    EXPECT_EQ(Named("app_open")[0], "{\"count\":" + std::to_string(c.count) +
+                                        ",\"life_first\":" + (c.lifeFirst ? "true" : "false") +
+                                        ",\"day_first\":" + (c.dayFirst ? "true" : "false") + "," +
                                         Counters(c.fixedDay, c.activeDay, c.hourDay) + "}");
     std::vector<std::string> expectedInfos;
     if (c.lifeFirst) expectedInfos.push_back("{\"_inst_ver\":\"" + version + "\"}");
@@ -107,7 +107,8 @@ TEST_F(KestoControllerTest, UnreadableOrFutureTimesAreRepairedNotFatal) {
   EXPECT_EQ(KestoController::hourDay, 4);
   EXPECT_EQ(prefs.GetString("RegisterTime", ""), "2026-03-10-12-00-00");
   EXPECT_EQ(prefs.GetString("LastHourTime", ""), "2026-03-10-12-00-00");
-  EXPECT_TRUE(Logged(LogLevel::Warning, "\"RegisterTime\" is not a local time text (\"not a time\"); counted as missing"));
+  EXPECT_TRUE(
+      Logged(LogLevel::Warning, "\"RegisterTime\" is not a local time text (\"not a time\"); counted as missing"));
   EXPECT_TRUE(Logged(LogLevel::Warning, "\"lastDay\" is not a date text (\"yesterday-ish\"); counted as yesterday"));
   ASSERT_EQ(Named("app_open").size(), 1u);
 

@@ -43,7 +43,8 @@ TEST(ServicesSettingsTest, ReadsWhatIsThereAndRefusesWrongKindsWithoutShowingVal
       {"[1]", "not a JSON object"},
       {"{\"attribution\":\"k3y-Secret\"}", "\"attribution\" must be an object"},
       {"{\"attribution\":{\"devKey\":42}}", "\"attribution.devKey\" must be a text"},
-      {"{\"attribution\":{\"devKey\":\"k3y-Secret\",\"debug\":\"yes\"}}", "\"attribution.debug\" must be true or false"},
+      {"{\"attribution\":{\"devKey\":\"k3y-Secret\",\"debug\":\"yes\"}}",
+       "\"attribution.debug\" must be true or false"},
       {"{\"eventsEndpoint\":[\"k3y-Secret\"]}", "\"eventsEndpoint\" must be a text"},
       {"{\"remoteConfig\":{\"projectId\":null}}", "\"remoteConfig.projectId\" must be a text"},
   };

@@ -27,14 +27,15 @@ struct TestCertificate {
       X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600);
       X509_set_pubkey(cert, key);
       X509_NAME* subject = X509_get_subject_name(cert);
-      X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(name.c_str()),
-                                 -1, -1, 0);
+      X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(name.c_str()), -1,
+                                 -1, 0);
       X509_set_issuer_name(cert, subject);
       ok = Extend(cert, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost") &&
            Extend(cert, NID_basic_constraints, "critical,CA:TRUE") && X509_sign(cert, key, EVP_sha256()) > 0;
     }
     ok = ok && Write(out.certFile, [cert](FILE* f) { return PEM_write_X509(f, cert) == 1; }) &&
-         Write(out.keyFile, [key](FILE* f) { return PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr) == 1; });
+         Write(out.keyFile,
+               [key](FILE* f) { return PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr) == 1; });
     X509_free(cert);
     EVP_PKEY_free(key);
     return ok;

@@ -25,8 +25,7 @@ class ScriptedAttributionSdk : public AttributionSdk {
   void StartRevenueModule() override { journal.push_back("revenue"); }
   void SendEvent(const std::string& eventName, const EventValues& values) override {
     std::string line = "event:" + eventName + ":{";
-    for (std::size_t i = 0; i < values.size(); ++i)
-      line += (i ? "," : "") + values[i].first + "=" + values[i].second;
+    for (std::size_t i = 0; i < values.size(); ++i) line += (i ? "," : "") + values[i].first + "=" + values[i].second;
     journal.push_back(line + "}");
   }
 

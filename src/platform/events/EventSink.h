@@ -6,10 +6,9 @@
 //   {"log": "stats", "time": ..., "event": "app_open", "params": {...}}
 #include <chrono>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/events/EventFile.h"
 

@@ -53,9 +53,9 @@ void EventUploader::Send(double now) {
   request.headers = {{"Content-Type", "application/json"}};
   request.maxBodyBytes = 64u << 10;
   request.extraCaFile = extraCaFile_;
-  inFlight_ = http_.Post(std::move(request), batch.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), [this, lastSent](const HttpResponse& response) {
-    Answered(response, lastSent, lastNow_);
-  });
+  inFlight_ =
+      http_.Post(std::move(request), batch.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+                 [this, lastSent](const HttpResponse& response) { Answered(response, lastSent, lastNow_); });
 }
 
 void EventUploader::Answered(const HttpResponse& response, std::uint64_t lastSent, double now) {
@@ -67,9 +67,9 @@ void EventUploader::Answered(const HttpResponse& response, std::uint64_t lastSen
     delay_ = kIntervalSeconds;
   } else {
     delay_ = std::min(delay_ * 2, kMaxDelaySeconds);
-    const std::string why = response.message.empty() ? "HTTP status " + std::to_string(response.code) : response.message;
-    Log::Warn("Event upload failed (" + why + "); next try in " +
-              std::to_string(static_cast<int>(delay_)) + " s");
+    const std::string why =
+        response.message.empty() ? "HTTP status " + std::to_string(response.code) : response.message;
+    Log::Warn("Event upload failed (" + why + "); next try in " + std::to_string(static_cast<int>(delay_)) + " s");
   }
   nextAttempt_ = now + delay_;
 }

@@ -9,9 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/http/Http.h"
 

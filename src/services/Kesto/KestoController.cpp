@@ -161,7 +161,8 @@ void KestoController::OnNewEvent(const std::string& eventName, const AnalyticsPa
   params.emplace_back("_day", fixedDay);
   params.emplace_back("user_day", activeDay);
   params.emplace_back("user_24h", hourDay);
-  platform->OnNewEvent(eventName, ToJson(params).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+  platform->OnNewEvent(eventName,
+                       ToJson(params).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 void KestoController::FlushCurrentUserInfo(const std::string& key, const AnalyticsValue& value) {

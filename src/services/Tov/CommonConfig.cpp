@@ -21,9 +21,10 @@ namespace {
 
 // The id goes into the address's path: nothing that could change it.
 bool IsPlainId(const std::string& id) {
-  return !id.empty() && std::all_of(id.begin(), id.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '_' || c == '.';
-  }) && id != "." && id != "..";
+  return !id.empty() &&
+         std::all_of(id.begin(), id.end(),
+                     [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '.'; }) &&
+         id != "." && id != "..";
 }
 
 std::string Joined(const std::vector<std::string>& values) {
@@ -140,8 +141,8 @@ void CommonConfig::Get() {
   request.headers = {{"Content-Type", "application/json;charset=utf-8"}};
   request.maxBodyBytes = ConfigBody::kMaxBytes;
   request.extraCaFile = extraCaFile;
-  request_ = node().scene().engine()->http().Get(std::move(request),
-                                                 [this](const platform::HttpResponse& r) { Answered(r); });
+  request_ =
+      node().scene().engine()->http().Get(std::move(request), [this](const platform::HttpResponse& r) { Answered(r); });
 }
 
 void CommonConfig::Answered(const platform::HttpResponse& response) {
@@ -153,7 +154,8 @@ void CommonConfig::Answered(const platform::HttpResponse& response) {
   Error("请求配置失败，responseCode:" + std::to_string(response.code));
   if (!response.message.empty()) platform::Log::Warn("Remote configuration: " + response.message);
   // Straight away the second attempt would meet the same trouble.
-  retry_ = node().scene().engine()->routines().Invoke(node(), [this] { Get(); }, retryDelay);
+  retry_ = node().scene().engine()->routines().Invoke(
+      node(), [this] { Get(); }, retryDelay);
 }
 
 void CommonConfig::AnalysisCommonConfig(const std::string& text) {

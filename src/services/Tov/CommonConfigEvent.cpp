@@ -4,7 +4,8 @@ namespace services::Tov {
 
 std::string_view Name(CommonConfigEvent event) {
   switch (event) {
-    case CommonConfigEvent::ConfigComplete: return "ConfigComplete";
+    case CommonConfigEvent::ConfigComplete:
+      return "ConfigComplete";
   }
   return "";
 }

@@ -40,8 +40,7 @@ bool ReadData(const json& data, std::vector<CommonConfigData>& out, std::string&
   for (const json& entry : data) {
     const auto key = entry.is_object() ? entry.find("configKey") : entry.end();
     const auto value = entry.is_object() ? entry.find("configValue") : entry.end();
-    if (!entry.is_object() || key == entry.end() || value == entry.end() || !key->is_string() ||
-        !value->is_string())
+    if (!entry.is_object() || key == entry.end() || value == entry.end() || !key->is_string() || !value->is_string())
       return reason = "an entry is not {\"configKey\": text, \"configValue\": text}", false;
     const auto& k = key->get_ref<const std::string&>();
     const auto& v = value->get_ref<const std::string&>();

@@ -22,11 +22,11 @@ class SDKTimer : public platform::Behaviour {
  public:
   struct TimerTask {
     int tag = 0;
-    float life = 0;              // the interval, seconds
-    double expirationTime = 0;   // unscaled seconds since start-up of the next run
-    std::int64_t count = 0;      // runs left; 0 or less: unlimited
+    float life = 0;             // the interval, seconds
+    double expirationTime = 0;  // unscaled seconds since start-up of the next run
+    std::int64_t count = 0;     // runs left; 0 or less: unlimited
     TimerAction func;
-    std::uint64_t pass = 0;      // the last step that looked at it
+    std::uint64_t pass = 0;  // the last step that looked at it
   };
 
   // Creates "SDKTimerNode" under `parent` once; tasks set before that wait for it.

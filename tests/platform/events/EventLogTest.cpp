@@ -54,7 +54,10 @@ TEST(EventSinkTest, LocalTimeCarriesItsOffset) {
     tzset();
     EXPECT_EQ(LocalIsoTime(at), c.text) << c.zone;
   }
-  if (old) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+  if (old)
+    setenv("TZ", saved.c_str(), 1);
+  else
+    unsetenv("TZ");
   tzset();
 }
 

@@ -1,6 +1,6 @@
-#include "platform/http/ServiceUrl.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/http/ServiceUrl.h"
 
 namespace platform {
 namespace {
