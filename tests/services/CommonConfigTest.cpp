@@ -266,8 +266,8 @@ TEST_F(CommonConfigTest, AnAnswerAfterFiveSecondsCompletesASecondTime) {
 TEST_F(CommonConfigTest, TheSavedCopyAnswersOffline) {
   ASSERT_TRUE(platform::WriteFileAtomically(CachePath(), kGood));
   CommonConfig& config = Make("");
-  Frames(1);
   EXPECT_EQ(Natural(), (std::vector<std::string>{"1", "30", "90"}));
+  Frames(1);
   EXPECT_TRUE(Logged(LogLevel::Info, "Remote configuration: no service set; nothing is requested"));
   EXPECT_FALSE(config.isSucceed);
   Frames(5 * 60 + 2);
@@ -282,7 +282,6 @@ TEST_F(CommonConfigTest, ADamagedSavedCopyIsSetAsideUntilAGoodAnswerReplacesIt) 
     logs.clear();
     Serve(kGood);
     CommonConfig& config = Make(plain_.Url(""));
-    Frames(1);
     EXPECT_EQ(config.GetCommonConfigDatas(), nullptr);
     EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const auto& line) {
       return line.first == LogLevel::Error && line.second.find("the saved copy") != std::string::npos;

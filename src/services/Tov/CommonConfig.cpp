@@ -46,7 +46,11 @@ CommonConfig::CommonConfig(const RemoteConfigSettings& settings)
       BuyerKey(settings.buyerKey),
       SwitchInter(settings.switchInter) {}
 
-void CommonConfig::Awake() { instance = this; }
+void CommonConfig::Awake() {
+  instance = this;
+  // Before anyone can ask, so the saved copy answers from the first frame.
+  LoadCache();
+}
 
 void CommonConfig::OnDestroy() {
   if (request_) node().scene().engine()->http().Cancel(request_);
@@ -81,7 +85,6 @@ bool CommonConfig::IsNetworkReachability() const {
 }
 
 void CommonConfig::Start() {
-  LoadCache();
   if (!projectId.empty()) Info(projectId);
   url = RequestUrl();
   if (!url.empty()) Get();
