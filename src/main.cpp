@@ -11,11 +11,14 @@
 #include "dressup/Registration.h"
 #include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/app/Game.h"
+#include "outreach/ParentalGate.h"
 #include "outreach/RegisterPanels.h"
 #include "platform/Engine.h"
 #include "platform/driver/LaunchOptions.h"
+#include "platform/core/Log.h"
 #include "platform/driver/PlayDriver.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/system/Links.h"
 #include "platform/ui/Gradient.h"
 #include "room/Registration.h"
 #include "services/AdsManager.h"
@@ -69,6 +72,18 @@ int main(int argc, char** argv) {
   options.lang = launch.lang;
   options.region = launch.region;
   platform::Engine engine(options);
+
+  // Every link out waits for a grown-up; a headless run only logs it.
+  outreach::ParentalGate::InstallAsUrlOpener();
+  if (launch.headless)
+    outreach::ParentalGate::Instance().SetLinkOpener([](const std::string& url) {
+      if (!platform::IsOpenableUrl(url)) {
+        platform::Log::Warn("Refused to open the link " + url);
+        return false;
+      }
+      platform::Log::Info("Headless: would open the link " + url);
+      return true;
+    });
 
   services::DesktopServices studio(engine);
   foundation::GameFeatures features;

@@ -110,7 +110,7 @@ TEST_F(DiceStartPanelTest, CaptionsAndTitleArtFollowTheSystemLanguage) {
 TEST_F(DiceStartPanelTest, ThePrivacyTextIsAnUnderlinedLinkToTheConfiguredAddress) {
   std::vector<std::string> opened;
   StartGame();
-  foundation::Tools::Instance().SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  foundation::Tools::Instance().SetUrlOpener([&](const std::string& url, std::function<void()>) { opened.push_back(url); });
   platform::Node* underline = PanelNode(dice::DiceStartPanel::kName, "BG/PoText/Underline");
   ASSERT_NE(underline, nullptr);
   const std::string line = underline->Get<platform::ui::Text>()->text();
@@ -124,7 +124,7 @@ TEST_F(DiceStartPanelTest, ThePrivacyTextIsAnUnderlinedLinkToTheConfiguredAddres
 TEST_F(DiceStartPanelTest, APrivacyLinkWithoutAnAddressIsReportedAndOpensNothing) {
   std::vector<std::string> opened;
   StartGame();
-  foundation::Tools::Instance().SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  foundation::Tools::Instance().SetUrlOpener([&](const std::string& url, std::function<void()>) { opened.push_back(url); });
   foundation::CommonData::Instance().GlobalTable.Clear();
   PanelNode(dice::DiceStartPanel::kName, "BG/PoText")->Get<platform::ui::Button>()->Click();
   EXPECT_TRUE(opened.empty());

@@ -7,15 +7,15 @@
 
 namespace foundation {
 
-void Tools::OpenURL(const std::string& url) {
+void Tools::OpenURL(const std::string& url, std::function<void()> onOpened) {
   if (!opener_) {
     platform::Log::Warn("No link opener installed; cannot open " + url);
     return;
   }
-  opener_(url);
+  opener_(url, std::move(onOpened));
 }
 
-void Tools::OpenAppStore() {
+void Tools::OpenAppStore(std::function<void()> onOpened) {
   if (packageId_.empty()) {
     platform::Log::Error("No package identifier set; cannot open the store page");
     return;
@@ -25,7 +25,7 @@ void Tools::OpenAppStore() {
 #else
   constexpr bool hasStoreApp = false;
 #endif
-  OpenURL(StorePageUrl(packageId_, hasStoreApp));
+  OpenURL(StorePageUrl(packageId_, hasStoreApp), std::move(onOpened));
 }
 
 std::string Tools::StorePageUrl(std::string_view packageId, bool hasStoreApp) {

@@ -17,16 +17,17 @@ namespace foundation {
 
 class Tools : public SingleTon<Tools> {
  public:
-  // Hands a link to the platform.
-  using UrlOpener = std::function<void(const std::string& url)>;
+  // Hands a link to the platform; onOpened runs only once it really opened
+  // (a parental gate may refuse or be closed).
+  using UrlOpener = std::function<void(const std::string& url, std::function<void()> onOpened)>;
 
   void SetUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
   // The application's package identifier, which names its store page.
   void SetPackageId(std::string packageId) { packageId_ = std::move(packageId); }
 
-  void OpenURL(const std::string& url);
+  void OpenURL(const std::string& url, std::function<void()> onOpened = {});
   // Opens StorePageUrl for this platform.
-  void OpenAppStore();
+  void OpenAppStore(std::function<void()> onOpened = {});
 
   // The store page of a package: the store app's own link on Android, the
   // same page on the web everywhere else (a desktop has no store app).

@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kSchemes[] = {"http://", "https://", "market://", "itms-apps://"};
+constexpr std::string_view kSchemes[] = {"http://", "https://", "market://", "itms-apps://", "mailto:"};
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// http://, https://, market:// and itms-apps:// with something after the
+// http://, https://, market://, itms-apps:// and mailto: with something after the
 // scheme and no spaces or control characters.
 bool IsOpenableUrl(std::string_view url);
 // False when refused or when the system could not open it.

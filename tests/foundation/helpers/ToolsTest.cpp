@@ -33,7 +33,7 @@ class ToolsTest : public ::testing::Test {
 TEST_F(ToolsTest, OpensLinksThroughTheInstalledOpener) {
   Tools::Instance().OpenURL("https://example.org/a");
   EXPECT_EQ(logs.size(), 1u);
-  Tools::Instance().SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
+  Tools::Instance().SetUrlOpener([this](const std::string& url, std::function<void()>) { opened.push_back(url); });
   Tools::Instance().OpenURL("https://example.org/b");
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/b"}));
 }
@@ -42,7 +42,7 @@ TEST_F(ToolsTest, TheStorePageNamesThePackage) {
   EXPECT_EQ(Tools::StorePageUrl("com.studio.game", true), "market://details?id=com.studio.game");
   EXPECT_EQ(Tools::StorePageUrl("com.studio.game", false),
             "https://play.google.com/store/apps/details?id=com.studio.game");
-  Tools::Instance().SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
+  Tools::Instance().SetUrlOpener([this](const std::string& url, std::function<void()>) { opened.push_back(url); });
   Tools::Instance().OpenAppStore();
   EXPECT_TRUE(opened.empty());  // no package identifier yet
   Tools::Instance().SetPackageId("com.studio.game");

@@ -10,20 +10,23 @@
 namespace platform {
 namespace {
 
-TEST(LinksTest, OnlyWebAndStoreAddressesOpen) {
+TEST(LinksTest, OnlyWebStoreAndMailAddressesOpen) {
   const char* allowed[] = {
       "http://example.com/",
       "https://example.com/games?id=1&x=%20",
       "HTTPS://EXAMPLE.COM",
       "market://details?id=com.tinyowl.dollhouse",
       "itms-apps://itunes.apple.com/app/id123",
+      "mailto:hello@studio.example",
+      "MAILTO:hello@studio.example?subject=Hi",
   };
   for (const char* url : allowed) EXPECT_TRUE(IsOpenableUrl(url)) << url;
 
   const char* refused[] = {
       "file:///etc/passwd",
       "javascript:alert(1)",
-      "mailto:someone@example.com",
+      "mailto:",
+      "mailto:a b@example.com",
       "/usr/bin/xterm",
       "--help",
       "http://",

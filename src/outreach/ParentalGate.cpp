@@ -1,0 +1,71 @@
+#include "outreach/ParentalGate.h"
+
+#include <random>
+
+#include "foundation/helpers/Tools.h"
+#include "foundation/panels/PanelController.h"
+#include "platform/core/Log.h"
+#include "platform/system/Links.h"
+
+namespace outreach {
+
+ParentalGate::ParentalGate()
+    : opener_([](const std::string& url) { return platform::OpenUrl(url); }),
+      random_([engine = std::mt19937(std::random_device{}())](int low, int high) mutable {
+        return std::uniform_int_distribution<int>(low, high - 1)(engine);
+      }) {
+  NewQuestion();
+}
+
+void ParentalGate::InstallAsUrlOpener() {
+  foundation::Tools::Instance().SetUrlOpener([](const std::string& url, std::function<void()> onOpened) {
+    Instance().Request(url, std::move(onOpened));
+  });
+}
+
+void ParentalGate::Request(const std::string& url, std::function<void()> onOpened) {
+  if (waiting_) {
+    platform::Log::Info("Parental gate: already asking; ignored the link " + url);
+    return;
+  }
+  waiting_ = true;
+  url_ = url;
+  onOpened_ = std::move(onOpened);
+  NewQuestion();
+  foundation::PanelController::Instance().Open(kPanelName);
+  // A gate that could not be shown must not keep every later link waiting.
+  if (!foundation::PanelController::Instance().Find(kPanelName)) Cancel();
+}
+
+void ParentalGate::NewQuestion() {
+  question_ = {random_(kLowest, kHighest + 1), random_(kLowest, kHighest + 1)};
+}
+
+ParentalGate::Answer ParentalGate::Submit(int answer, double now) {
+  if (IsLocked(now)) return Answer::Locked;
+  if (answer == question_.left * question_.right) {
+    wrongInRow_ = 0;
+    return Answer::Right;
+  }
+  NewQuestion();
+  if (++wrongInRow_ < kWrongsToLock) return Answer::Wrong;
+  wrongInRow_ = 0;
+  lockedUntil_ = now + kLockSeconds;
+  return Answer::Locked;
+}
+
+void ParentalGate::Pass() {
+  if (!waiting_) return;
+  const std::string url = std::move(url_);
+  std::function<void()> onOpened = std::move(onOpened_);
+  Cancel();
+  if (opener_ && opener_(url) && onOpened) onOpened();
+}
+
+void ParentalGate::Cancel() {
+  waiting_ = false;
+  url_.clear();
+  onOpened_ = nullptr;
+}
+
+}  // namespace outreach
