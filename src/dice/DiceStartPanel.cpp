@@ -119,6 +119,8 @@ platform::Routine DiceStartPanel::WaitInit() {
   foundation::GameData& gameData = foundation::CommonData::Instance().GameData();
   DiceData& diceData = DiceData::Instance();
   if (!gameData.IsFirstGame() && diceData.IsFirstOpenStart) AskCrossPromotionAutoShow();
+  // The welcome shows itself later unless the player turned it off.
+  if (diceData.IsFirstOpenStart) OpenPanel("ContactPanel", {true});
   diceData.IsFirstOpenStart = false;
   if (!StartButton) co_return;
   StartButton->RemoveAllClickListeners();
