@@ -4,6 +4,8 @@
 #include "outreach/ContactPanel.h"
 #include "outreach/GMPanel.h"
 #include "outreach/ParentalGatePanel.h"
+#include "outreach/RateAwardPanel.h"
+#include "outreach/RatePanel.h"
 
 namespace outreach {
 
@@ -11,6 +13,8 @@ void RegisterPanels() {
   foundation::PanelRegistry::Register<ContactPanel>();
   foundation::PanelRegistry::Register<GMPanel>();
   foundation::PanelRegistry::Register<ParentalGatePanel>();
+  foundation::PanelRegistry::Register<RatePanel>();
+  foundation::PanelRegistry::Register<RateAwardPanel>();
 }
 
 }  // namespace outreach
