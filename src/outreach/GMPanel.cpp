@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "foundation/dicedata/DiceGameData.h"
+#include "foundation/panels/PanelController.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
@@ -31,7 +32,7 @@ void GMPanel::OnInit() {
 void GMPanel::Inited() {
   const std::pair<const char*, void (GMPanel::*)()> buttons[] = {
       {"Close", &GMPanel::Close1}, {"NextSignin", &GMPanel::ResetSignin}, {"Gold", &GMPanel::AddGold},
-      {"Energy", &GMPanel::AddEnergy}};
+      {"Energy", &GMPanel::AddEnergy}, {"Age", &GMPanel::OpenAge}};
   for (auto [path, operation] : buttons) {
     platform::Node* node = FindNode(path);
     if (!node) continue;
@@ -58,6 +59,8 @@ void GMPanel::AddGold() {
   foundation::GameData& data = foundation::CommonData::Instance().GameData();
   data.SetWishGold(data.WishGold() + kGoldStep);
 }
+
+void GMPanel::OpenAge() { foundation::PanelController::Instance().Open("AgePanel"); }
 
 void GMPanel::AddEnergy() {
   foundation::DiceGameData& dice = foundation::DiceGameData::Instance();

@@ -24,6 +24,8 @@ class GMPanel : public foundation::PanelBase {
   void ResetSignin();
   void AddGold();
   void AddEnergy();
+  // The age screen, which nothing else opens.
+  void OpenAge();
 
   // The same day and time a month earlier; a day the earlier month lacks
   // becomes its last day (March 31 -> February 28 or 29).

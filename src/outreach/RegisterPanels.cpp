@@ -1,6 +1,7 @@
 #include "outreach/RegisterPanels.h"
 
 #include "foundation/panels/PanelRegistry.h"
+#include "outreach/AgePanel.h"
 #include "outreach/ContactPanel.h"
 #include "outreach/GMPanel.h"
 #include "outreach/ParentalGatePanel.h"
@@ -10,6 +11,7 @@
 namespace outreach {
 
 void RegisterPanels() {
+  foundation::PanelRegistry::Register<AgePanel>();
   foundation::PanelRegistry::Register<ContactPanel>();
   foundation::PanelRegistry::Register<GMPanel>();
   foundation::PanelRegistry::Register<ParentalGatePanel>();

@@ -167,6 +167,8 @@ void RoomPanel::WireButtons() {
   OnTap(FindNode("UI/SortButton/MorePanel/MoreButton"), [this] { More(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/Music"), [this] { SetBGSwitch(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/openContactBtn"), open("ContactPanel"));
+  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/moreGamesBtn"), open("MatrixPanel"));
+  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/rateBtn"), open("RatePanel"));
   OnTap(FindNode("UI/SortButton/Turn"), open("TurnPanel"));
   OnTap(FindNode("BG"), [this] { ClickBG(); });
   OnTap(FindNode("UI/SortButton/gameBtn"), [this] { OpenH5GamePanel(); });
