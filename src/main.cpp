@@ -11,6 +11,10 @@
 #include "dressup/Registration.h"
 #include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/app/Game.h"
+#include "foundation/helpers/Tools.h"
+#include "outreach/ContactPanel.h"
+#include "outreach/MatrixManager.h"
+#include "outreach/OutreachSettings.h"
 #include "outreach/ParentalGate.h"
 #include "outreach/RegisterPanels.h"
 #include "platform/Engine.h"
@@ -91,6 +95,11 @@ int main(int argc, char** argv) {
   features.startServices = [&studio] { studio.Start(); };
   foundation::Game game(engine, std::move(features));
   services::AdsManager::CreateWithHouseNetwork(engine);
+  outreach::OutreachSettings outreachSettings =
+      outreach::OutreachSettings::Load(engine.paths().persistentData + "/services.json");
+  foundation::Tools::Instance().SetPackageId(outreachSettings.packageId);
+  outreach::ContactPanel::gameName = outreach::GameName(outreachSettings.gameName);
+  outreach::MatrixManager::Create(engine.scene().root(), engine, outreachSettings);
   studio.CreateSceneObjects();
   room::SetPhotoCapture([&engine] {
     platform::Renderer* renderer = engine.renderer();

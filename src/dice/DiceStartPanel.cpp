@@ -7,6 +7,7 @@
 #include "dressup/DressOpenType.h"
 #include "foundation/dicedata/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
+#include "foundation/helpers/CrossPromotion.h"
 #include "foundation/helpers/Tools.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
@@ -138,9 +139,7 @@ platform::Routine DiceStartPanel::WaitInit() {
   }
 }
 
-void DiceStartPanel::AskCrossPromotionAutoShow() {
-  platform::Log::Info("Title: cross-promotion auto-show requested; no cross-promotion manager yet");
-}
+void DiceStartPanel::AskCrossPromotionAutoShow() { foundation::CrossPromotion::Instance().isAutoShow = true; }
 
 void DiceStartPanel::OpenPrivacyPolicy() {
   const foundation::GlobalJsonObject* entry = foundation::CommonData::Instance().GlobalTable.Find(kPrivacyUrlKey);

@@ -4,6 +4,7 @@
 #include "outreach/AgePanel.h"
 #include "outreach/ContactPanel.h"
 #include "outreach/GMPanel.h"
+#include "outreach/MatrixPanel.h"
 #include "outreach/ParentalGatePanel.h"
 #include "outreach/RateAwardPanel.h"
 #include "outreach/RatePanel.h"
@@ -14,6 +15,7 @@ void RegisterPanels() {
   foundation::PanelRegistry::Register<AgePanel>();
   foundation::PanelRegistry::Register<ContactPanel>();
   foundation::PanelRegistry::Register<GMPanel>();
+  foundation::PanelRegistry::Register<MatrixPanel>();
   foundation::PanelRegistry::Register<ParentalGatePanel>();
   foundation::PanelRegistry::Register<RatePanel>();
   foundation::PanelRegistry::Register<RateAwardPanel>();

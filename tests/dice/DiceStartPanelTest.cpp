@@ -10,6 +10,7 @@
 #include "dice/DiceStartPanel.h"
 #include "dressup/DressOpenType.h"
 #include "foundation/dicedata/DiceGameData.h"
+#include "foundation/helpers/CrossPromotion.h"
 #include "foundation/helpers/Tools.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
@@ -64,11 +65,13 @@ TEST_F(DiceStartPanelTest, TheFirstGameStartsInDressUpAndEveryLaterOneInTheRoom)
 }
 
 TEST_F(DiceStartPanelTest, OnlyALaterGameAsksForTheCrossPromotionAndOncePerRun) {
+  foundation::CrossPromotion::Reset();
   StartGame();
-  EXPECT_FALSE(Logged("cross-promotion auto-show"));
+  EXPECT_FALSE(foundation::CrossPromotion::Instance().isAutoShow);
   EXPECT_FALSE(dice::DiceData::Instance().IsFirstOpenStart);
   Restart();
-  EXPECT_TRUE(Logged("cross-promotion auto-show"));
+  EXPECT_TRUE(foundation::CrossPromotion::Instance().isAutoShow);
+  foundation::CrossPromotion::Reset();
 }
 
 TEST_F(DiceStartPanelTest, TheEnergyBadgeShowsWholeBoxesAndShakesOnlyWhenOneCanOpen) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/Png.h"
 
 namespace platform {
 namespace {
@@ -84,37 +85,6 @@ class Archive {
   std::string path_;
   zip_t* zip_;
 };
-
-std::uint32_t BigEndian32(const std::uint8_t* p) {
-  return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
-}
-
-// The size in the PNG header is checked before decoding, so a bad page never
-// makes the decoder allocate for a picture of the wrong size.
-bool DecodePng(const std::vector<std::uint8_t>& bytes, int width, int height, Pixels& out) {
-  static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 ||
-      std::memcmp(bytes.data() + 12, "IHDR", 4) != 0 || BigEndian32(bytes.data() + 16) != std::uint32_t(width) ||
-      BigEndian32(bytes.data() + 20) != std::uint32_t(height))
-    return false;
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
-  if (!loaded) return false;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return false;
-  out.width = rgba->w;
-  out.height = rgba->h;
-  const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-  out.rgba.resize(row * static_cast<std::size_t>(rgba->h));
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(out.rgba.data() + row * static_cast<std::size_t>(y),
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch, row);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return true;
-}
 
 bool DecodeZstd(const std::vector<std::uint8_t>& bytes, int width, int height, Pixels& out) {
   const std::size_t expected = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;

@@ -68,6 +68,7 @@ class GameWorld : public ::testing::Test {
     options.dataDir = data.path();
     options.contentDir = content.path();
     options.lang = lang;
+    options.region = region;
     engine = std::make_unique<platform::Engine>(options);
     game = std::make_unique<Game>(*engine);
   }
@@ -112,6 +113,8 @@ class GameWorld : public ::testing::Test {
 
   ScratchFolder data;
   ContentFolder content;
+  // The device region of the next Boot (two letters; empty: the system's).
+  std::string region;
   std::unique_ptr<platform::Engine> engine;
   std::unique_ptr<Game> game;
   std::vector<std::string> logs;      // warnings and errors
