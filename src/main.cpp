@@ -13,6 +13,7 @@
 #include "foundation/app/Game.h"
 #include "foundation/helpers/Tools.h"
 #include "outreach/ContactPanel.h"
+#include "outreach/H5GamePanel.h"
 #include "outreach/MatrixManager.h"
 #include "outreach/OutreachSettings.h"
 #include "outreach/ParentalGate.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
       outreach::OutreachSettings::Load(engine.paths().persistentData + "/services.json");
   foundation::Tools::Instance().SetPackageId(outreachSettings.packageId);
   outreach::ContactPanel::gameName = outreach::GameName(outreachSettings.gameName);
+  outreach::H5GamePanel::site = {outreachSettings.webGamesHost, outreachSettings.makeUpSlug, outreachSettings.avatarSlug};
   outreach::MatrixManager::Create(engine.scene().root(), engine, outreachSettings);
   studio.CreateSceneObjects();
   room::SetPhotoCapture([&engine] {

@@ -4,6 +4,7 @@
 #include "outreach/AgePanel.h"
 #include "outreach/ContactPanel.h"
 #include "outreach/GMPanel.h"
+#include "outreach/H5GamePanel.h"
 #include "outreach/MatrixPanel.h"
 #include "outreach/ParentalGatePanel.h"
 #include "outreach/RateAwardPanel.h"
@@ -15,6 +16,7 @@ void RegisterPanels() {
   foundation::PanelRegistry::Register<AgePanel>();
   foundation::PanelRegistry::Register<ContactPanel>();
   foundation::PanelRegistry::Register<GMPanel>();
+  foundation::PanelRegistry::Register<H5GamePanel>();
   foundation::PanelRegistry::Register<MatrixPanel>();
   foundation::PanelRegistry::Register<ParentalGatePanel>();
   foundation::PanelRegistry::Register<RatePanel>();
