@@ -1,5 +1,7 @@
 #include "outreach/ContactItem.h"
 
+#include <algorithm>
+
 #include "foundation/helpers/Tools.h"
 #include "foundation/loading/Assets.h"
 #include "platform/core/Log.h"
@@ -25,7 +27,13 @@ void ContactItem::Fill(platform::Node& entry, const ContactData& data, std::func
     return;
   }
   link->rect().SetAnchoredPosition(at);
-  if (auto* text = link->Get<platform::ui::Text>()) text->SetText(data.linkName);
+  auto* text = link->Get<platform::ui::Text>();
+  if (text) text->SetText(data.linkName);
+  // The line is as long as the link text, as an underline is.
+  if (platform::Node* line = entry.Find("underLine/line"); line && text) {
+    const platform::Vec2 size = line->rect().sizeDelta();
+    line->rect().SetSizeDelta({std::min(text->preferredWidth(), link->rect().sizeDelta().x), size.y});
+  }
   auto* button = link->Get<platform::ui::Button>();
   if (!button) return;
   if (data.formLink) {

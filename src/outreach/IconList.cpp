@@ -11,11 +11,9 @@ namespace outreach {
 
 namespace {
 
-bool IsHttps(std::string_view url) {
-  if (url.size() < 8) return false;
-  std::string scheme(url.substr(0, 8));
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-  return scheme == "https://" && platform::IsAllowedServiceUrl(url) &&
+// The services' rule: https, or plain http on this machine for local work.
+bool IsIconAddress(std::string_view url) {
+  return platform::IsAllowedServiceUrl(url) &&
          std::none_of(url.begin(), url.end(), [](char c) { return (unsigned char)c <= 0x20 || c == 0x7f; });
 }
 
@@ -88,7 +86,7 @@ bool IconList::Parse(std::string_view body, std::vector<IconEntry>& out, std::st
     }
     const std::string url = address->get<std::string>();
     const std::string name = ExtractPackageName(url);
-    if (!IsHttps(url) || !IsPackageName(name)) {
+    if (!IsIconAddress(url) || !IsPackageName(name)) {
       platform::Log::Warn("Cross-promotion: icon address refused: " + url);
       continue;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The cross-promotion service's answer, checked before anything in it is
 // used: {"data": {"icon": [{"sortId": 1, "packageName": "https://.../com.studio.game.png"}]}}.
-// Only https icon addresses whose file name (without extension) is a valid
+// Only https icon addresses (plain http on this machine only, as for every
+// studio service) whose file name (without extension) is a valid
 // store package name are kept, each package once, at most kMaxIcons, in
 // the list's order (sortId is not used).
 #include <string>

@@ -194,8 +194,7 @@ TEST_F(MatrixTest, FailedOversizeAndPlainIconsAreLeftOutAndTheWallStillGreets) {
   Icon("com.studio.wide.png", Png(600, 10));
   Icon("com.studio.notpng.png", "GIF89a");
   Icon("com.studio.two.png", Png(512, 512));
-  std::string plain = IconUrl("com.studio.plain.png");
-  plain.replace(0, 5, "http");
+  const std::string plain = "http://cdn.example/icons/com.studio.plain.png";
   List({IconUrl("com.studio.one.png"), IconUrl("com.studio.missing.png"), IconUrl("com.studio.huge.png"),
         IconUrl("com.studio.wide.png"), IconUrl("com.studio.notpng.png"), plain, IconUrl("com.studio.two.png")});
   MatrixManager& manager = Run();
