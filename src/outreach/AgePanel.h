@@ -14,8 +14,23 @@ class Button;
 namespace outreach {
 
 enum class AgeType : int {
-  None_0 = -1, Age0_7 = 0, Age8 = 1, Age9 = 2, Age10 = 3, Age11 = 4, Age12 = 5, Age13 = 6, Age14 = 7,
-  Age15 = 8, Age16 = 9, Age17 = 10, Age18 = 11, Age19 = 12, Age20 = 13, Age21_30 = 14, Age30_100 = 15,
+  None_0 = -1,
+  Age0_7 = 0,
+  Age8 = 1,
+  Age9 = 2,
+  Age10 = 3,
+  Age11 = 4,
+  Age12 = 5,
+  Age13 = 6,
+  Age14 = 7,
+  Age15 = 8,
+  Age16 = 9,
+  Age17 = 10,
+  Age18 = 11,
+  Age19 = 12,
+  Age20 = 13,
+  Age21_30 = 14,
+  Age30_100 = 15,
 };
 
 class AgePanel : public foundation::PanelBase {

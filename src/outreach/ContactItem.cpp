@@ -15,7 +15,8 @@ namespace outreach {
 
 void ContactItem::Fill(platform::Node& entry, const ContactData& data, std::function<void()> copyToast) {
   if (platform::Node* icon = entry.Find("icon"))
-    if (auto* image = icon->Get<platform::ui::Image>()) image->SetSprite(foundation::SheetSprite("outreach", data.icon));
+    if (auto* image = icon->Get<platform::ui::Image>())
+      image->SetSprite(foundation::SheetSprite("outreach", data.icon));
   if (platform::Node* name = entry.Find("nameText"))
     if (auto* text = name->Get<platform::ui::Text>()) text->SetText(data.socialname);
   const bool twoLines = data.linkName.find('\n') != std::string::npos;

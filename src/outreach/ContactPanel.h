@@ -32,7 +32,7 @@ class ContactPanel : public foundation::PanelBase {
   static constexpr const char* kNeverTip = "welcomeNeverTip";
   static constexpr const char* kTitlePanel = "DiceStartPanel";
   static constexpr double kShowDelaySeconds = 3;
-  static constexpr int kCopiedTextId = 9090;     // in the contact language file
+  static constexpr int kCopiedTextId = 9090;       // in the contact language file
   static constexpr int kCopiedGameTextId = 11035;  // when that file lacks it
 
   // This build's game; entries of other games are left out.

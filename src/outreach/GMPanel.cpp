@@ -30,9 +30,11 @@ void GMPanel::OnInit() {
 }
 
 void GMPanel::Inited() {
-  const std::pair<const char*, void (GMPanel::*)()> buttons[] = {
-      {"Close", &GMPanel::Close1}, {"NextSignin", &GMPanel::ResetSignin}, {"Gold", &GMPanel::AddGold},
-      {"Energy", &GMPanel::AddEnergy}, {"Age", &GMPanel::OpenAge}};
+  const std::pair<const char*, void (GMPanel::*)()> buttons[] = {{"Close", &GMPanel::Close1},
+                                                                 {"NextSignin", &GMPanel::ResetSignin},
+                                                                 {"Gold", &GMPanel::AddGold},
+                                                                 {"Energy", &GMPanel::AddEnergy},
+                                                                 {"Age", &GMPanel::OpenAge}};
   for (auto [path, operation] : buttons) {
     platform::Node* node = FindNode(path);
     if (!node) continue;

@@ -81,7 +81,8 @@ void H5GamePanel::OpenInBrowser() {
 
 void H5GamePanel::ShowCard(int nameId) {
   if (platform::Node* name = FindNode("webView/card/name"))
-    if (auto* text = name->Get<platform::ui::Text>()) text->SetText(foundation::LanguageManager::Instance().Text(nameId));
+    if (auto* text = name->Get<platform::ui::Text>())
+      text->SetText(foundation::LanguageManager::Instance().Text(nameId));
 }
 
 }  // namespace outreach

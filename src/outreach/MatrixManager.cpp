@@ -56,10 +56,14 @@ void MatrixManager::OnDestroy() {
 
 std::string MatrixManager::SelectUrl() const {
   switch (AccountType(settings_.accountType)) {
-    case AccountType::Quillet: return settings_.urlKids;
-    case AccountType::Pomi: return settings_.urlPomi;
-    case AccountType::Zanta: return settings_.urlZanta;
-    case AccountType::Hevrin: return settings_.urlHevrin;
+    case AccountType::Quillet:
+      return settings_.urlKids;
+    case AccountType::Pomi:
+      return settings_.urlPomi;
+    case AccountType::Zanta:
+      return settings_.urlZanta;
+    case AccountType::Hevrin:
+      return settings_.urlHevrin;
   }
   return "";
 }
@@ -123,9 +127,8 @@ void MatrixManager::StartNextDownloads() {
     request.maxBodyBytes = kMaxIconBytes;
     request.extraCaFile = extraCaFile;
     ++running_;
-    requests_.push_back(engine_.http().Get(std::move(request), [this, index](const platform::HttpResponse& response) {
-      IconFinished(index, response);
-    }));
+    requests_.push_back(engine_.http().Get(
+        std::move(request), [this, index](const platform::HttpResponse& response) { IconFinished(index, response); }));
   }
 }
 

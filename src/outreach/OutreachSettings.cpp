@@ -52,7 +52,8 @@ bool OutreachSettings::Parse(std::string_view text, OutreachSettings& out, std::
     }
   } catch (const std::exception& e) {
     // Only which field was wrong, never its value.
-    error = std::string("outreach: ") + (dynamic_cast<const json::type_error*>(&e) ? "a field has the wrong type" : e.what());
+    error = std::string("outreach: ") +
+            (dynamic_cast<const json::type_error*>(&e) ? "a field has the wrong type" : e.what());
     return false;
   }
   out = std::move(s);

@@ -18,9 +18,8 @@ ParentalGate::ParentalGate()
 }
 
 void ParentalGate::InstallAsUrlOpener() {
-  foundation::Tools::Instance().SetUrlOpener([](const std::string& url, std::function<void()> onOpened) {
-    Instance().Request(url, std::move(onOpened));
-  });
+  foundation::Tools::Instance().SetUrlOpener(
+      [](const std::string& url, std::function<void()> onOpened) { Instance().Request(url, std::move(onOpened)); });
 }
 
 void ParentalGate::Request(const std::string& url, std::function<void()> onOpened) {
@@ -37,9 +36,7 @@ void ParentalGate::Request(const std::string& url, std::function<void()> onOpene
   if (!foundation::PanelController::Instance().Find(kPanelName)) Cancel();
 }
 
-void ParentalGate::NewQuestion() {
-  question_ = {random_(kLowest, kHighest + 1), random_(kLowest, kHighest + 1)};
-}
+void ParentalGate::NewQuestion() { question_ = {random_(kLowest, kHighest + 1), random_(kLowest, kHighest + 1)}; }
 
 ParentalGate::Answer ParentalGate::Submit(int answer, double now) {
   if (IsLocked(now)) return Answer::Locked;

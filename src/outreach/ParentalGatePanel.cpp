@@ -31,7 +31,8 @@ void ParentalGatePanel::Inited() {
   // The typed digits sit on the answer box.
   answer_ = TextAt(*this, "Frame/Answer/Text");
   message_ = TextAt(*this, "Frame/Message");
-  if (auto* title = TextAt(*this, "Frame/Title")) title->SetText(foundation::LanguageManager::Instance().Text(kTitleText));
+  if (auto* title = TextAt(*this, "Frame/Title"))
+    title->SetText(foundation::LanguageManager::Instance().Text(kTitleText));
   auto wire = [this](std::string_view path, std::function<void()> action) {
     platform::Node* node = FindNode(path);
     if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr) button->AddClickListener(std::move(action));

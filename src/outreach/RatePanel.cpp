@@ -61,7 +61,8 @@ void RatePanel::OnClickRate(int i) {
   rated_ = true;
   for (int n = 1; n <= i; ++n)
     if (platform::Node* lit = FindNode("Google/Google/Grid/" + std::to_string(n) + "/Image")) lit->SetActive(true);
-  platform::Node* host = foundation::GameLanuch::_instance ? &foundation::GameLanuch::_instance->node() : panelTransform;
+  platform::Node* host =
+      foundation::GameLanuch::_instance ? &foundation::GameLanuch::_instance->node() : panelTransform;
   if (host) engine().routines().Start(*host, CloseThenGoOn(i > 3));
 }
 

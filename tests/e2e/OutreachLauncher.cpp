@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
     std::string list;
     int sort = 0;
     for (const auto& [name, png] : icons)
-      list += std::string(list.empty() ? "" : ",") + "{\"sortId\":" + std::to_string(++sort) +
-              ",\"packageName\":\"" + base + "/icons/" + name + ".png\"}";
+      list += std::string(list.empty() ? "" : ",") + "{\"sortId\":" + std::to_string(++sort) + ",\"packageName\":\"" +
+              base + "/icons/" + name + ".png\"}";
     response.set_content("{\"data\":{\"icon\":[" + list + "]}}", "application/json");
   });
   server.Get(R"(/icons/(.+)\.png)", [&](const httplib::Request& request, httplib::Response& response) {

@@ -14,8 +14,8 @@ class AgePanelTest : public outreach::testing_support::OutreachWorld {
     OutreachWorld::SetUp();
     content.GameLayout("AgePanel");
     content.GameLayout("GMPanel");
-    content.Sheet("num", {"0_7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21_30",
-                          "30_100"});
+    content.Sheet(
+        "num", {"0_7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21_30", "30_100"});
     BootAndStart();
     // The developer panel's button is the way in.
     foundation::PanelController::Instance().Open(outreach::GMPanel::kName);

@@ -45,8 +45,8 @@ TEST_F(H5GamePanelTest, TheArgumentChoosesTheGameAndBackAlwaysGoesToTheAvatarGam
     const char* game;
     const char* url;
   };
-  for (const Case& c : {Case{"Game", "https://games.example/dol"},
-                        Case{"MakerUp", "https://games.example/game/glam-salon/play?dol"}}) {
+  for (const Case& c :
+       {Case{"Game", "https://games.example/dol"}, Case{"MakerUp", "https://games.example/game/glam-salon/play?dol"}}) {
     H5GamePanel* panel = Open(c.game);
     ASSERT_NE(panel, nullptr) << c.game;
     EXPECT_EQ(panel->url(), c.url);

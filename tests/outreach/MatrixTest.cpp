@@ -43,7 +43,7 @@ TEST(IconListTest, PackageNamesComeFromTheIconFileName) {
       {"https://cdn.example/icons/com.studio.dolls.png", "com.studio.dolls", true},
       {"https://cdn.example/icons/com.studio.dolls.png?v=2#x", "com.studio.dolls", true},
       {"https://cdn.example/com.studio.my_game", "com.studio", true},  // the last dot starts the extension
-      {"https://cdn.example/icons/dolls.png", "dolls", false},       // one part only
+      {"https://cdn.example/icons/dolls.png", "dolls", false},         // one part only
       {"https://cdn.example/icons/com.9studio.dolls.png", "com.9studio.dolls", false},
       {"https://cdn.example/icons/com.studio..dolls.png", "com.studio..dolls", false},
       {"https://cdn.example/icons/com.st%26udio.x.png", "com.st%26udio.x", false},
@@ -78,7 +78,8 @@ TEST(IconListTest, OnlyHttpsIconsWithValidNamesAreKeptOnce) {
 TEST(IconListTest, BadBodiesAreRefused) {
   std::string many = R"({"data":{"icon":[)";
   for (int i = 0; i < 40; ++i)
-    many += std::string(i ? "," : "") + R"({"packageName":"https://cdn.example/com.studio.g)" + std::to_string(i) + "x.png\"}";
+    many += std::string(i ? "," : "") + R"({"packageName":"https://cdn.example/com.studio.g)" + std::to_string(i) +
+            "x.png\"}";
   many += "]}}";
   std::vector<outreach::IconEntry> icons;
   std::string error;
@@ -86,7 +87,12 @@ TEST(IconListTest, BadBodiesAreRefused) {
   EXPECT_EQ(icons.size(), IconList::kMaxIcons);
 
   const std::string bodies[] = {
-      "", "not json", "[]", R"({"icon":[]})", R"({"data":[]})", R"({"data":{"icon":{}}})",
+      "",
+      "not json",
+      "[]",
+      R"({"icon":[]})",
+      R"({"data":[]})",
+      R"({"data":{"icon":{}}})",
       R"({"data":{"icon":[]}, "pad":")" + std::string(IconList::kMaxBodyBytes, 'x') + "\"}",
   };
   for (const std::string& body : bodies) {
@@ -107,12 +113,13 @@ class MatrixTest : public outreach::testing_support::OutreachWorld {
     foundation::CrossPromotion::Reset();
     ASSERT_TRUE(TestCertificate::Make(certFolder_.path(), "loopback", cert_));
     server_ = std::make_unique<LoopbackServer>(cert_.certFile, cert_.keyFile);
-    server_->server().Post("/project/getIconList", [this](const httplib::Request& request, httplib::Response& response) {
-      std::lock_guard lock(mutex_);
-      posted_ = request.body;
-      contentType_ = request.get_header_value("Content-Type");
-      response.set_content(listBody_, "application/json");
-    });
+    server_->server().Post("/project/getIconList",
+                           [this](const httplib::Request& request, httplib::Response& response) {
+                             std::lock_guard lock(mutex_);
+                             posted_ = request.body;
+                             contentType_ = request.get_header_value("Content-Type");
+                             response.set_content(listBody_, "application/json");
+                           });
     server_->server().Get(R"(/icons/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
       std::lock_guard lock(mutex_);
       auto found = icons_.find(request.matches[1]);

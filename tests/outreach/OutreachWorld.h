@@ -35,11 +35,11 @@ class OutreachWorld : public foundation::testing_support::GameWorld {
     });
     content.GameLayout("ParentalGatePanel");
     content.Sheet("titleui", {"windowFrame", "openButton"});
-    content.Sheet("common", {"mask", "close", "clickRing1", "clickRing2", "clickStar", "clickHeart", "star", "heart",
-                             "shine"});
-    content.Sheet("outreach", {"padKey", "okKey", "answerBox", "starOff", "starOn", "cloud", "sparkle1", "sparkle2",
-                               "sparkle3", "webIcon", "mailIcon", "videoIcon", "iconFrame", "gameCard", "ageButton",
-                               "ageMark", "enterMask"});
+    content.Sheet("common",
+                  {"mask", "close", "clickRing1", "clickRing2", "clickStar", "clickHeart", "star", "heart", "shine"});
+    content.Sheet("outreach",
+                  {"padKey", "okKey", "answerBox", "starOff", "starOn", "cloud", "sparkle1", "sparkle2", "sparkle3",
+                   "webIcon", "mailIcon", "videoIcon", "iconFrame", "gameCard", "ageButton", "ageMark", "enterMask"});
     outreach::RegisterPanels();
     ParentalGate::Reset();
     ParentalGate& gate = ParentalGate::Instance();
