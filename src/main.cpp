@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/RegisterRewardPanels.h"
 #include "dice/RegisterPanels.h"
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
@@ -18,6 +19,7 @@
 #include "room/Registration.h"
 #include "services/AdsManager.h"
 #include "services/SDKManager.h"
+#include "wheelwish/RegisterRewardPanels.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
     if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
   };
   dice::RegisterPanels();
+  collection::RegisterRewardPanels();
+  wheelwish::RegisterRewardPanels();
   outreach::RegisterPanels();
   room::RegisterPanels();
 }

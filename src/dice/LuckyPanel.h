@@ -2,7 +2,8 @@
 // The lucky box: every kBoxEnergy stored energy opens one box, which gives a
 // dress item drawn by weight from "proportion_dressup", never one already
 // won. The weights are loaded when the window is created and dropped when it
-// is destroyed. Nothing in the game adds energy.
+// is destroyed. Nothing in the game adds energy. "BG/Odds" shows the chance
+// of every item the next box can give.
 #include "foundation/panels/PanelBase.h"
 
 namespace platform {
@@ -26,6 +27,8 @@ class LuckyPanel : public foundation::PanelBase {
   static constexpr float kStarFadeSeconds = 0.1f;
   static constexpr float kStarSpacingSeconds = 0.1f;
   static constexpr float kRevealSeconds = 0.3f;
+  static constexpr int kOddsCaptionId = 10910;
+  static constexpr int kOddsTitleId = 10911;
 
   void OnInit() override;
   void Inited() override;
@@ -39,6 +42,8 @@ class LuckyPanel : public foundation::PanelBase {
   // the window opens or a box is asked for.
   void OnEnergyChange(int e);
   bool CanOpen();
+  // Opens the odds window with every item the next box can give.
+  void OnClickOdds();
 
   // The item the last opening gave.
   int DressID = 0;
