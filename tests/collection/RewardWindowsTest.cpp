@@ -63,11 +63,11 @@ TEST_F(RewardWindowsTest, TheRewardWindowShowsTheRewardAndBurstsGoldWhenItCloses
   EXPECT_EQ(UICurrentcyCollect::_instance->currencyParent()->childCount(), 10u);
 }
 
-TEST_F(RewardWindowsTest, TheDefaultButtonResetsTheRollCounterFromFiveOn) {
+TEST_F(RewardWindowsTest, CollectingResetsTheRollCounterFromFiveOn) {
   for (auto [before, after] : {std::pair{4, 4}, std::pair{5, 0}, std::pair{9, 0}}) {
     foundation::DiceGameData::Instance().StimulateNum = before;
     Open(BookRewardPanel::kName, Gold());
-    Press(BookRewardPanel::kName, "BG/defaultButton");
+    Press(BookRewardPanel::kName, "BG/YesButton");
     Frames(1);
     EXPECT_FALSE(Live(BookRewardPanel::kName));
     EXPECT_EQ(foundation::DiceGameData::Instance().StimulateNum, after) << before;
@@ -91,7 +91,7 @@ TEST_F(RewardWindowsTest, ATicketFliesToItsButtonOnTheBoard) {
   ticket.isMoveToIcon = true;
   ticket.target = "BG/Turn";
   Open(BookRewardPanel::kName, ticket);
-  Press(BookRewardPanel::kName, "BG/defaultButton");
+  Press(BookRewardPanel::kName, "BG/YesButton");
   platform::Node* copy = Node(StandInBoard::kName, "BG/Currency/flyIcon");
   ASSERT_NE(copy, nullptr);
   EXPECT_FALSE(UICurrentcyCollect::_instance->isPlaying()) << "no coins for a ticket";

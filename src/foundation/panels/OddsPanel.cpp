@@ -20,9 +20,8 @@ void OddsPanel::OnInit() {
 }
 
 void OddsPanel::Inited() {
-  for (const char* path : {"BG/Close", "Shade"})
-    if (platform::Node* node = FindNode(path))
-      if (auto* button = node->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
+  if (platform::Node* node = FindNode("BG/Close"))
+    if (auto* button = node->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
   content_ = FindNode("BG/List/Viewport/Content");
 }
 

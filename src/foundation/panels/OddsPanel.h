@@ -3,7 +3,7 @@
 // chance to 0.1 %). Opened with PanelArgs{int titleTextId,
 // std::vector<OddsEntry>}; the draws that open it fill the lines from the
 // same weights they draw with. Lines are "OddsItem" clones under
-// "BG/List/Viewport/Content"; "BG/Close" and the shade close it.
+// "BG/List/Viewport/Content"; "BG/Close" closes it.
 #include <string>
 #include <vector>
 
