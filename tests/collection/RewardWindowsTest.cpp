@@ -56,7 +56,10 @@ TEST_F(RewardWindowsTest, TheRewardWindowShowsTheRewardAndBurstsGoldWhenItCloses
   EXPECT_NEAR(Node(BookRewardPanel::kName, "BG")->rect().localScale().x, 1.0f, 1e-3);
 
   EXPECT_FALSE(UICurrentcyCollect::_instance->isPlaying());
-  Press(BookRewardPanel::kName, "BG/YesButton");  // "Collect" closes like the default button
+  // The layout shows the default button; "Collect", where a layout shows
+  // it, closes the same way instead of doing nothing.
+  Node(BookRewardPanel::kName, "BG/YesButton")->SetActive(true);
+  Press(BookRewardPanel::kName, "BG/YesButton");
   Frames(1);
   EXPECT_FALSE(Live(BookRewardPanel::kName));
   EXPECT_TRUE(UICurrentcyCollect::_instance->isPlaying());
@@ -67,7 +70,7 @@ TEST_F(RewardWindowsTest, CollectingResetsTheRollCounterFromFiveOn) {
   for (auto [before, after] : {std::pair{4, 4}, std::pair{5, 0}, std::pair{9, 0}}) {
     foundation::DiceGameData::Instance().StimulateNum = before;
     Open(BookRewardPanel::kName, Gold());
-    Press(BookRewardPanel::kName, "BG/YesButton");
+    Press(BookRewardPanel::kName, "BG/defaultButton");
     Frames(1);
     EXPECT_FALSE(Live(BookRewardPanel::kName));
     EXPECT_EQ(foundation::DiceGameData::Instance().StimulateNum, after) << before;
@@ -91,7 +94,7 @@ TEST_F(RewardWindowsTest, ATicketFliesToItsButtonOnTheBoard) {
   ticket.isMoveToIcon = true;
   ticket.target = "BG/Turn";
   Open(BookRewardPanel::kName, ticket);
-  Press(BookRewardPanel::kName, "BG/YesButton");
+  Press(BookRewardPanel::kName, "BG/defaultButton");
   platform::Node* copy = Node(StandInBoard::kName, "BG/Currency/flyIcon");
   ASSERT_NE(copy, nullptr);
   EXPECT_FALSE(UICurrentcyCollect::_instance->isPlaying()) << "no coins for a ticket";
