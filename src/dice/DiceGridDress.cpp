@@ -38,7 +38,6 @@ DiceGridDress::DiceGridDress(platform::Node& parentTransform, int id) : DiceGrid
 void DiceGridDress::OnTrigger() {
   DiceGridBase::OnTrigger();
   if (isMax()) return;
-  LockDress.clear();
   foundation::GameData& progress = foundation::CommonData::Instance().GameData();
   progress.SetWishGold(progress.WishGold() + kGold);
   foundation::TurnRewardType reward;

@@ -1,10 +1,7 @@
 #pragma once
 // A dress tile: landing pays kGold gold through the wheel reward window.
 // The tile shakes now and then.
-#include <map>
-
 #include "dice/DiceGridBase.h"
-#include "foundation/tables/DressJsonObject.h"
 
 namespace dice {
 
@@ -18,8 +15,6 @@ class DiceGridDress : public DiceGridBase {
   DiceGridDress(platform::Node& parentTransform, int id);
   void OnTrigger() override;
 
-  // Item id -> record; rebuilt at each landing, never drawn from.
-  std::map<int, foundation::DressJsonObject> LockDress;
   platform::Node* flow = nullptr;
 };
 

@@ -18,7 +18,6 @@ constexpr float kFlowSeconds = 0.5f;
 
 DiceGridGold::DiceGridGold(platform::Node& parentTransform, int id, const char* templateName)
     : DiceGridBase(parentTransform, id) {
-  tr = &parentTransform;
   Place(templateName);
 }
 

@@ -14,7 +14,6 @@ class DiceGridGold : public DiceGridBase {
   DiceGridGold(platform::Node& parentTransform, int id);
   void OnTrigger() override;
 
-  platform::Node* tr = nullptr;
   platform::Node* flow = nullptr;
 
  protected:

@@ -18,7 +18,6 @@ class DiceGridTurn : public DiceGridBase {
   void OnTrigger() override;
 
   platform::Node* show = nullptr;
-  int a0 = 100;
 
  private:
   platform::Routine Spin();

@@ -37,7 +37,6 @@ class TurnRewardPanel : public foundation::PanelBase {
   platform::Node* rota = nullptr;
   platform::Node* BG = nullptr;
   bool IsGold = false;
-  bool IsDress = false;
   platform::ui::Text* goldText = nullptr;
   int GoldNum = 0;
 };

@@ -222,6 +222,53 @@ TEST_F(DiceBoardTest, ClosingTheBoardDuringAWalkDropsItAndTheNextOpeningIsIdle) 
   EXPECT_TRUE(Board().Walk(1));
 }
 
+// ---------------------------------------------------------------- idle animations
+
+// With the random source at its lowest: pauses of 10 s, spins and floats of
+// 2 s, flips every 0.4 s.
+TEST_F(DiceBoardTest, TheTilesIdleAnimationsRunOnTheBoardsClock) {
+  rows[1] = {6, 6, 3, 0};
+  rows[2] = {3, 3, 4, 1};
+  rows[3] = {1, 1, 12, 20};
+  rows[4] = {4, 4, 3, 1};
+  rows[5] = {2, 2, 5, 0};
+  rows[6] = {5, 5, 2, 0};
+  WriteTables();
+  BootAndStart();
+  DiceData::Instance().SetRandom([](int min, int) { return min; });
+  foundation::PanelController::Instance().Open(DicePanel::kName);
+  platform::Node* appoint = Tile(1).clone();
+  platform::Node* turn = Tile(2).clone();
+  platform::Node* flow = Tile(3).clone()->Find("Image/flow");
+  platform::Node* stars = Tile(4).clone()->Find("star");
+  platform::Node* dress = Tile(5).clone();
+  platform::Node* suit = Tile(6).clone()->Find("showImage");
+  const float suitFrom = suit->rect().localPosition().y;
+
+  Advance(0.1);
+  EXPECT_NE(dress->rect().rotation(), 0.0f) << "the dress tile shakes";
+  EXPECT_LT(stars->child(0)->Get<platform::ui::Image>()->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(stars->child(1)->Get<platform::ui::Image>()->alpha(), 1.0f) << "the next star starts 0.3 s later";
+  Advance(0.35);
+  EXPECT_LT(appoint->rect().localScale().x, 0.0f) << "flipped after 0.4 s";
+  Advance(0.2);
+  EXPECT_NEAR(flow->rect().localPosition().x, 65.0f, 0.5f);
+  EXPECT_NEAR(flow->rect().localPosition().y, 70.0f, 0.5f);
+  EXPECT_NEAR(suit->rect().localPosition().y, suitFrom + (23 - suitFrom) * 0.65f / 2, 1.0f) << "a linear float over 2 s";
+  Advance(0.2);
+  EXPECT_GT(appoint->rect().localScale().x, 0.0f) << "and back after 0.8 s";
+
+  EXPECT_EQ(turn->rect().rotation(), 0.0f);
+  Advance(9.0);
+  EXPECT_EQ(turn->rect().rotation(), 0.0f) << "the wheel tile waits 10 s";
+  Advance(1.0);
+  EXPECT_NE(turn->rect().rotation(), 0.0f);
+  Advance(1.3);
+  const float stopped = turn->rect().rotation();
+  Advance(5);
+  EXPECT_EQ(turn->rect().rotation(), stopped) << "then rests again";
+}
+
 // ---------------------------------------------------------------- daily caps
 
 TEST_F(DiceBoardTest, ACappedKindRewardsUpToItsMaximumADayAndAgainTheNextDay) {
