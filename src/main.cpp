@@ -17,7 +17,10 @@
 #include "platform/ui/Gradient.h"
 #include "room/Registration.h"
 #include "services/AdsManager.h"
+#include "services/AnalyticsController.h"
 #include "services/SDKManager.h"
+#include "wheelwish/RegisterWheelWishPanels.h"
+#include "wheelwish/WheelWishServices.h"
 
 namespace {
 
@@ -32,6 +35,18 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
   dice::RegisterPanels();
   outreach::RegisterPanels();
   room::RegisterPanels();
+  wheelwish::RegisterWheelWishComponents(registry);
+  wheelwish::RegisterWheelWishPanels();
+  wheelwish::WheelWishServices::ShowRewardAd = [](std::function<void()> earned) {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowRewardAd(std::move(earned));
+  };
+  wheelwish::WheelWishServices::ShowInterstitialAd = [] {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
+  };
+  wheelwish::WheelWishServices::UiOpened = [](const std::string& uiName) {
+    if (auto* analytics = services::AnalyticsController::Instance().analyticsInstance())
+      analytics->OnNewEvent("ui_open", "ui_name", uiName);
+  };
 }
 
 }  // namespace
