@@ -69,7 +69,7 @@ class WheelWishWorld : public foundation::testing_support::GameWorld {
     content.Sheet("common", {"mask", "clickRing1", "clickRing2", "clickStar", "clickHeart", "star", "heart", "shine",
                              "close", "coin", "ads", "arrowLeft", "arrowRight"});
     content.Sheet("titleui", {"windowFrame", "ribbon", "openButton", "tag"});
-    content.Sheet("wheelui", {"plate", "base", "bright", "pointer", "rareGlow", "pill"});
+    content.Sheet("wheelui", {"plate", "base", "bright", "pointer", "rareGlow", "pill", "titleRibbon"});
     content.Sheet("wishui", {"frameCommon", "frameRare", "cellCommon", "cellRare", "buttonFree", "buttonVideo",
                              "buttonGold", "buttonGrey", "tabOn", "tabOff"});
     content.Sheet("dicecommon", {"金币1", "金币3", "金币组", "许愿券", "转盘券", "wheelSuit"});
