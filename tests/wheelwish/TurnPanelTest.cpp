@@ -130,6 +130,19 @@ TEST_F(TurnPanelTest, ATableWithoutItsRareSegmentRefusesTheSpin) {
   EXPECT_TRUE(OpenedWindows().empty());
 }
 
+TEST_F(TurnPanelTest, DamagedStoredTimesAreResetAndTheScreenStillOpens) {
+  BootAndStart();
+  store().SetString("TurnTimer", "half past");
+  store().SetString("LastTime", "-x");
+  Open(TurnPanel::kName);
+  ASSERT_TRUE(Live(TurnPanel::kName));
+  EXPECT_TRUE(Logged("TurnTimer holds \"half past\""));
+  EXPECT_TRUE(Logged("LastTime holds \"-x\""));
+  EXPECT_EQ(Label("BG/BigReward/Text"), "X6");
+  Spin();
+  EXPECT_EQ(OpenedAs(kSuitReward).size(), 1u);
+}
+
 TEST_F(TurnPanelTest, ClosingWhileTheWheelTurnsDropsThePayoutAndKeepsTheSpin) {
   OpenWheel();
   Press(TurnPanel::kName, "BG/pointer");

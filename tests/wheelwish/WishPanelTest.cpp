@@ -222,6 +222,17 @@ TEST_F(WishPanelTest, TheDetailsShowProgressAndWhichWeekTheyList) {
   EXPECT_EQ(title("BG/Scroll View/Viewport/Content/WishVerticalItemTwo(Clone)/title"), "Wizard(0/2)");
 }
 
+TEST_F(WishPanelTest, AnItemOfACategoryWithoutPicturesShowsNoneAndIsLogged) {
+  WriteTables({}, {}, {R"({"ID":20501,"BigEquipTypeID":5,"rareList":0,"appearWeek":1})"},
+              {R"({"ID":112,"name":10412,"group":{"suitId":[20501]}})"});
+  OpenWish();
+  EXPECT_EQ(WishWith("BG/ButtonGroup/FreeWish"), 2);
+  EXPECT_TRUE(Logged("filepath: no category 5 for won item 20501"));
+  Press(WishPanel::kName, "BG/DetailsButton");
+  EXPECT_TRUE(Logged("filepath: no category 5 for wish item 20501"));
+  EXPECT_TRUE(Live(WishDetailsPanel::kName));
+}
+
 TEST_F(WishPanelTest, OnDayFourteenTheSecondListIsOn) {
   store().SetString("WishweekTime",
                     foundation::FormatDateText(foundation::ToLocal(foundation::Now() - std::chrono::hours(24 * 14 + 1))));
