@@ -55,13 +55,18 @@ std::string FreeSpinTimer::MinutesSeconds(const foundation::DateTime& time) {
 
 foundation::DateTime FreeSpinTimer::AddSeconds(const foundation::DateTime& time, long long seconds) {
   using namespace std::chrono;
-  const sys_days day = year_month_day(year(time.year), month(unsigned(time.month)), std::chrono::day(unsigned(time.day)));
+  const sys_days day =
+      year_month_day(year(time.year), month(unsigned(time.month)), std::chrono::day(unsigned(time.day)));
   const sys_seconds at = day + hours(time.hour) + minutes(time.minute) + std::chrono::seconds(time.second + seconds);
   const sys_days newDay = floor<days>(at);
   const year_month_day ymd(newDay);
   const hh_mm_ss<std::chrono::seconds> clock(at - newDay);
-  return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())), int(clock.hours().count()),
-          int(clock.minutes().count()), int(clock.seconds().count())};
+  return {int(ymd.year()),
+          int(unsigned(ymd.month())),
+          int(unsigned(ymd.day())),
+          int(clock.hours().count()),
+          int(clock.minutes().count()),
+          int(clock.seconds().count())};
 }
 
 }  // namespace wheelwish

@@ -21,19 +21,20 @@ float Normalised(float degrees) {
 }  // namespace
 
 void Plate::Register(platform::ComponentRegistry& registry) {
-  registry.Register("Plate", [](platform::Node& node, const nlohmann::json& properties, const platform::TemplateContext&) {
-    platform::Properties p(properties, "Plate");
-    Plate& plate = node.Add<Plate>();
-    plate.v = p.Number("v", plate.v, 1, 100000);
-    plate.a0 = p.Number("a0", plate.a0, 1, 100000);
-    plate.rollNumOnStage1 = p.Int("rollNumOnStage1", plate.rollNumOnStage1);
-    plate.rollNumOnStage2 = p.Int("rollNumOnStage2", plate.rollNumOnStage2);
-    plate.split = p.Int("split", plate.split);
-    p.Finish();
-    if (plate.split < 1) plate.split = 1;
-    if (plate.rollNumOnStage1 < 0) plate.rollNumOnStage1 = 0;
-    if (plate.rollNumOnStage2 < 0) plate.rollNumOnStage2 = 0;
-  });
+  registry.Register("Plate",
+                    [](platform::Node& node, const nlohmann::json& properties, const platform::TemplateContext&) {
+                      platform::Properties p(properties, "Plate");
+                      Plate& plate = node.Add<Plate>();
+                      plate.v = p.Number("v", plate.v, 1, 100000);
+                      plate.a0 = p.Number("a0", plate.a0, 1, 100000);
+                      plate.rollNumOnStage1 = p.Int("rollNumOnStage1", plate.rollNumOnStage1);
+                      plate.rollNumOnStage2 = p.Int("rollNumOnStage2", plate.rollNumOnStage2);
+                      plate.split = p.Int("split", plate.split);
+                      p.Finish();
+                      if (plate.split < 1) plate.split = 1;
+                      if (plate.rollNumOnStage1 < 0) plate.rollNumOnStage1 = 0;
+                      if (plate.rollNumOnStage2 < 0) plate.rollNumOnStage2 = 0;
+                    });
 }
 
 void Plate::Awake() { _instance = this; }
@@ -44,9 +45,7 @@ void Plate::OnDestroy() {
   if (_instance == this) _instance = nullptr;
 }
 
-float Plate::TargetAngle() const {
-  return 360.0f / split * float(((split - rand + 3) % split + split) % split);
-}
+float Plate::TargetAngle() const { return 360.0f / split * float(((split - rand + 3) % split + split) % split); }
 
 void Plate::ToTurn(int i, std::function<void()> done) {
   callback = std::move(done);

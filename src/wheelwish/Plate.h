@@ -23,8 +23,8 @@ class Plate : public platform::Behaviour {
   static inline Plate* _instance = nullptr;
   static void Register(platform::ComponentRegistry& registry);
 
-  float v = 1000;   // top speed, degrees per second
-  float a0 = 800;   // acceleration, degrees per second squared
+  float v = 1000;  // top speed, degrees per second
+  float a0 = 800;  // acceleration, degrees per second squared
   int rollNumOnStage1 = 1;
   int rollNumOnStage2 = 1;
   int split = 8;

@@ -78,7 +78,8 @@ void TurnPanel::Inited() {
   OnGoldChange(data.WishGold());
   OnTurnFreeChange(data.TurnFreeNum());
   OnRateNumChange(data.TurnSum());
-  subTime_ = engine().routines().InvokeRepeating(*panelTransform, [this] { SubTime(); }, 0, 1);
+  subTime_ = engine().routines().InvokeRepeating(
+      *panelTransform, [this] { SubTime(); }, 0, 1);
   FreeSpinTimer::CatchUp(data, FreeSpinTimer::SecondsAway(data));
   OnTimeChange(data.TurnTimer());
   if (WheelWishServices::UiOpened) WheelWishServices::UiOpened("TurnPanel");
@@ -142,7 +143,7 @@ void TurnPanel::OnClickGo() {
   if (Plate::_instance && Plate::_instance->turning()) return;
   if (Progress().TurnFreeNum() <= 0) {
     foundation::PanelController::Instance().Open(foundation::Toast::kName,
-                                                  {foundation::ToastType::LangID, kNoSpinToastId});
+                                                 {foundation::ToastType::LangID, kNoSpinToastId});
     return;
   }
   ToTurn();
@@ -247,7 +248,7 @@ void TurnPanel::OnClickOdds() {
     foundation::OddsEntry entry;
     entry.picture = foundation::SheetSprite(TurnItem::kSheet, segment->pic);
     entry.name = segment->type == foundation::TurnType::Gold ? FormatText(kOddsGoldId, std::to_string(segment->param))
-                                                              : TurnItem::Label(*segment);
+                                                             : TurnItem::Label(*segment);
     entry.chance = chances[key];
     entries.push_back(std::move(entry));
   }

@@ -14,8 +14,9 @@ WishItem::WishItem(platform::Node& node, const foundation::WishItemTable& record
   if (platform::Node* icon = node.Find("dressicon")) showImage = icon->Get<platform::ui::Image>();
   const foundation::PathJsonObject* path =
       foundation::CommonData::Instance().DressPath.Find(int(record.BigEquipTypeID));
-  if (!path) platform::Log::Error("filepath: no category " + std::to_string(int(record.BigEquipTypeID)) +
-                                  " for wish item " + std::to_string(record.ID) + "; it shows no picture");
+  if (!path)
+    platform::Log::Error("filepath: no category " + std::to_string(int(record.BigEquipTypeID)) + " for wish item " +
+                         std::to_string(record.ID) + "; it shows no picture");
   if (showImage && path) showImage->SetSprite(foundation::SheetSprite(path->picName, std::to_string(record.ID)));
   if (platform::Node* mask = node.Find("mask")) mask->SetActive(!IsUnlock());
   SetText(node.Find("mask/Text"), foundation::LanguageManager::Instance().Text(kNotYetId));

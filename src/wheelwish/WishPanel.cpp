@@ -142,7 +142,8 @@ void WishPanel::OnDestroy() {
 }
 
 void WishPanel::WireButton(const char* path, std::function<void()> handler) {
-  if (auto* button = ComponentAt<platform::ui::Button>(FindNode(path))) OnClickEventForButton(*button, std::move(handler));
+  if (auto* button = ComponentAt<platform::ui::Button>(FindNode(path)))
+    OnClickEventForButton(*button, std::move(handler));
 }
 
 void WishPanel::SetInteractable(platform::Node* button, bool on) {
@@ -257,7 +258,7 @@ void WishPanel::OnClickGoldButton() {
   const int price = GlobalIntOr("wishcostcoin", 200);
   if (data.WishGold() < price) {
     foundation::PanelController::Instance().Open(foundation::Toast::kName,
-                                                  {foundation::ToastType::LangID, kNoGoldToastId});
+                                                 {foundation::ToastType::LangID, kNoGoldToastId});
     return;
   }
   std::vector<foundation::WishItemTable>& common = Data().CurrentWishItemList;
@@ -268,7 +269,8 @@ void WishPanel::OnClickGoldButton() {
   // Charged before the reward window opens, so it shows the gold left.
   data.SetWishGold(data.WishGold() - price);
   std::vector<foundation::WishItemTable>& list = pick == WishDraw::List::Rare ? rare : common;
-  Grant(list, std::size_t(WheelRandom::Range(0, int(list.size()))), pick == WishDraw::List::Rare ? kRareKind : kCommonKind);
+  Grant(list, std::size_t(WheelRandom::Range(0, int(list.size()))),
+        pick == WishDraw::List::Rare ? kRareKind : kCommonKind);
   data.SetCollectItem(2, false);
   CheckSuitAll();
   UpdateText();
@@ -303,7 +305,8 @@ std::string WishPanel::SuitNameOf(int itemId) const {
   return std::to_string(itemId);
 }
 
-foundation::OddsEntry WishPanel::OddsLine(const foundation::WishItemTable& item, std::string name, double chance) const {
+foundation::OddsEntry WishPanel::OddsLine(const foundation::WishItemTable& item, std::string name,
+                                          double chance) const {
   foundation::OddsEntry entry;
   if (const foundation::PathJsonObject* path = Data().DressPath.Find(int(item.BigEquipTypeID)))
     entry.picture = foundation::SheetSprite(path->picName, std::to_string(item.ID));

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "foundation/panels/PanelBase.h"
-#include "platform/core/Math.h"
 #include "foundation/rewards/OddsEntry.h"
+#include "platform/core/Math.h"
 #include "wheelwish/WishDraw.h"
 
 namespace platform {

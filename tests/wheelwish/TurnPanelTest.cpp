@@ -71,10 +71,10 @@ TEST_F(TurnPanelTest, TheFirstSpinPaysASuitAndLaterSpinsPayByWeight) {
     std::string des;
   };
   const std::vector<Case> cases = {
-      {25, 60, 60, 0, ""},             // key 2: 60 gold
-      {15, 0, 0, 1, "Tickets!"},       // key 1: one wish ticket
-      {35, 50, 50, 0, "10225"},        // key 3: a dress item is paid as 50 gold
-      {79, 0, 0, 0, ""},               // key 7 by weight: a suit, the counters untouched
+      {25, 60, 60, 0, ""},        // key 2: 60 gold
+      {15, 0, 0, 1, "Tickets!"},  // key 1: one wish ticket
+      {35, 50, 50, 0, "10225"},   // key 3: a dress item is paid as 50 gold
+      {79, 0, 0, 0, ""},          // key 7 by weight: a suit, the counters untouched
   };
   int label = 10;
   for (const Case& c : cases) {

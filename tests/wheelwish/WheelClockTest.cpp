@@ -23,8 +23,7 @@ class WheelClockTest : public wheelwish::testing_support::WheelWishWorld {
     BootAndStart();
   }
   void SetAway(int seconds) {
-    Progress().SetLastTime(
-        std::to_string(foundation::ToBinary(foundation::Now() - std::chrono::seconds(seconds))));
+    Progress().SetLastTime(std::to_string(foundation::ToBinary(foundation::Now() - std::chrono::seconds(seconds))));
   }
 };
 
@@ -48,10 +47,8 @@ TEST_F(WheelClockTest, TimeAwayIsCaughtUpInWholeHalfHours) {
     const char* timer;
   };
   const std::vector<Case> cases = {
-      {4 * 3600, 2, 6, "2021/1/11 16:30:00"},
-      {3600, 2, 4, "2021/1/11 16:30:00"},
-      {3600 + 65, 2, 4, "2021/1/11 16:28:55"},
-      {10800, 0, 6, "2021/1/11 16:30:00"},
+      {4 * 3600, 2, 6, "2021/1/11 16:30:00"},  {3600, 2, 4, "2021/1/11 16:30:00"},
+      {3600 + 65, 2, 4, "2021/1/11 16:28:55"}, {10800, 0, 6, "2021/1/11 16:30:00"},
       {-7200, 2, 2, "2021/1/11 16:30:00"},  // the clock set back counts as no time
       {7200, 6, 6, "2021/1/11 16:30:00"},
   };
@@ -83,8 +80,8 @@ TEST_F(WheelClockTest, TheWeekCountsWholeDaysFromTheFirstOpening) {
   EXPECT_TRUE(prefs.HasKey("WishweekTime")) << "the first opening starts the weeks";
   const std::vector<std::pair<int, int>> cases = {{14, 14}, {-3, -3}};
   for (auto [back, days] : cases) {
-    prefs.SetString("WishweekTime",
-                    foundation::FormatDateText(foundation::ToLocal(foundation::Now() - std::chrono::hours(24 * back + (back < 0 ? -1 : 1)))));
+    prefs.SetString("WishweekTime", foundation::FormatDateText(foundation::ToLocal(
+                                        foundation::Now() - std::chrono::hours(24 * back + (back < 0 ? -1 : 1)))));
     EXPECT_EQ(WishCalendar::DaysSinceWeekStart(), days);
   }
   prefs.SetString("WishweekTime", "garbage");

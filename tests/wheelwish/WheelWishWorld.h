@@ -98,13 +98,14 @@ class WheelWishWorld : public foundation::testing_support::GameWorld {
               R"({"ID":5,"type":0,"param":40,"weight":10,"pic":"金币1","desc":0})",
               R"({"ID":6,"type":2,"param":2,"weight":10,"pic":"许愿券","desc":10332})",
               R"({"ID":7,"type":3,"param":0,"weight":10,"pic":"wheelSuit","desc":10333})"};
-    std::vector<std::string> global = {
-        R"({"ID":1,"stringID":"BGsmallID","param1":"12001"})", R"({"ID":2,"stringID":"BGbigId","param1":"12002"})",
-        R"({"ID":3,"stringID":"wheelsuitbasis","param1":"10"})", R"({"ID":4,"stringID":"wheelsuitadd","param1":"5"})",
-        R"({"ID":5,"stringID":"wheelsuitmax","param1":"20"})",
-        R"({"ID":6,"stringID":"turntablereward","param1":"103#108"})",
-        R"({"ID":7,"stringID":"wishcostcoin","param1":"200"})",
-        R"({"ID":8,"stringID":"seniorwishcommon","param1":"30"})"};
+    std::vector<std::string> global = {R"({"ID":1,"stringID":"BGsmallID","param1":"12001"})",
+                                       R"({"ID":2,"stringID":"BGbigId","param1":"12002"})",
+                                       R"({"ID":3,"stringID":"wheelsuitbasis","param1":"10"})",
+                                       R"({"ID":4,"stringID":"wheelsuitadd","param1":"5"})",
+                                       R"({"ID":5,"stringID":"wheelsuitmax","param1":"20"})",
+                                       R"({"ID":6,"stringID":"turntablereward","param1":"103#108"})",
+                                       R"({"ID":7,"stringID":"wishcostcoin","param1":"200"})",
+                                       R"({"ID":8,"stringID":"seniorwishcommon","param1":"30"})"};
     if (globals.empty())
       globals = {R"({"ID":9,"stringID":"wishweek1suit","param1":"112"})",
                  R"({"ID":10,"stringID":"wishweek2suit","param1":"115"})"};
@@ -137,8 +138,9 @@ class WheelWishWorld : public foundation::testing_support::GameWorld {
         {"draw", draw},
         {"wish", wish},
         {"wishrewards", wishSuits},
-        {"filepath", {R"({"ID":2,"stringID":"FrontHair","path":"thumb/fronthair","DeleteID":20200,"picName":"fronthair","lockTab":0})",
-                      R"({"ID":11,"stringID":"Dress","path":"thumb/dress","DeleteID":21100,"picName":"dress","lockTab":0})"}},
+        {"filepath",
+         {R"({"ID":2,"stringID":"FrontHair","path":"thumb/fronthair","DeleteID":20200,"picName":"fronthair","lockTab":0})",
+          R"({"ID":11,"stringID":"Dress","path":"thumb/dress","DeleteID":21100,"picName":"dress","lockTab":0})"}},
     });
   }
 

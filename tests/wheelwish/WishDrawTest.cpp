@@ -11,7 +11,8 @@ using wheelwish::WishDraw;
 using List = WishDraw::List;
 
 TEST(WishDraw, TheListsTakeTurnsEveryFourteenDays) {
-  const std::vector<std::pair<int, int>> cases = {{0, 1}, {13, 1}, {14, 2}, {27, 2}, {28, 1}, {42, 2}, {-1, 1}, {-20, 1}};
+  const std::vector<std::pair<int, int>> cases = {{0, 1},  {13, 1}, {14, 2}, {27, 2},
+                                                  {28, 1}, {42, 2}, {-1, 1}, {-20, 1}};
   for (auto [days, week] : cases) EXPECT_EQ(WishDraw::WeekIndex(days), week) << "day " << days;
 }
 
@@ -40,13 +41,14 @@ TEST(WishDraw, TheGoldRollPicksRareUpToTheThresholdWhileAnyIsLeft) {
     List expected;
   };
   const std::vector<Case> cases = {
-      {1, 5, 3, List::Rare},    {30, 5, 3, List::Rare},   {31, 5, 3, List::Common}, {100, 5, 3, List::Common},
-      {1, 5, 0, List::Common},  // no rare left
-      {100, 0, 3, List::Rare},  // the common list is empty: the other list
+      {1, 5, 3, List::Rare},     {30, 5, 3, List::Rare},  {31, 5, 3, List::Common},
+      {100, 5, 3, List::Common}, {1, 5, 0, List::Common},  // no rare left
+      {100, 0, 3, List::Rare},                             // the common list is empty: the other list
       {50, 0, 0, List::None},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(WishDraw::GoldList(c.b, 30, c.common, c.rare), c.expected) << "b " << c.b << ", " << c.common << "/" << c.rare;
+    EXPECT_EQ(WishDraw::GoldList(c.b, 30, c.common, c.rare), c.expected)
+        << "b " << c.b << ", " << c.common << "/" << c.rare;
 }
 
 // Every gold roll and every index of the list it picks, counted, against the

@@ -43,7 +43,9 @@ class WishPanelTest : public WheelWishWorld {
     auto* button = Get<platform::ui::Button>(WishPanel::kName, path);
     return button && button->interactable;
   }
-  platform::Vec2 GoldButtonAt() const { return PanelNode(WishPanel::kName, "BG/ButtonGroup/GoldWish")->rect().anchoredPosition(); }
+  platform::Vec2 GoldButtonAt() const {
+    return PanelNode(WishPanel::kName, "BG/ButtonGroup/GoldWish")->rect().anchoredPosition();
+  }
   // Taps a wish and closes the reward window it opened; the frame kind it showed.
   int WishWith(const char* button) {
     Press(WishPanel::kName, button);
@@ -171,11 +173,13 @@ TEST_F(WishPanelTest, ACompletedSuitIsCountedOnceAndOwnedInTheBook) {
 TEST_F(WishPanelTest, PagingNeverLeavesTheList) {
   for (const char* week : {"112", "112#115", "112#115#120"}) {
     SCOPED_TRACE(week);
-    WriteTables({}, {std::string(R"({"ID":9,"stringID":"wishweek1suit","param1":")") + week + "\"}",
-                     R"({"ID":10,"stringID":"wishweek2suit","param1":"115"})"},
-                {}, {R"({"ID":112,"name":10412,"group":{"suitId":[20201,21101,21102]}})",
-                     R"({"ID":115,"name":10415,"group":{"suitId":[20202,21103]}})",
-                     R"({"ID":120,"name":10420,"group":{"suitId":[]}})"});
+    WriteTables({},
+                {std::string(R"({"ID":9,"stringID":"wishweek1suit","param1":")") + week + "\"}",
+                 R"({"ID":10,"stringID":"wishweek2suit","param1":"115"})"},
+                {},
+                {R"({"ID":112,"name":10412,"group":{"suitId":[20201,21101,21102]}})",
+                 R"({"ID":115,"name":10415,"group":{"suitId":[20202,21103]}})",
+                 R"({"ID":120,"name":10420,"group":{"suitId":[]}})"});
     OpenWish();
     WishPanel& panel = *foundation::PanelController::Instance().Find<WishPanel>();
     const int n = int(panel.tapWeek.size());
@@ -202,12 +206,11 @@ TEST_F(WishPanelTest, TheDetailsShowProgressAndWhichWeekTheyList) {
   WishWith("BG/ButtonGroup/FreeWish");
   Press(WishPanel::kName, "BG/DetailsButton");
   ASSERT_TRUE(Live(WishDetailsPanel::kName));
-  auto title = [this](std::string_view path) {
-    return Get<platform::ui::Text>(WishDetailsPanel::kName, path)->text();
-  };
+  auto title = [this](std::string_view path) { return Get<platform::ui::Text>(WishDetailsPanel::kName, path)->text(); };
   EXPECT_EQ(title("BG/title/Text"), "This Week");
   EXPECT_EQ(title("BG/Scroll View/Viewport/Content/WishVerticalItemTwo(Clone)/title"), "Picnic(1/3)");
-  platform::Node* grid = PanelNode(WishDetailsPanel::kName, "BG/Scroll View/Viewport/Content/WishVerticalItemTwo(Clone)/Grid");
+  platform::Node* grid =
+      PanelNode(WishDetailsPanel::kName, "BG/Scroll View/Viewport/Content/WishVerticalItemTwo(Clone)/Grid");
   ASSERT_EQ(grid->childCount(), 3u);
   EXPECT_EQ(grid->child(2)->name(), "WishRareItem(Clone)");
   int covered = 0;
@@ -234,8 +237,8 @@ TEST_F(WishPanelTest, AnItemOfACategoryWithoutPicturesShowsNoneAndIsLogged) {
 }
 
 TEST_F(WishPanelTest, OnDayFourteenTheSecondListIsOn) {
-  store().SetString("WishweekTime",
-                    foundation::FormatDateText(foundation::ToLocal(foundation::Now() - std::chrono::hours(24 * 14 + 1))));
+  store().SetString("WishweekTime", foundation::FormatDateText(
+                                        foundation::ToLocal(foundation::Now() - std::chrono::hours(24 * 14 + 1))));
   OpenWish();
   EXPECT_EQ(foundation::PanelController::Instance().Find<WishPanel>()->weekIndex, 2);
   EXPECT_EQ(Label("BG/SuitName/Text"), "Wizard");
@@ -252,8 +255,11 @@ TEST_F(WishPanelTest, TheOddsAreThoseOfTheListsTheWishesDrawFrom) {
   const auto entries = std::any_cast<std::vector<foundation::OddsEntry>>(opened[0].args.at(1));
   std::vector<std::pair<std::string, double>> lines;
   for (const auto& e : entries) lines.emplace_back(e.name, e.chance);
-  const std::vector<std::pair<std::string, double>> expected = {
-      {"Free: Picnic", 0.5}, {"Free: Picnic", 0.5}, {"Gold: Picnic rare", 0.3}, {"Gold: Picnic", 0.35}, {"Gold: Picnic", 0.35}};
+  const std::vector<std::pair<std::string, double>> expected = {{"Free: Picnic", 0.5},
+                                                                {"Free: Picnic", 0.5},
+                                                                {"Gold: Picnic rare", 0.3},
+                                                                {"Gold: Picnic", 0.35},
+                                                                {"Gold: Picnic", 0.35}};
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i].first, expected[i].first);
