@@ -46,6 +46,27 @@ class WishPanelTest : public WheelWishWorld {
   platform::Vec2 GoldButtonAt() const {
     return PanelNode(WishPanel::kName, "BG/ButtonGroup/GoldWish")->rect().anchoredPosition();
   }
+  // The active buttons of the screen (the wish buttons and the rest) whose
+  // rectangles cross another's.
+  std::vector<std::string> Overlapping() const {
+    std::vector<platform::Node*> buttons;
+    std::function<void(platform::Node*)> walk = [&](platform::Node* node) {
+      if (!node->activeInHierarchy()) return;
+      if (node->Get<platform::ui::Button>()) buttons.push_back(node);
+      for (std::size_t i = 0; i < node->childCount(); ++i) walk(node->child(i));
+    };
+    walk(PanelNode(WishPanel::kName, "BG"));
+    std::vector<std::string> crossing;
+    for (std::size_t a = 0; a < buttons.size(); ++a)
+      for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+        platform::Vec2 p[4], q[4];
+        buttons[a]->rect().WorldCorners(p);
+        buttons[b]->rect().WorldCorners(q);
+        if (p[0].x < q[2].x && q[0].x < p[2].x && p[0].y < q[2].y && q[0].y < p[2].y)
+          crossing.push_back(buttons[a]->name() + "/" + buttons[b]->name());
+      }
+    return crossing;
+  }
   // Taps a wish and closes the reward window it opened; the frame kind it showed.
   int WishWith(const char* button) {
     Press(WishPanel::kName, button);
@@ -72,6 +93,7 @@ TEST_F(WishPanelTest, FreeWishesDrawCommonItemsThenTheAdvertWishTakesOver) {
   EXPECT_FALSE(Active("BG/ButtonGroup/FreeAdsWish"));
   EXPECT_EQ(Label("BG/ButtonGroup/FreeWish/Text"), "Free Wishx2");
   EXPECT_EQ(GoldButtonAt(), WishPanel::kGoldBesideFree);
+  EXPECT_EQ(Overlapping(), std::vector<std::string>());
 
   EXPECT_EQ(WishWith("BG/ButtonGroup/FreeWish"), 2);
   EXPECT_EQ(Progress().WishFreeNum(), 1);
@@ -85,6 +107,7 @@ TEST_F(WishPanelTest, FreeWishesDrawCommonItemsThenTheAdvertWishTakesOver) {
   EXPECT_FALSE(Active("BG/ButtonGroup/FreeWish"));
   EXPECT_TRUE(Active("BG/ButtonGroup/FreeAdsWish"));
   EXPECT_EQ(GoldButtonAt(), WishPanel::kGoldWithAdvert);
+  EXPECT_EQ(Overlapping(), std::vector<std::string>());
   EXPECT_EQ(Label("BG/ButtonGroup/FreeAdsWish/Text"), "Video Wishx3");
   EXPECT_FALSE(Interactable("BG/ButtonGroup/FreeAdsWish"));
   WishWith("BG/ButtonGroup/FreeAdsWish");
