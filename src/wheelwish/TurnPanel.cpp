@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/Assets.h"
@@ -82,7 +83,7 @@ void TurnPanel::Inited() {
       *panelTransform, [this] { SubTime(); }, 0, 1);
   FreeSpinTimer::CatchUp(data, FreeSpinTimer::SecondsAway(data));
   OnTimeChange(data.TurnTimer());
-  if (WheelWishServices::UiOpened) WheelWishServices::UiOpened("TurnPanel");
+  foundation::AnalyticsPort::UiOpen("TurnPanel");
 }
 
 void TurnPanel::OpenAnimation() {

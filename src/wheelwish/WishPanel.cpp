@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/Assets.h"
@@ -98,7 +99,7 @@ void WishPanel::Inited() {
   ShowSuit();
   WishCalendar::DailyReset(Progress());
   UpdateText();
-  if (WheelWishServices::UiOpened) WheelWishServices::UiOpened("WishPanel");
+  foundation::AnalyticsPort::UiOpen("WishPanel");
 }
 
 void WishPanel::OpenAnimation() {

@@ -47,6 +47,7 @@ class TurnPanelTest : public WheelWishWorld {
 
 TEST_F(TurnPanelTest, TheFirstSpinPaysASuitAndLaterSpinsPayByWeight) {
   OpenWheel();
+  EXPECT_EQ(events, std::vector<std::string>{"ui_open TurnPanel"});
   EXPECT_EQ(Label("BG/Rate/Text"), "First spin wins a suit");
   EXPECT_EQ(Label("BG/BigReward/Text"), "X6");
   EXPECT_EQ(Label("BG/BigReward/Timer"), "Full");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/app/GameWorld.h"
 #include "foundation/panels/PanelBase.h"
 #include "foundation/panels/PanelController.h"
@@ -53,7 +54,10 @@ class WheelWishWorld : public foundation::testing_support::GameWorld {
     adverts.clear();
     WheelWishServices::ShowRewardAd = [this](std::function<void()> earned) { adverts.push_back(std::move(earned)); };
     WheelWishServices::ShowInterstitialAd = [this] { ++interstitials; };
-    WheelWishServices::UiOpened = nullptr;
+    foundation::AnalyticsPort::Bind([this](const std::string& eventId, const foundation::AnalyticsParams& params) {
+      const auto* name = params.empty() ? nullptr : std::get_if<std::string>(&params[0].second);
+      events.push_back(eventId + (name ? " " + *name : ""));
+    });
     features.registerFeatures = [](platform::ComponentRegistry& registry) {
       RegisterWheelWishComponents(registry);
       RegisterWheelWishPanels();
@@ -84,6 +88,7 @@ class WheelWishWorld : public foundation::testing_support::GameWorld {
     WheelRandom::SetForTesting(nullptr);
     WheelWishServices::ShowRewardAd = nullptr;
     WheelWishServices::ShowInterstitialAd = nullptr;
+    foundation::AnalyticsPort::Bind(nullptr);
   }
 
   // The tables; each argument replaces the default rows of its table.
@@ -191,6 +196,8 @@ class WheelWishWorld : public foundation::testing_support::GameWorld {
 
   std::vector<std::function<void()>> adverts;
   int interstitials = 0;
+  // Analytics events sent, "<event> <first text parameter>".
+  std::vector<std::string> events;
 };
 
 }  // namespace wheelwish::testing_support

@@ -87,6 +87,7 @@ class WishPanelTest : public WheelWishWorld {
 
 TEST_F(WishPanelTest, FreeWishesDrawCommonItemsThenTheAdvertWishTakesOver) {
   OpenWish();
+  EXPECT_EQ(events, std::vector<std::string>{"ui_open WishPanel"});
   EXPECT_EQ(Label("BG/SuitName/Text"), "Picnic");
   EXPECT_EQ(Progress().WishAdsNum(), 3) << "the first opening is a new day";
   EXPECT_TRUE(Active("BG/ButtonGroup/FreeWish"));
