@@ -185,8 +185,12 @@ bool DressRole::SaveRole() {
   data.BodyColor = bodyColorID_;
   data.HairColor = hairColorID_;
   data.roleData = DrawnItems();
-  const auto* name = common.LanguageData.Find(10022);
-  data.NickName = FormatFirst(name ? name->text : std::string("{0}"), std::to_string(data.SaveNameID));
+  if (keptName_) {
+    data.NickName = *keptName_;
+  } else {
+    const auto* name = common.LanguageData.Find(10022);
+    data.NickName = FormatFirst(name ? name->text : std::string("{0}"), std::to_string(data.SaveNameID));
+  }
   return foundation::LocalDataManager::Instance().SaveData(data, "//BodyDir/BodySave_");
 }
 
@@ -198,6 +202,8 @@ bool DressRole::CreateBuyLocalData(int saveID) {
     return false;
   }
   SetHairColorID(data->HairColor);
+  // An edited doll keeps the name she was given.
+  keptName_ = data->NickName;
   for (int id : data->RoleDataIDList()) {
     if (DressItem* cell = DressData::Instance().Cell(id))
       DressItemMgr::Instance().CreateByData(cell);

@@ -125,7 +125,7 @@ TEST_F(StoreTest, EverythingSurvivesAReopen) {
   EXPECT_TRUE(DamagedCopies().empty());
 }
 
-TEST_F(StoreTest, RefusedWriteRaisesAndKeepsTheOldValue) {
+TEST_F(StoreTest, RefusedWriteIsKeptInMemoryAndTheFileKeepsTheOldValue) {
   {
     auto store = Open();
     store->SetInt("Gold", 5);
@@ -140,25 +140,72 @@ TEST_F(StoreTest, RefusedWriteRaisesAndKeepsTheOldValue) {
             SQLITE_OK);
   sqlite3_close(db);
 
-  auto store = Open();
-  try {
+  {
+    auto store = Open();
+    EXPECT_TRUE(store->keepsWrites());
     store->SetInt("Gold", 6);
-    FAIL() << "no error";
-  } catch (const StoreError& error) {
-    EXPECT_STREQ(error.what(), "Could not store preference value");
+    store->SetInt("Gold", 7);
+    store->SetString("New", "x");
+    EXPECT_FALSE(store->keepsWrites());
+    EXPECT_EQ(store->GetInt("Gold"), 7) << "the session plays on with the new value";
+    EXPECT_EQ(store->GetString("New"), "x");
+    int goldLines = 0;
+    for (const auto& line : logged_)
+      if (line.find("Could not store preference value \"Gold\"") != std::string::npos) ++goldLines;
+    EXPECT_EQ(goldLines, 1) << "one line per key, not per write";
   }
+  auto store = Open();
   EXPECT_EQ(store->GetInt("Gold"), 5);
-  EXPECT_THROW(store->SetString("New", "x"), StoreError);
   EXPECT_FALSE(store->HasKey("New"));
+  EXPECT_TRUE(DamagedCopies().empty()) << "a refusing store is not damage";
 }
 
-TEST_F(StoreTest, UnusableFolderGivesDefaultsAndRefusesWrites) {
-  path_ = folder_ / "no/such/folder/prefs.db";
+TEST_F(StoreTest, WritesRefusedForAWhileReachTheFileAfterTheNextGoodWrite) {
   auto store = Open();
-  EXPECT_EQ(store->GetInt("Gold", 4), 4);
-  EXPECT_THROW(store->SetInt("Gold", 1), StoreError);
-  EXPECT_THROW(store->DeleteKey("Gold"), StoreError);
-  EXPECT_TRUE(Logged("not available"));
+  store->SetInt("Gold", 1);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TRIGGER refuse_gold BEFORE UPDATE ON prefs WHEN NEW.key = 'Gold' "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  store->SetInt("Gold", 2);
+  ASSERT_EQ(sqlite3_exec(db, "DROP TRIGGER refuse_gold", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  store->SetInt("Energy", 3);
+  store.reset();
+  auto reopened = Open();
+  EXPECT_EQ(reopened->GetInt("Gold"), 2);
+  EXPECT_EQ(reopened->GetInt("Energy"), 3);
+}
+
+TEST_F(StoreTest, UnusableFolderGivesDefaultsAndKeepsWritesInMemory) {
+  struct Case {
+    const char* name;
+    void (*prepare)(const ScratchFolder& folder, std::string& path);
+  };
+  const Case cases[] = {
+      {"no such folder", [](const ScratchFolder& folder, std::string& path) { path = folder / "no/such/folder/prefs.db"; }},
+      {"data folder is a file",
+       [](const ScratchFolder& folder, std::string& path) {
+         ASSERT_TRUE(WriteFileAtomically(folder / "data", "not a folder"));
+         path = folder / "data/prefs.db";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    logged_.clear();
+    c.prepare(folder_, path_);
+    auto store = Open();
+    EXPECT_FALSE(store->keepsWrites()) << "reported at start, not at the first write";
+    EXPECT_TRUE(Logged("cannot be written"));
+    EXPECT_EQ(store->GetInt("Gold", 4), 4);
+    store->SetInt("Gold", 1);
+    EXPECT_EQ(store->GetInt("Gold", 4), 1);
+    store->DeleteKey("Gold");
+    EXPECT_FALSE(store->HasKey("Gold"));
+  }
 }
 
 struct Damage {
