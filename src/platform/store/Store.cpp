@@ -230,8 +230,11 @@ struct Store::Impl {
     Refused(key, LastError());
   }
 
+  // A store that never opened was reported at start; a file that refuses a
+  // key is reported once for that key.
   void Refused(std::string_view key, std::string_view why) {
     lostWrites = true;
+    if (!db) return;
     std::string name(key);
     if (reported.insert(name).second)
       Log::Error("Could not store preference value \"" + name + "\" in " + path + " (" + std::string(why) +

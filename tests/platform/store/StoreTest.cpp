@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files/ScratchFolder.h"
+#include "platform/files/SmallDisk.h"
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
 
@@ -232,6 +233,17 @@ void CorruptPages(const std::string& path) {
   file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
 }
 
+// A real store cut short: below its header, or in the middle of its pages.
+void Truncate(const std::string& path, std::uintmax_t keep) {
+  {
+    Store store(path);
+    for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+  }
+  std::filesystem::resize_file(path, keep);
+}
+void TruncateHeader(const std::string& path) { Truncate(path, 60); }
+void TruncatePages(const std::string& path) { Truncate(path, 4096 * 3 + 100); }
+
 class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreStarts) {
@@ -255,8 +267,93 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest,
-                         ::testing::Values(Damage{"NotADatabase", &WriteGarbage}, Damage{"CorruptPages", &CorruptPages}),
+                         ::testing::Values(Damage{"NotADatabase", &WriteGarbage}, Damage{"CorruptPages", &CorruptPages},
+                                           Damage{"TruncatedHeader", &TruncateHeader},
+                                           Damage{"TruncatedPages", &TruncatePages}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Faults of the disk, not of the file: the player's store must stay where it
+// is, its values must still be read, and writes live on in memory.
+class StoreOnSmallDiskTest : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    path_ = disk_ / "prefs.db";
+  }
+  void TearDown() override {
+    disk_.ReadOnly(false);
+    StoreTest::TearDown();
+  }
+  void Progress() {
+    Store store(path_);
+    store.SetInt("Gold", 120);
+    store.SetString("SigninItem", "1,2,3");
+  }
+  void ExpectProgress(const Store& store) {
+    EXPECT_EQ(store.GetInt("Gold"), 120);
+    EXPECT_EQ(store.GetString("SigninItem"), "1,2,3");
+  }
+  bool AnyDamagedCopy() const {
+    for (const auto& entry : std::filesystem::directory_iterator(disk_.path()))
+      if (entry.path().filename().string().find(".damaged-") != std::string::npos) return true;
+    return false;
+  }
+
+  SmallDisk disk_{256 * 1024};
+};
+
+TEST_F(StoreOnSmallDiskTest, AFullDiskKeepsTheStoreAndItsValues) {
+  SKIP_WITHOUT(disk_);
+  Progress();
+  const auto before = ReadWholeFile(path_);
+  disk_.Fill();
+  {
+    auto store = Open();
+    ExpectProgress(*store);
+    for (int i = 0; i < 50; ++i) store->SetString("Wish" + std::to_string(i), std::string(2000, 'w'));
+    EXPECT_FALSE(store->keepsWrites());
+    EXPECT_EQ(store->GetString("Wish49"), std::string(2000, 'w')) << "the session goes on in memory";
+  }
+  EXPECT_FALSE(AnyDamagedCopy());
+  disk_.Empty();
+  auto store = Open();
+  ExpectProgress(*store);
+  EXPECT_TRUE(store->keepsWrites());
+  EXPECT_TRUE(before.has_value());
+}
+
+TEST_F(StoreOnSmallDiskTest, AReadOnlyFolderIsReportedAtStartAndItsValuesRead) {
+  SKIP_WITHOUT(disk_);
+  Progress();
+  ASSERT_TRUE(disk_.ReadOnly(true));
+  auto store = Open();
+  EXPECT_FALSE(store->keepsWrites()) << "known before the first write";
+  ExpectProgress(*store);
+  store->SetInt("Gold", 5);
+  EXPECT_EQ(store->GetInt("Gold"), 5);
+  store.reset();
+  ASSERT_TRUE(disk_.ReadOnly(false));
+  EXPECT_FALSE(AnyDamagedCopy());
+  ExpectProgress(*Open());
+}
+
+TEST_F(StoreOnSmallDiskTest, AReadOnlyFileIsReportedAtStartAndItsValuesRead) {
+  SKIP_WITHOUT(disk_);
+  Progress();
+  // The file alone is made read-only by mounting it over itself.
+  ASSERT_EQ(::mount(path_.c_str(), path_.c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+  const bool readOnly = ::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+  if (readOnly) {
+    auto store = Open();
+    EXPECT_FALSE(store->keepsWrites());
+    ExpectProgress(*store);
+    store->SetInt("Gold", 1);
+  }
+  ::umount2(path_.c_str(), MNT_DETACH);
+  ASSERT_TRUE(readOnly);
+  EXPECT_FALSE(AnyDamagedCopy());
+  ExpectProgress(*Open());
+}
 
 }  // namespace
 }  // namespace platform
