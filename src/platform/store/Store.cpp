@@ -99,6 +99,15 @@ struct Store::Impl {
     Log::Error("Store " + path + " could not be read either; starting with defaults");
   }
 
+  // A fresh store that could not be made leaves nothing behind to take the
+  // little room a full disk has left.
+  void RemoveLeftovers() const {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+      std::error_code ignored;
+      std::filesystem::remove(path + suffix, ignored);
+    }
+  }
+
   // A read-only file opens without complaint; find out now rather than at
   // the first write.
   bool Writable() {
@@ -223,12 +232,17 @@ struct Store::Impl {
   // The value is already in memory; a refused write keeps it there for the
   // session and is retried after the next write the file takes.
   void Keep(std::string_view key) {
-    if (db && Persist(key)) {
+    if (db && (Persist(key) || (Full() && Reclaim() && Persist(key)))) {
       if (!pending.empty()) RetryPending();
       return;
     }
     Refused(key, LastError());
   }
+
+  bool Full() const { return (sqlite3_errcode(db) & 0xff) == SQLITE_FULL; }
+  // On a full disk the log of recent commits holds most of the store's
+  // space; folding it into the file and cutting it to nothing frees it.
+  bool Reclaim() { return sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK; }
 
   // A store that never opened was reported at start; a file that refuses a
   // key is reported once for that key.
@@ -265,13 +279,18 @@ struct Store::Impl {
 Store::Store(std::string filePath) : impl_(std::make_unique<Impl>()) {
   Impl& impl = *impl_;
   impl.path = std::move(filePath);
-  int code = impl.TryOpen();
   std::error_code error;
-  if (code != SQLITE_OK && IsDamage(code) && std::filesystem::exists(impl.path, error) && impl.MoveAside())
+  bool fresh = !std::filesystem::exists(impl.path, error);
+  int code = impl.TryOpen();
+  if (code != SQLITE_OK && IsDamage(code) && !fresh && impl.MoveAside()) {
+    fresh = true;
     code = impl.TryOpen();
+  }
   if (code == SQLITE_OK) {
     if (impl.Writable()) return;
     impl.Close();
+  } else if (fresh) {
+    impl.RemoveLeftovers();
   } else if (!IsDamage(code)) {
     impl.LoadReadOnly();
   }

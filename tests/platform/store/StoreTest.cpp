@@ -355,5 +355,18 @@ TEST_F(StoreOnSmallDiskTest, AReadOnlyFileIsReportedAtStartAndItsValuesRead) {
   ExpectProgress(*Open());
 }
 
+TEST_F(StoreOnSmallDiskTest, AFreshStoreThatCannotBeMadeOnAFullDiskLeavesNothingBehind) {
+  SKIP_WITHOUT(disk_);
+  disk_.Fill(8 * 1024);
+  {
+    auto store = Open();
+    EXPECT_FALSE(store->keepsWrites());
+    store->SetInt("Gold", 3);
+    EXPECT_EQ(store->GetInt("Gold"), 3);
+  }
+  for (const char* suffix : {"", "-wal", "-shm"})
+    EXPECT_FALSE(std::filesystem::exists(path_ + suffix)) << "prefs.db" << suffix << " takes the room a save needs";
+}
+
 }  // namespace
 }  // namespace platform
