@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "collection/BookPanel.h"
+#include "collection/RegisterBookPanels.h"
 #include "dice/RegisterPanels.h"
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
@@ -29,6 +31,13 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
   dressup::RegisterComponents(registry);
   dressup::RegisterPanels();
   dressup::DressPanel::ShowInterstitialAd = [] {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
+  };
+  collection::RegisterBookPanels();
+  collection::BookPanel::ShowRewardAd = [](std::function<void()> watched) {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowRewardAd(std::move(watched));
+  };
+  collection::BookPanel::ShowInterstitialAd = [] {
     if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
   };
   dice::RegisterPanels();
