@@ -232,17 +232,12 @@ struct Store::Impl {
   // The value is already in memory; a refused write keeps it there for the
   // session and is retried after the next write the file takes.
   void Keep(std::string_view key) {
-    if (db && (Persist(key) || (Full() && Reclaim() && Persist(key)))) {
+    if (db && Persist(key)) {
       if (!pending.empty()) RetryPending();
       return;
     }
     Refused(key, LastError());
   }
-
-  bool Full() const { return (sqlite3_errcode(db) & 0xff) == SQLITE_FULL; }
-  // On a full disk the log of recent commits holds most of the store's
-  // space; folding it into the file and cutting it to nothing frees it.
-  bool Reclaim() { return sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK; }
 
   // A store that never opened was reported at start; a file that refuses a
   // key is reported once for that key.
