@@ -12,6 +12,7 @@
 #include "dressup/DressRole.h"
 #include "dressup/DressVerticalItem.h"
 #include "dressup/OwnedItems.h"
+#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/ILoader.h"
 #include "foundation/loading/LoaderManager.h"
@@ -85,9 +86,9 @@ void DressPanel::Inited() {
   });
   OnTap(FindNode("UI/DeleteTip/bg/No"), hideDelete);
   OnTap(FindNode("UI/DeleteTip/bg/Close"), hideDelete);
-  OnTap(FindNode("UI/BookButton"), [] { PanelController::Instance().Open("BookPanel"); });
-  OnTap(FindNode("UI/gameBtn"), [] { PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); });
-  OnTap(FindNode("UI/makeupBtn"), [] { PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); });
+  OnTap(FindNode("UI/BookButton"), [] { foundation::AnalyticsPort::UiOpen("BookPanel_dress"); PanelController::Instance().Open("BookPanel"); });
+  OnTap(FindNode("UI/gameBtn"), [] { foundation::AnalyticsPort::UiOpen("moregame_dress"); PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); });
+  OnTap(FindNode("UI/makeupBtn"), [] { foundation::AnalyticsPort::UiOpen("makeup_dress"); PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); });
   OnTap(FindNode("UI/Save"), [this] { SaveTip(); });
   OnTap(FindNode("UI/Return"), [this] { SaveTip(); });
   OnTap(FindNode("UI/ToDice"), [this] { SaveTipToDice(); });
@@ -165,8 +166,10 @@ void DressPanel::ShowFirstWindows() {
     common.isFirstOpenDress = false;
     if (foundation::Helper::IsNewDay(true, "Signin"))
       PanelController::Instance().Open("SigninPanel");
-    else
+    else {
+      foundation::AnalyticsPort::UiOpen("BookPanel_dress");
       PanelController::Instance().Open("BookPanel");
+    }
   }
   if (!foundation::Helper::IsNewDay(true, "Signin")) PanelController::Instance().Open("BookPanel");
 }
