@@ -11,11 +11,13 @@
 #include "dressup/Registration.h"
 #include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/app/Game.h"
+#include "foundation/startup/ContentCheck.h"
 #include "outreach/RegisterPanels.h"
 #include "platform/Engine.h"
 #include "platform/driver/LaunchOptions.h"
 #include "platform/driver/PlayDriver.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/Paths.h"
 #include "platform/ui/Gradient.h"
 #include "room/Registration.h"
 #include "services/AdsManager.h"
@@ -68,14 +70,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   const platform::LaunchOptions& launch = parsed.options;
+  // Without its content the game could only show a black screen.
+  const platform::Paths paths = platform::Paths::Resolve(launch.dataDir, launch.contentDir);
+  if (auto missing = foundation::MissingContent(paths.streamingAssets)) {
+    std::fprintf(stderr, "dollhouse: %s\n", missing->c_str());
+    return 2;
+  }
 
   platform::EngineOptions options;
   options.headless = launch.headless;
   // Headless runs go as fast as they can on the manual clock.
   options.clock = launch.headless ? platform::Clock::Mode::Manual : platform::Clock::Mode::Real;
   if (launch.screen) options.screenSize = *launch.screen;
-  options.dataDir = launch.dataDir;
-  options.contentDir = launch.contentDir;
+  options.dataDir = paths.persistentData;
+  options.contentDir = paths.streamingAssets;
   options.lang = launch.lang;
   options.region = launch.region;
   platform::Engine engine(options);
