@@ -9,6 +9,7 @@
 #include "dice/DiceGridFactory.h"
 #include "dice/DiceRole.h"
 #include "dice/PowerCountdown.h"
+#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/dicedata/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/loading/Assets.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
-#include "services/AnalyticsController.h"
 
 namespace dice {
 
@@ -54,8 +54,7 @@ void DicePanel::OnInit() {
 
 void DicePanel::Inited() {
   BuildBoard();
-  if (auto* analytics = services::AnalyticsController::Instance().analyticsInstance())
-    analytics->OnNewEvent("ui_open", "ui_name", std::string(kName));
+  foundation::AnalyticsPort::UiOpen(kName);
 }
 
 void DicePanel::OnShowed() { Panels().Close("DiceStartPanel"); }
