@@ -7,6 +7,7 @@
 #include "dice/RegisterPanels.h"
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
+#include "foundation/app/DebugTools.h"
 #include "foundation/app/Game.h"
 #include "outreach/RegisterPanels.h"
 #include "platform/Engine.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const platform::LaunchOptions& launch = parsed.options;
+
+  foundation::ShowDebugTools(launch.debug);
 
   platform::EngineOptions options;
   options.headless = launch.headless;

@@ -175,9 +175,7 @@ void RoomPanel::WireButtons() {
     panels.Open("DicePanel");
   });
 
-  auto show = [](platform::CanvasGroup* group, bool on) {
-    if (group) foundation::Helper::SetActive(*group, on);
-  };
+  auto show = [this](platform::CanvasGroup* group, bool on) { ShowQuestion(group, on); };
   OnTap(FindNode("UI/ClearButton"), [this, show] { show(DeleteCanvas_, true); });
   OnTap(FindNode("UI/DeleteTip/bg/Yes"), [this, show] {
     DeleteAll();
@@ -495,7 +493,14 @@ void RoomPanel::AskDeleteRole(RoomGridBodyItem& cell) {
   if (!DeleteRoleCanvas_) return;
   deleteRole_ = &cell;
   deleteRoleCell_ = cell.transform().ref();
-  foundation::Helper::SetActive(*DeleteRoleCanvas_, true);
+  ShowQuestion(DeleteRoleCanvas_, true);
+}
+
+void RoomPanel::ShowQuestion(platform::CanvasGroup* question, bool shown) {
+  if (question) foundation::Helper::SetActive(*question, shown);
+  auto open = [](const platform::CanvasGroup* group) { return group && group->blocksRaycasts; };
+  if (auto* flex = FlexObj_ ? FlexObj_->Get<platform::ui::Button>() : nullptr)
+    flex->interactable = !open(DeleteCanvas_) && !open(DeleteRoleCanvas_);
 }
 
 void RoomPanel::OnShow(const foundation::PanelArgs&) {}

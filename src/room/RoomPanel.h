@@ -100,6 +100,9 @@ class RoomPanel : public foundation::PanelBase {
   platform::Routine CheckStateLoop();
   platform::Routine CopyPrincessData();
   platform::CanvasGroup* Group(const char* path);
+  // Shows or hides one of the room's questions; while one shows, the fold
+  // button (drawn above the controls) must not fold it away.
+  void ShowQuestion(platform::CanvasGroup* question, bool shown);
 
   int bGID_ = 0;
   platform::ui::Image* BgImage_ = nullptr;
