@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
     platform::Renderer* renderer = engine.renderer();
     return renderer ? renderer->Capture(engine.scene()) : platform::Pixels{};
   });
+  room::SetPhotoBannerSwitch([](bool hidden) {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->SetBannerHidden(hidden);
+  });
 
   platform::PlayDriver driver(engine);
   driver.SetPanelResolver(&foundation::Game::PanelRoot);

@@ -31,6 +31,8 @@
 #include "room/RoomGridBodyItem.h"
 #include "room/RoomGridItem.h"
 #include "room/RoomHorizontalItem.h"
+#include "room/ItemScale.h"
+#include "room/RoomFreeArea.h"
 #include "room/RoomItemMgr.h"
 #include "room/RoomMoveItem.h"
 #include "room/RoomPhoto.h"
@@ -110,6 +112,8 @@ void RoomPanel::Inited() {
   SetBGID(kEmptyRoomBG);
 
   Content = FindNode("Content");
+  freeArea_ = std::make_unique<RoomFreeArea>(*panelTransform);
+  RoomItemMgr::Instance().freeArea = [this] { return freeArea_->Get(flexState); };
   VerticalParent_ = FindNode("UI/Scroll/Vertical");
   HorizontalParent_ = FindNode("UI/Scroll/Horizontal/Viewport/mask2d/Content");
   UI_ = Group("UI");
@@ -397,6 +401,10 @@ void RoomPanel::RecountPlacements(const std::vector<int>& dollIds) {
   auto& prefs = foundation::PrefsData::Instance();
   for (const auto& [id, count] : placed)
     if (prefs.GetInt(RoomData::SumKey(id), 0) != count) prefs.SetInt(RoomData::SumKey(id), count);
+}
+
+void RoomPanel::FitNewDoll(RoomMoveItem& doll) {
+  if (freeArea_) freeArea_->FitNewDoll(doll, ItemScale::kDollScale, flexState);
 }
 
 void RoomPanel::DeleteAll() {

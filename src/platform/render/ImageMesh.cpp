@@ -119,6 +119,8 @@ void Radial(const ui::Image& image, const Rect& a, const UvRect& uv, MeshWriter&
 
 }  // namespace
 
+Rect ImageDrawArea(const ui::Image& image, const Rect& rect, Vec2 pivot) { return DrawArea(image, rect, pivot); }
+
 void BuildImageMesh(const ui::Image& image, const Rect& rect, Vec2 pivot, MeshWriter& out) {
   const Sprite& s = image.sprite();
   UvRect uv = SpriteUv(s);
