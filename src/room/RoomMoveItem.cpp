@@ -183,10 +183,14 @@ void RoomMoveItem::Turn() {
   isTurn = !isTurn;
   platform::Vec3 s = node().rect().localScale();
   node().rect().SetLocalScale(platform::Vec3{-s.x, s.y, s.z});
-  if (BtnBase_) {
-    platform::Vec3 b = BtnBase_->rect().localScale();
-    BtnBase_->rect().SetLocalScale(platform::Vec3{-b.x, b.y, b.z});
-  }
+  // The handles and a bubble's words flip back, so they still read the right way.
+  auto unmirror = [](platform::Node* n) {
+    if (!n) return;
+    platform::Vec3 b = n->rect().localScale();
+    n->rect().SetLocalScale(platform::Vec3{-b.x, b.y, b.z});
+  };
+  unmirror(BtnBase_);
+  if (platform::ui::InputField* field = Text()) unmirror(&field->node());
 }
 
 void RoomMoveItem::Top() { node().SetAsLastSibling(); }
