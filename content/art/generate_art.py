@@ -2259,7 +2259,9 @@ for iid, name, shape, fill_, hid in [(14001, "Round Bubble", "round", "#FFFFFF",
 def word(iid, text, fill, outline_c="#FFFFFF", hidden=False, size=110, font="DejaVu Sans, Droid Sans Fallback, sans-serif"):
     n = len(text)
     cjk = any(ord(ch) > 0x2E80 for ch in text)
-    w_ = int(max(220, (size * 1.05 if cjk else size * 0.72) * n + 80))
+    # Bold capitals, W and M above all, are wider than the average letter.
+    letters = sum(1.05 if ch in "WM" else 0.85 if ch.isupper() else 0.62 for ch in text)
+    w_ = int(max(220, (size * 1.05 if cjk else size * 0.72) * n + 80, 0 if cjk else size * letters + 80))
     h_ = int(size * 1.6)
     t = ('<text x="%d" y="%d" font-family="%s" font-size="%d" font-weight="bold" text-anchor="middle" '
          'stroke-linejoin="round" %%s>%s</text>' % (w_ // 2, int(size * 1.12), font, size, text))
