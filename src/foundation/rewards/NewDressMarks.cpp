@@ -4,42 +4,39 @@
 #include <vector>
 
 #include "foundation/store/PrefsData.h"
-#include "platform/core/Log.h"
 
 namespace foundation {
 
 namespace {
 
-std::vector<int> Marked() {
-  try {
-    return PrefsData::Instance().GetIntList(kNewDressMarkKey);
-  } catch (const std::exception& e) {
-    platform::Log::Warn(std::string("The new-item marks are damaged and start over: ") + e.what());
-    PrefsData::Instance().Delete(kNewDressMarkKey);
-    return {};
-  }
+// A damaged list reads as empty (the store logs it) and is written anew.
+void Store(const std::vector<int>& marked) {
+  PrefsData& prefs = PrefsData::Instance();
+  prefs.Delete(kNewDressMarkKey);
+  for (int id : marked) prefs.SetList(kNewDressMarkKey, id);
 }
 
 }  // namespace
 
 void MarkDressNew(int id) {
-  std::vector<int> marked = Marked();
-  if (std::find(marked.begin(), marked.end(), id) == marked.end()) PrefsData::Instance().SetList(kNewDressMarkKey, id);
+  std::optional<std::vector<int>> marked = PrefsData::Instance().ReadIntList(kNewDressMarkKey);
+  if (!marked) marked.emplace();
+  if (std::find(marked->begin(), marked->end(), id) != marked->end()) return;
+  marked->push_back(id);
+  Store(*marked);
 }
 
 bool IsDressNew(int id) {
-  std::vector<int> marked = Marked();
+  std::vector<int> marked = PrefsData::Instance().GetIntList(kNewDressMarkKey);
   return std::find(marked.begin(), marked.end(), id) != marked.end();
 }
 
 void ClearDressNew(int id) {
-  std::vector<int> marked = Marked();
+  std::vector<int> marked = PrefsData::Instance().GetIntList(kNewDressMarkKey);
   auto it = std::find(marked.begin(), marked.end(), id);
   if (it == marked.end()) return;
   marked.erase(it);
-  PrefsData& prefs = PrefsData::Instance();
-  prefs.Delete(kNewDressMarkKey);
-  for (int kept : marked) prefs.SetList(kNewDressMarkKey, kept);
+  Store(marked);
 }
 
 }  // namespace foundation

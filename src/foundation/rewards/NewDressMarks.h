@@ -7,7 +7,7 @@ namespace foundation {
 inline constexpr const char* kNewDressMarkKey = "NewDressMark";
 
 void MarkDressNew(int id);
-// False too when the stored list is damaged (it is then logged).
+// False too when the stored list is damaged (the store logs it).
 bool IsDressNew(int id);
 void ClearDressNew(int id);
 
