@@ -11,6 +11,7 @@
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
 #include "foundation/analytics/AnalyticsPort.h"
+#include "foundation/app/DebugTools.h"
 #include "foundation/app/Game.h"
 #include "foundation/startup/ContentCheck.h"
 #include "outreach/RegisterPanels.h"
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  foundation::ShowDebugTools(launch.debug);
+
   platform::EngineOptions options;
   options.headless = launch.headless;
   // Headless runs go as fast as they can on the manual clock.
@@ -102,6 +105,9 @@ int main(int argc, char** argv) {
   room::SetPhotoCapture([&engine] {
     platform::Renderer* renderer = engine.renderer();
     return renderer ? renderer->Capture(engine.scene()) : platform::Pixels{};
+  });
+  room::SetPhotoBannerSwitch([](bool hidden) {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->SetBannerHidden(hidden);
   });
 
   platform::PlayDriver driver(engine);
