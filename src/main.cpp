@@ -6,12 +6,15 @@
 
 #include "collection/BookPanel.h"
 #include "collection/RegisterBookPanels.h"
+#include "collection/RegisterRewardPanels.h"
 #include "dice/RegisterPanels.h"
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
 #include "foundation/analytics/AnalyticsPort.h"
+#include "foundation/app/DebugTools.h"
 #include "foundation/app/Game.h"
 #include "foundation/helpers/Tools.h"
+#include "foundation/startup/ContentCheck.h"
 #include "outreach/ContactPanel.h"
 #include "outreach/H5GamePanel.h"
 #include "outreach/MatrixManager.h"
@@ -24,11 +27,15 @@
 #include "platform/driver/PlayDriver.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/system/Links.h"
+#include "platform/files/Paths.h"
 #include "platform/ui/Gradient.h"
 #include "room/Registration.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsController.h"
 #include "services/DesktopServices.h"
+#include "wheelwish/RegisterRewardPanels.h"
+#include "wheelwish/RegisterWheelWishPanels.h"
+#include "wheelwish/WheelWishServices.h"
 
 namespace {
 
@@ -48,8 +55,18 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
     if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
   };
   dice::RegisterPanels();
+  collection::RegisterRewardPanels();
+  wheelwish::RegisterRewardPanels();
   outreach::RegisterPanels();
   room::RegisterPanels();
+  wheelwish::RegisterWheelWishComponents(registry);
+  wheelwish::RegisterWheelWishPanels();
+  wheelwish::WheelWishServices::ShowRewardAd = [](std::function<void()> earned) {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowRewardAd(std::move(earned));
+  };
+  wheelwish::WheelWishServices::ShowInterstitialAd = [] {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
+  };
   foundation::AnalyticsPort::Bind([](const std::string& eventId, const foundation::AnalyticsParams& params) {
     if (auto* analytics = services::AnalyticsController::Instance().analyticsInstance())
       analytics->OnNewEvent(eventId, params);
@@ -66,14 +83,22 @@ int main(int argc, char** argv) {
     return 2;
   }
   const platform::LaunchOptions& launch = parsed.options;
+  // Without its content the game could only show a black screen.
+  const platform::Paths paths = platform::Paths::Resolve(launch.dataDir, launch.contentDir);
+  if (auto missing = foundation::MissingContent(paths.streamingAssets)) {
+    std::fprintf(stderr, "dollhouse: %s\n", missing->c_str());
+    return 2;
+  }
+
+  foundation::ShowDebugTools(launch.debug);
 
   platform::EngineOptions options;
   options.headless = launch.headless;
   // Headless runs go as fast as they can on the manual clock.
   options.clock = launch.headless ? platform::Clock::Mode::Manual : platform::Clock::Mode::Real;
   if (launch.screen) options.screenSize = *launch.screen;
-  options.dataDir = launch.dataDir;
-  options.contentDir = launch.contentDir;
+  options.dataDir = paths.persistentData;
+  options.contentDir = paths.streamingAssets;
   options.lang = launch.lang;
   options.region = launch.region;
   platform::Engine engine(options);
@@ -107,6 +132,12 @@ int main(int argc, char** argv) {
     platform::Renderer* renderer = engine.renderer();
     return renderer ? renderer->Capture(engine.scene()) : platform::Pixels{};
   });
+  room::SetPhotoBannerSwitch([](bool hidden) {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->SetBannerHidden(hidden);
+  });
+  outreach::H5GamePanel::SetBannerHidden = [](bool hidden) {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->SetBannerHidden(hidden);
+  };
 
   platform::PlayDriver driver(engine);
   driver.SetPanelResolver(&foundation::Game::PanelRoot);

@@ -19,6 +19,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/save/LocalDataManager.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
@@ -41,9 +42,11 @@ void OnTap(platform::Node* node, std::function<void()> action) {
   if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr) button->AddClickListener(std::move(action));
 }
 
-// The doll template's box and the drawn figure inside it, in template units.
-constexpr float kDollFigureHeight = 1075;
-constexpr float kDollFigureDrop = 78;  // figure centre below the box centre
+// The doll template's box and the drawn figure inside it, in template units:
+// from the top of the head wear (bunny ears reach y 40 of the 1400 canvas)
+// down to the feet (y 1330), so a hat never slips under the banner.
+constexpr float kDollFigureHeight = 1290;
+constexpr float kDollFigureDrop = -15;  // figure centre below the box centre
 constexpr float kMaxDollScale = 0.75f;
 // Kept free at the top for the advert banner.
 constexpr float kTopReserve = 160;
@@ -233,8 +236,7 @@ void DressPanel::RemoveSaveListener() {
 void DressPanel::Leave(const char* next) {
   // Close first: the next screen must not see this one's answers pending.
   RemoveSaveListener();
-  Close();
-  PanelController::Instance().Open(next);
+  PanelController::Instance().SwitchTo(kName, next);
 }
 
 void DressPanel::Save(bool ToRoom) {
@@ -242,7 +244,8 @@ void DressPanel::Save(bool ToRoom) {
   if (isAdd) {
     isAdd = false;
     auto& game = common.GameData();
-    game.SetBodySaveSum(game.BodySaveSum() + 1);
+    // After a store reset the count may lag the files: never reuse a number.
+    game.SetBodySaveSum(std::max(game.BodySaveSum(), foundation::LocalDataManager::Instance().HighestDollNumber()) + 1);
     common.currentSaveID = game.BodySaveSum();
     auto& prefs = foundation::PrefsData::Instance();
     if (prefs.HasKey("TaskNO1"))

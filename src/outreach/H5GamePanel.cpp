@@ -48,6 +48,7 @@ void H5GamePanel::Inited() {
   wire("ban/closeBtn", [this] { CloseBtnCallBack(); });
   wire("ban/backBtn", [this] { BackBtnCallBack(); });
   wire("webView/card/open", [this] { OpenInBrowser(); });
+  if (SetBannerHidden) SetBannerHidden(true);
   GameMusic = foundation::CommonData::Instance().GameData().MusicSwitch();
   foundation::EventCenter::Broadcast(foundation::EventType::Music, false);
 }
@@ -60,7 +61,10 @@ void H5GamePanel::OnShow(const foundation::PanelArgs& para) {
   OnLoaded();
 }
 
-void H5GamePanel::OnDestroy() { foundation::EventCenter::Broadcast(foundation::EventType::Music, GameMusic); }
+void H5GamePanel::OnDestroy() {
+  if (SetBannerHidden) SetBannerHidden(false);
+  foundation::EventCenter::Broadcast(foundation::EventType::Music, GameMusic);
+}
 
 void H5GamePanel::OnLoaded() {
   if (m_Url.empty()) platform::Log::Warn("Web games: no https site configured (services.json outreach.webGames)");

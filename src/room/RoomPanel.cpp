@@ -32,6 +32,8 @@
 #include "room/RoomGridBodyItem.h"
 #include "room/RoomGridItem.h"
 #include "room/RoomHorizontalItem.h"
+#include "room/ItemScale.h"
+#include "room/RoomFreeArea.h"
 #include "room/RoomItemMgr.h"
 #include "room/RoomMoveItem.h"
 #include "room/RoomPhoto.h"
@@ -111,6 +113,8 @@ void RoomPanel::Inited() {
   SetBGID(kEmptyRoomBG);
 
   Content = FindNode("Content");
+  freeArea_ = std::make_unique<RoomFreeArea>(*panelTransform);
+  RoomItemMgr::Instance().freeArea = [this] { return freeArea_->Get(flexState); };
   VerticalParent_ = FindNode("UI/Scroll/Vertical");
   HorizontalParent_ = FindNode("UI/Scroll/Horizontal/Viewport/mask2d/Content");
   UI_ = Group("UI");
@@ -173,14 +177,9 @@ void RoomPanel::WireButtons() {
   OnTap(FindNode("BG"), [this] { ClickBG(); });
   OnTap(FindNode("UI/SortButton/gameBtn"), [this] { OpenH5GamePanel(); });
   OnTap(FindNode("UI/RightSortButton/makeupBtn"), [this] { OpenMakerUpPanel(); });
-  OnTap(FindNode("UI/RightSortButton/ToDice"), [&panels] {
-    panels.Close(kName);
-    panels.Open("DicePanel");
-  });
+  OnTap(FindNode("UI/RightSortButton/ToDice"), [&panels] { panels.SwitchTo(kName, "DicePanel"); });
 
-  auto show = [](platform::CanvasGroup* group, bool on) {
-    if (group) foundation::Helper::SetActive(*group, on);
-  };
+  auto show = [this](platform::CanvasGroup* group, bool on) { ShowQuestion(group, on); };
   OnTap(FindNode("UI/ClearButton"), [this, show] { show(DeleteCanvas_, true); });
   OnTap(FindNode("UI/DeleteTip/bg/Yes"), [this, show] {
     DeleteAll();
@@ -290,14 +289,17 @@ void RoomPanel::BuildSavedDolls(const std::vector<int>& ids) {
   if (!CreateBodyGridTransform_) return;
   for (int id : ids) {
     auto doll = CreateRoleByData(id);
-    if (!doll) continue;
-    if (doll->SaveNameID != id) {
+    const bool readable = doll.has_value();
+    if (!doll) {
+      doll.emplace();
+      doll->SaveNameID = id;
+    } else if (doll->SaveNameID != id) {
       platform::Log::Warn("BodySave_" + std::to_string(id) + ".data holds doll " + std::to_string(doll->SaveNameID));
       doll->SaveNameID = id;
     }
     platform::Node* cell = foundation::InstantiateTemplate(foundation::AssetsPath::RoomGridBodyItem, *CreateBodyGridTransform_);
     if (!cell) return;
-    bodyItems_.push_back(std::make_unique<RoomGridBodyItem>(*cell, std::move(*doll)));
+    bodyItems_.push_back(std::make_unique<RoomGridBodyItem>(*cell, std::move(*doll), readable));
   }
 }
 
@@ -404,6 +406,10 @@ void RoomPanel::RecountPlacements(const std::vector<int>& dollIds) {
     if (prefs.GetInt(RoomData::SumKey(id), 0) != count) prefs.SetInt(RoomData::SumKey(id), count);
 }
 
+void RoomPanel::FitNewDoll(RoomMoveItem& doll) {
+  if (freeArea_) freeArea_->FitNewDoll(doll, ItemScale::kDollScale, flexState);
+}
+
 void RoomPanel::DeleteAll() {
   if (!Content) return;
   for (std::size_t i = 0; i < Content->childCount(); ++i) {
@@ -498,7 +504,14 @@ void RoomPanel::AskDeleteRole(RoomGridBodyItem& cell) {
   if (!DeleteRoleCanvas_) return;
   deleteRole_ = &cell;
   deleteRoleCell_ = cell.transform().ref();
-  foundation::Helper::SetActive(*DeleteRoleCanvas_, true);
+  ShowQuestion(DeleteRoleCanvas_, true);
+}
+
+void RoomPanel::ShowQuestion(platform::CanvasGroup* question, bool shown) {
+  if (question) foundation::Helper::SetActive(*question, shown);
+  auto open = [](const platform::CanvasGroup* group) { return group && group->blocksRaycasts; };
+  if (auto* flex = FlexObj_ ? FlexObj_->Get<platform::ui::Button>() : nullptr)
+    flex->interactable = !open(DeleteCanvas_) && !open(DeleteRoleCanvas_);
 }
 
 void RoomPanel::OnShow(const foundation::PanelArgs&) {}

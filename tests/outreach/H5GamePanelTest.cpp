@@ -80,16 +80,22 @@ TEST_F(H5GamePanelTest, OnlyAnHttpsSiteIsOpened) {
   }
 }
 
-TEST_F(H5GamePanelTest, MusicIsOffWhileThePanelExistsAndComesBackAsItWas) {
+TEST_F(H5GamePanelTest, MusicAndBannerAreOffWhileThePanelExistsAndComeBackAsTheyWere) {
+  std::vector<bool> bannerHidden;
+  H5GamePanel::SetBannerHidden = [&bannerHidden](bool hidden) { bannerHidden.push_back(hidden); };
   for (bool before : {true, false}) {
+    bannerHidden.clear();
     foundation::CommonData::Instance().GameData().SetMusicSwitch(before);
     music.seen.clear();
     Open("MakerUp");
     EXPECT_EQ(music.seen, std::vector<bool>{false}) << before;
+    EXPECT_EQ(bannerHidden, std::vector<bool>{true});
     foundation::PanelController::Instance().Close(H5GamePanel::kName);
     Frames(2);
     EXPECT_EQ(music.seen, (std::vector<bool>{false, before})) << before;
+    EXPECT_EQ(bannerHidden, (std::vector<bool>{true, false}));
   }
+  H5GamePanel::SetBannerHidden = nullptr;
 }
 
 }  // namespace

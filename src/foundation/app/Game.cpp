@@ -1,4 +1,5 @@
 #include "foundation/app/Game.h"
+#include "foundation/panels/BackKey.h"
 
 #include "foundation/app/GameComponents.h"
 #include "foundation/dicedata/DiceGameData.h"
@@ -6,6 +7,7 @@
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/LoadingPanel.h"
+#include "foundation/panels/OddsPanel.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/PanelRegistry.h"
 #include "foundation/panels/Toast.h"
@@ -14,6 +16,7 @@
 #include "foundation/startup/GameLanuch.h"
 #include "foundation/startup/MainScene.h"
 #include "foundation/store/PrefsData.h"
+#include "foundation/store/StoreAlert.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
 #include "platform/Engine.h"
@@ -42,11 +45,13 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   ResetSingletons();
   PrefsData::Instance().Bind(engine.store());
   LocalDataManager::Instance().SetRoot(engine.paths().persistentData);
+  LocalDataManager::Instance().RemoveStaleTemporaryFiles();
   const std::string& content = engine.paths().streamingAssets;
   platform::RegisterBuiltinComponents(registry_);
   RegisterGameComponents(registry_);
   PanelRegistry::Register<Toast>();
   PanelRegistry::Register<LoadingPanel>();
+  PanelRegistry::Register<OddsPanel>();
   if (features.registerFeatures) features.registerFeatures(registry_);
 
   platform::Scene& scene = engine.scene();
@@ -54,11 +59,14 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   platform::Node* common = scene.Find("CommonObject");
   if (!common) common = scene.root().AddChild("CommonObject");
   common->Add<CommonObject>(&engine.music(), content + kMusic);
+  common->Add<StoreAlert>();
   scene.root().Add<GameLanuch>(content, registry_, engine.locale().language)
       .SetPlatformServices(std::move(features.startServices));
+  backListener_ = engine.input().AddBackListener(PressBack);
 }
 
 Game::~Game() {
+  engine_.input().RemoveBackListener(backListener_);
   // Templates refer to this game's registry, and behaviours to the services.
   engine_.scene().Clear();
   ResetSingletons();

@@ -70,7 +70,7 @@ class GameWorld : public ::testing::Test {
     options.lang = lang;
     options.region = region;
     engine = std::make_unique<platform::Engine>(options);
-    game = std::make_unique<Game>(*engine);
+    game = std::make_unique<Game>(*engine, features);
   }
   // Boots and runs the five start-up frames.
   void BootAndStart(const std::string& lang = "en") {
@@ -115,6 +115,8 @@ class GameWorld : public ::testing::Test {
   ContentFolder content;
   // The device region of the next Boot (two letters; empty: the system's).
   std::string region;
+  // The features the game is built with (their layout components, panels).
+  GameFeatures features;
   std::unique_ptr<platform::Engine> engine;
   std::unique_ptr<Game> game;
   std::vector<std::string> logs;      // warnings and errors
