@@ -31,6 +31,7 @@ constexpr platform::Vec2 kFlashTarget{112, 105};
 constexpr float kFlashSeconds = 0.5f;
 constexpr float kFlashPause = 7.0f;
 constexpr float kUnderlineDrop = 15.0f;
+constexpr const char* kWelcomePanel = "ContactPanel";
 
 void Wire(foundation::PanelBase& panel, platform::Node* node, std::function<void()> action) {
   if (!node) return;
@@ -124,8 +125,10 @@ platform::Routine DiceStartPanel::WaitInit() {
   foundation::GameData& gameData = foundation::CommonData::Instance().GameData();
   DiceData& diceData = DiceData::Instance();
   if (!gameData.IsFirstGame() && diceData.IsFirstOpenStart) AskCrossPromotionAutoShow();
-  // The welcome shows itself later unless the player turned it off.
-  if (diceData.IsFirstOpenStart) OpenPanel("ContactPanel", {true});
+  // The welcome shows itself later unless the player turned it off; a build
+  // without it stays quiet.
+  if (diceData.IsFirstOpenStart && foundation::PanelController::Instance().CanOpen(kWelcomePanel))
+    OpenPanel(kWelcomePanel, {true});
   diceData.IsFirstOpenStart = false;
   if (!StartButton) co_return;
   StartButton->RemoveAllClickListeners();

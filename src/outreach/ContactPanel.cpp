@@ -71,6 +71,7 @@ void ContactPanel::OnShow(const foundation::PanelArgs& para) {
 void ContactPanel::ShowPanel() {
   waitRoutine_.Stop();
   shown_ = true;
+  isModal = true;
   if (panelTransform) panelTransform->rect().SetLocalScale(platform::Vec2{1, 1});
   if (scrollRect_) scrollRect_->SetEnabled(true);
   node().SetAsLastSibling();
@@ -108,6 +109,8 @@ void ContactPanel::BuildList() {
 
 void ContactPanel::Hide() {
   shown_ = false;
+  // An invisible welcome must not take the taps meant for the title.
+  isModal = false;
   if (panelTransform) panelTransform->rect().SetLocalScale(platform::Vec2{0, 0});
   if (scrollRect_) scrollRect_->SetEnabled(false);
 }
@@ -121,12 +124,29 @@ void ContactPanel::ShowCopied() {
 
 platform::Routine ContactPanel::DelayedShow() {
   co_await platform::Seconds(kShowDelaySeconds);
-  // The welcome belongs to the title: once the player has moved on it is dropped.
-  if (!foundation::PanelController::Instance().Find(kTitlePanel)) {
-    ClosePanel();
-    co_return;
+  for (;;) {
+    // The welcome belongs to the title: once the player has moved on it is dropped.
+    if (!foundation::PanelController::Instance().Find(kTitlePanel)) {
+      ClosePanel();
+      co_return;
+    }
+    if (!OtherWindowOpen()) break;
+    // Never on top of another window: it waits until the title is free.
+    co_await platform::NextFrame();
   }
   ShowPanel();
+}
+
+bool ContactPanel::OtherWindowOpen() const {
+  foundation::PanelController& panels = foundation::PanelController::Instance();
+  for (foundation::PanelOrder layer : {foundation::PanelOrder::CanvasWindows, foundation::PanelOrder::CanvasTips}) {
+    platform::Node* parent = panels.Layer(layer);
+    for (std::size_t i = 0; parent && i < parent->childCount(); ++i) {
+      const auto* panel = parent->child(i)->Get<foundation::PanelBase>();
+      if (panel && panel != this && panel->IsRaycastTarget()) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace outreach

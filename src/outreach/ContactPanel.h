@@ -2,8 +2,9 @@
 // The welcome and contact window: the studio's accounts and addresses for
 // the player's language. Opened with no arguments (the room's contact
 // button) it shows at once; opened with {true} (the title, once a run) it
-// stays invisible and shows itself after 3 s unless the player chose
-// "Never again", or "Not today" on this very date, or the title has gone.
+// stays invisible and shows itself after 3 s (later when another window is
+// open then) unless the player chose "Never again", or "Not today" on this
+// very date, or the title has gone.
 #include <map>
 #include <string>
 #include <vector>
@@ -58,6 +59,8 @@ class ContactPanel : public foundation::PanelBase {
   void Hide();
   void ShowCopied();
   platform::Routine DelayedShow();
+  // A window shown on the windows or tips layer, this one aside.
+  bool OtherWindowOpen() const;
 
   platform::ui::ScrollRect* scrollRect_ = nullptr;
   platform::Node* content_ = nullptr;

@@ -200,3 +200,27 @@ TEST_F(ContactPanelTest, ACopyEntryCopiesItsTextWithoutLineBreaksAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContactPanelTest, AHiddenWelcomeTakesNoTapsAndWaitsForOtherWindowsToClose) {
+  ContactTables();
+  content.GameLayout("ParentalGatePanel");
+  BootAndStart();
+  OpenWelcome();
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_FALSE(Panel()->IsRaycastTarget()) << "the title beneath must still react";
+
+  // Another window is open when the 3 s are up: the welcome waits for it.
+  foundation::Tools::Instance().OpenURL("https://studio.example/");
+  Frames(1);
+  ASSERT_TRUE(GateOpen());
+  Advance(ContactPanel::kShowDelaySeconds + 1);
+  EXPECT_FALSE(Panel()->shown());
+  Press(outreach::ParentalGatePanel::kName, "Close");
+  Frames(2);
+  EXPECT_TRUE(Panel()->shown());
+  EXPECT_TRUE(Panel()->IsRaycastTarget());
+}
+
+}  // namespace
