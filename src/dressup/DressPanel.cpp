@@ -10,6 +10,7 @@
 #include "dressup/DressItemMgr.h"
 #include "dressup/DressOpenType.h"
 #include "dressup/DressRole.h"
+#include "dressup/DressUndo.h"
 #include "dressup/DressVerticalItem.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/ILoader.h"
@@ -102,6 +103,7 @@ void DressPanel::Inited() {
   SetTexts();
   ShowFirstWindows();
   OnTap(FindNode("UI/Random"), [this] { RandomOutfit(); });
+  panelTransform->Add<DressUndo>().busy = [this] { return static_cast<bool>(random_); };
 }
 
 void DressPanel::BuildCatalogue() {

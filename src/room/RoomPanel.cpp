@@ -35,6 +35,7 @@
 #include "room/RoomMoveItem.h"
 #include "room/RoomPhoto.h"
 #include "room/RoomRole.h"
+#include "room/RoomUndo.h"
 #include "room/RoomVerticalItem.h"
 
 namespace room {
@@ -151,6 +152,7 @@ void RoomPanel::Inited() {
   if (!game.Saved()) game.SetSaved(true);
   checkState_ = engine().routines().Start(*panelTransform, CheckStateLoop());
   princessCopy_ = engine().routines().Start(*panelTransform, CopyPrincessData());
+  panelTransform->Add<RoomUndo>(*this);
 }
 
 void RoomPanel::WireButtons() {
@@ -363,11 +365,11 @@ void RoomPanel::CreateRoomItem(const foundation::LocalRoomDataItem& item) {
   if (item.isTurn) placed->Turn();
 }
 
-bool RoomPanel::Save() {
-  if (!Content) return false;
+foundation::LocalRoomData RoomPanel::Snapshot() {
   foundation::LocalRoomData room;
   room.SaveNameID = 0;
   room.BGID = bGID_;
+  if (!Content) return room;
   for (std::size_t i = 0; i < Content->childCount(); ++i) {
     platform::Node* child = Content->child(i);
     auto* item = child->Get<RoomMoveItem>();
@@ -386,7 +388,12 @@ bool RoomPanel::Save() {
     record.isTurn = item->isTurn;
     room.localRoomDataItems.push_back(std::move(record));
   }
-  return foundation::LocalDataManager::Instance().SaveData(room, "RoomSave_");
+  return room;
+}
+
+bool RoomPanel::Save() {
+  if (!Content) return false;
+  return foundation::LocalDataManager::Instance().SaveData(Snapshot(), "RoomSave_");
 }
 
 void RoomPanel::RecountPlacements(const std::vector<int>& dollIds) {
@@ -395,7 +402,8 @@ void RoomPanel::RecountPlacements(const std::vector<int>& dollIds) {
   for (int id : dollIds) placed[id] = 0;
   if (Content)
     for (std::size_t i = 0; i < Content->childCount(); ++i)
-      if (auto* item = Content->child(i)->Get<RoomMoveItem>()) ++placed[item->SaveDataID];
+      if (auto* item = Content->child(i)->Get<RoomMoveItem>(); item && !item->node().destroyPending())
+        ++placed[item->SaveDataID];
   auto& prefs = foundation::PrefsData::Instance();
   for (const auto& [id, count] : placed)
     if (prefs.GetInt(RoomData::SumKey(id), 0) != count) prefs.SetInt(RoomData::SumKey(id), count);

@@ -60,6 +60,8 @@ class RoomPanel : public foundation::PanelBase {
   void OnDestroy() override;
   void OnFocus(bool hasFocus) override;
 
+  // The room as it stands: background and placed items, back to front.
+  foundation::LocalRoomData Snapshot();
   // Writes the room; false (logged) when the file could not be written.
   bool Save();
   void CreateRoom(const foundation::LocalRoomData& data);
