@@ -8,6 +8,7 @@
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
 #include "foundation/app/Game.h"
+#include "foundation/backup/BackupActions.h"
 #include "outreach/RegisterPanels.h"
 #include "platform/Engine.h"
 #include "platform/analytics/DesktopAnalyticsSdk.h"
@@ -45,8 +46,9 @@ int main(int argc, char** argv) {
   }
   const platform::LaunchOptions& launch = parsed.options;
 
+  const bool backupCommand = !launch.exportFile.empty() || !launch.importFile.empty();
   platform::EngineOptions options;
-  options.headless = launch.headless;
+  options.headless = launch.headless || backupCommand;
   // Headless runs go as fast as they can on the manual clock.
   options.clock = launch.headless ? platform::Clock::Mode::Manual : platform::Clock::Mode::Real;
   if (launch.screen) options.screenSize = *launch.screen;
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
   options.lang = launch.lang;
   options.region = launch.region;
   platform::Engine engine(options);
+  // A backup from the command line needs the data folder and the store only.
+  if (backupCommand) return foundation::BackupActions::RunCommand(engine, launch.exportFile, launch.importFile);
 
   platform::analytics::DesktopAnalyticsSdk analytics(engine);
   foundation::GameFeatures features;

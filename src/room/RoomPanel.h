@@ -43,6 +43,8 @@ class RoomPanel : public foundation::PanelBase {
   static constexpr int kSaveFailedText = 10904;
   static constexpr int kDeleteRoleText = 10905;
   static constexpr int kPrincessFiles = 5;
+  // Language id of the more-menu's export button.
+  static constexpr int kExportText = 10976;
 
   RoomPanel();
   ~RoomPanel() override;

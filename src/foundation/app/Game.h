@@ -45,6 +45,7 @@ class Game {
   platform::Engine& engine_;
   platform::ComponentRegistry registry_;
   bool sceneBuilt_ = false;
+  int dropListener_ = 0;
 };
 
 }  // namespace foundation

@@ -2,10 +2,12 @@
 // The engine's stored settings: integers and strings under text keys, kept
 // across runs in an SQLite file of the persistent-data folder. Every set is
 // committed before it returns; reads come from memory.
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace platform {
 
@@ -33,6 +35,15 @@ class Store {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+
+  using Value = std::variant<int, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+  // Every key and its value.
+  Values Snapshot() const;
+  // Makes `values` the whole store in one transaction: a kill or a failure
+  // leaves the old values or the new ones, never a mix. False (logged, the
+  // old values kept) on failure.
+  bool ReplaceAll(const Values& values);
 
  private:
   struct Impl;
