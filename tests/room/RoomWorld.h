@@ -72,7 +72,7 @@ class RoomWorld : public foundation::testing_support::GameWorld {
     for (const char* picture : {"11001", "11002", "11024", "13001", "13002", "14001", "15001", "20101", "20201"})
       content.Picture(picture);
     content.Sheet("common", {"mask", "clickRing1", "clickRing2", "clickStar", "clickHeart", "star", "heart", "shine",
-                             "close", "ads"});
+                             "close", "ads", "undo", "redo"});
     content.Sheet("roomui", {"line", "btnTop", "btnDelete", "btnTurn", "btnScale", "red", "flex1", "flex2", "camera",
                              "share", "musicOff"});
     content.Sheet("dressui", {"button", "panel"});
