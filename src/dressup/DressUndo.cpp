@@ -53,6 +53,8 @@ void DressUndo::Update() {
     started_ = true;
     history_.Reset(last_);
   } else if (last_ == history_.current()) {
+    // An undo came out as intended; the next change is the child's.
+    applied_ = false;
     return;
   } else if (applied_) {
     history_.Amend(last_);
