@@ -37,7 +37,8 @@ class RoomWorld : public foundation::testing_support::GameWorld {
     content.Tables({
         {"default_language", {R"({"ID":11,"stringID":"English","jsonName":"language_en"})"}},
         {"language_en", {R"({"ID":10208,"text":"doll limit"})", R"({"ID":10209,"text":"item limit"})",
-                         R"({"ID":10035,"text":"photo saved"})", R"({"ID":10276,"text":"Photo"})"}},
+                         R"({"ID":10035,"text":"photo saved"})", R"({"ID":10276,"text":"Photo"})",
+                         R"({"ID":10970,"text":"restored from a backup"})"}},
         {"global", {R"({"ID":1,"stringID":"BGsmallID","param1":"12001"})",
                     R"({"ID":2,"stringID":"BGbigId","param1":"12002"})",
                     R"({"ID":6,"stringID":"handSmall","param1":"16"})",
