@@ -10,6 +10,7 @@
 #include "foundation/backup/ZipFile.h"
 #include "foundation/save/SaveBackup.h"
 #include "foundation/save/SaveRecordCodec.h"
+#include "foundation/store/ConstClass.h"
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
 
@@ -243,6 +244,17 @@ std::optional<BackupContents> BackupArchive::Read(const std::string& path, std::
   if (!haveStore) {
     error = "no store.json";
     return std::nullopt;
+  }
+  // New dolls are numbered after the counter; one below an imported doll
+  // would later overwrite it.
+  if (!contents.dolls.empty()) {
+    const int highest = contents.dolls.rbegin()->first;
+    auto counter = contents.store.find(ConstClass::BodySaveSum);
+    const int* stored = counter == contents.store.end() ? nullptr : std::get_if<int>(&counter->second);
+    if (!stored || *stored < highest) {
+      platform::Log::Warn("Import: the doll counter is raised to " + std::to_string(highest) + ", the highest doll");
+      contents.store.insert_or_assign(ConstClass::BodySaveSum, highest);
+    }
   }
   return contents;
 }

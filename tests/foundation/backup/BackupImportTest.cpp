@@ -63,6 +63,14 @@ TEST_F(BackupImportTest, ReplacesWhatWasThereAndKeepsTheRemovedDollsAsBackups) {
   EXPECT_TRUE(std::filesystem::exists(other / "BodyDir/Backup/BodySave_3.data"));
 }
 
+TEST_F(BackupImportTest, TheDollCounterNeverEndsBelowAnImportedDoll) {
+  player->store().SetInt("BodySaveSum", 2);  // doll 7 is there
+  ASSERT_EQ(BackupActions::RunCommand(*player, zip, ""), 0);
+  auto fresh = EngineOn(other.path());
+  ASSERT_EQ(BackupActions::RunCommand(*fresh, "", zip), 0);
+  EXPECT_EQ(fresh->store().GetInt("BodySaveSum", 0), 7);
+}
+
 // A backup's entries, to be spoilt one way or another.
 std::vector<ZipEntry> EntriesOf(const std::string& zip) {
   std::string error;
