@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev nlohmann-json3-dev libzip-dev libcurl4-openssl-dev libzstd-dev
+  libsqlite3-dev nlohmann-json3-dev libzip-dev libcurl4-openssl-dev libssl-dev libzstd-dev
   libsimdjson-dev libstb-dev librsvg2-dev libcpp-httplib-dev libgtest-dev libbenchmark-dev
   fonts-wqy-microhei libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   clang libclang-rt-14-dev
@@ -33,7 +33,7 @@ cores() { nproc 2>/dev/null || echo 2; }
 fuzz_briefly() {
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DDOLLHOUSE_FUZZ=ON -DDOLLHOUSE_TESTS=OFF -DDOLLHOUSE_BENCH=OFF >/dev/null
-  cmake --build build/fuzz --target fuzz_nrbf_reader fuzz_table_reader fuzz_template_parser -j "$(cores)"
+  cmake --build build/fuzz --target fuzz_nrbf_reader fuzz_table_reader fuzz_template_parser fuzz_config_body -j "$(cores)"
   # target, corpus folder under build/fuzz, seed folder
   local target corpus seed
   while read -r target corpus seed; do
@@ -46,6 +46,7 @@ fuzz_briefly() {
 fuzz_nrbf_reader corpus-nrbf ../shared/fixtures/nrbf
 fuzz_table_reader corpus-tables content/tables
 fuzz_template_parser corpus-templates content/layouts
+fuzz_config_body corpus-config tests/fuzz/seeds/config
 RUNS
 }
 

@@ -4,21 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "collection/BookPanel.h"
+#include "collection/RegisterBookPanels.h"
 #include "dice/RegisterPanels.h"
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
+#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/app/Game.h"
 #include "foundation/backup/BackupActions.h"
 #include "outreach/RegisterPanels.h"
 #include "platform/Engine.h"
-#include "platform/analytics/DesktopAnalyticsSdk.h"
 #include "platform/driver/LaunchOptions.h"
 #include "platform/driver/PlayDriver.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/ui/Gradient.h"
 #include "room/Registration.h"
 #include "services/AdsManager.h"
-#include "services/SDKManager.h"
+#include "services/AnalyticsController.h"
+#include "services/DesktopServices.h"
 
 namespace {
 
@@ -30,9 +33,20 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
   dressup::DressPanel::ShowInterstitialAd = [] {
     if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
   };
+  collection::RegisterBookPanels();
+  collection::BookPanel::ShowRewardAd = [](std::function<void()> watched) {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowRewardAd(std::move(watched));
+  };
+  collection::BookPanel::ShowInterstitialAd = [] {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
+  };
   dice::RegisterPanels();
   outreach::RegisterPanels();
   room::RegisterPanels();
+  foundation::AnalyticsPort::Bind([](const std::string& eventId, const foundation::AnalyticsParams& params) {
+    if (auto* analytics = services::AnalyticsController::Instance().analyticsInstance())
+      analytics->OnNewEvent(eventId, params);
+  });
 }
 
 }  // namespace
@@ -60,12 +74,13 @@ int main(int argc, char** argv) {
   // A backup from the command line needs the data folder and the store only.
   if (backupCommand) return foundation::BackupActions::RunCommand(engine, launch.exportFile, launch.importFile);
 
-  platform::analytics::DesktopAnalyticsSdk analytics(engine);
+  services::DesktopServices studio(engine);
   foundation::GameFeatures features;
   features.registerFeatures = RegisterFeatures;
-  features.startServices = [&analytics] { services::SDKManager::Instance().Init(analytics); };
+  features.startServices = [&studio] { studio.Start(); };
   foundation::Game game(engine, std::move(features));
   services::AdsManager::CreateWithHouseNetwork(engine);
+  studio.CreateSceneObjects();
   room::SetPhotoCapture([&engine] {
     platform::Renderer* renderer = engine.renderer();
     return renderer ? renderer->Capture(engine.scene()) : platform::Pixels{};

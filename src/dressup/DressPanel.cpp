@@ -12,6 +12,8 @@
 #include "dressup/DressRole.h"
 #include "dressup/DressUndo.h"
 #include "dressup/DressVerticalItem.h"
+#include "dressup/OwnedItems.h"
+#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/ILoader.h"
 #include "foundation/loading/LoaderManager.h"
@@ -84,9 +86,9 @@ void DressPanel::Inited() {
   });
   OnTap(FindNode("UI/DeleteTip/bg/No"), hideDelete);
   OnTap(FindNode("UI/DeleteTip/bg/Close"), hideDelete);
-  OnTap(FindNode("UI/BookButton"), [] { PanelController::Instance().Open("BookPanel"); });
-  OnTap(FindNode("UI/gameBtn"), [] { PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); });
-  OnTap(FindNode("UI/makeupBtn"), [] { PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); });
+  OnTap(FindNode("UI/BookButton"), [] { foundation::AnalyticsPort::UiOpen("BookPanel_dress"); PanelController::Instance().Open("BookPanel"); });
+  OnTap(FindNode("UI/gameBtn"), [] { foundation::AnalyticsPort::UiOpen("moregame_dress"); PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); });
+  OnTap(FindNode("UI/makeupBtn"), [] { foundation::AnalyticsPort::UiOpen("makeup_dress"); PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); });
   OnTap(FindNode("UI/Save"), [this] { SaveTip(); });
   OnTap(FindNode("UI/Return"), [this] { SaveTip(); });
   OnTap(FindNode("UI/ToDice"), [this] { SaveTipToDice(); });
@@ -101,7 +103,6 @@ void DressPanel::Inited() {
     it->second->SetBGActive(true);
   RevealOwned();
   SetTexts();
-  ShowFirstWindows();
   OnTap(FindNode("UI/Random"), [this] { RandomOutfit(); });
   panelTransform->Add<DressUndo>().busy = [this] { return static_cast<bool>(random_); };
 }
@@ -136,36 +137,13 @@ void DressPanel::BuildCatalogue() {
   }
 }
 
-void DressPanel::RevealBook(int bookID, bool addToPool) {
-  auto& data = DressData::Instance();
-  const auto* book = CommonData::Instance().BookTable.Find(bookID);
-  if (!book) return;
-  for (int id : book->group.suitId) {
-    DressItem* cell = data.Cell(id);
-    if (!cell) continue;
-    cell->Lock(true);
-    if (addToPool) data.AllUnlockItem[cell->category()].push_back(id);
-  }
-}
-
 void DressPanel::RevealOwned() {
   auto& data = DressData::Instance();
-  auto& common = CommonData::Instance();
-  auto& game = common.GameData();
-  auto reveal = [&](const std::vector<int>& ids) {
-    for (int id : ids)
-      if (DressItem* cell = data.Cell(id)) cell->Lock(true);
-  };
-  reveal(game.GetSigninItem());
-  reveal(game.GetTaskItem());
-  reveal(game.GetWishItem());
-  for (const auto& [id, suit] : common.SuitTable) {
-    const auto* book = common.BookTable.Find(id);
-    if (!book || (book->isSuit != foundation::SuitType::Suit && book->isSuit != foundation::SuitType::Dress)) continue;
-    for (int entry : suit.group.suitId) RevealBook(entry, true);
-  }
-  for (int entry : game.GetADSDressSuit()) RevealBook(entry, false);
-  reveal(foundation::PrefsData::Instance().GetIntList("DiceRandomDress"));
+  OwnedItems owned = CollectOwnedItems();
+  for (int id : owned.revealed)
+    if (DressItem* cell = data.Cell(id)) cell->Lock(true);
+  for (int id : owned.pooled)
+    if (DressItem* cell = data.Cell(id)) data.AllUnlockItem[cell->category()].push_back(id);
 }
 
 void DressPanel::SetTexts() {
@@ -189,8 +167,10 @@ void DressPanel::ShowFirstWindows() {
     common.isFirstOpenDress = false;
     if (foundation::Helper::IsNewDay(true, "Signin"))
       PanelController::Instance().Open("SigninPanel");
-    else
+    else {
+      foundation::AnalyticsPort::UiOpen("BookPanel_dress");
       PanelController::Instance().Open("BookPanel");
+    }
   }
   if (!foundation::Helper::IsNewDay(true, "Signin")) PanelController::Instance().Open("BookPanel");
 }
@@ -209,7 +189,12 @@ void DressPanel::OnShow(const foundation::PanelArgs& para) {
     if (path.ID == int(BigEquipType::Body)) continue;
     if (DressItem* remove = DressData::Instance().Cell(path.DeleteID)) DressItemMgr::Instance().OnClickDressItem(remove);
   }
-  switch (DressOpenType(IntArg(para, 0))) {
+  const auto mode = DressOpenType(IntArg(para, 0));
+  // A suit tried on from the book must not be hidden by the book again; the
+  // windows wait for the next creation of the screen.
+  if (!firstWindowsAsked_ && mode != DressOpenType::Suit) ShowFirstWindows();
+  firstWindowsAsked_ = true;
+  switch (mode) {
     case DressOpenType::Create:
       OpenCreate();
       break;

@@ -8,6 +8,7 @@
 #include "dressup/DressItem.h"
 #include "dressup/DressItemMgr.h"
 #include "dressup/RoleItem.h"
+#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/core/Log.h"
@@ -185,6 +186,7 @@ bool DressRole::SaveRole() {
   data.BodyColor = bodyColorID_;
   data.HairColor = hairColorID_;
   data.roleData = DrawnItems();
+  for (int id : data.roleData) if (const auto* item = common.DressTableData.Find(id)) foundation::AnalyticsPort::ItemUse(id, static_cast<int>(item->BigEquipTypeID));
   const auto* name = common.LanguageData.Find(10022);
   data.NickName = FormatFirst(name ? name->text : std::string("{0}"), std::to_string(data.SaveNameID));
   return foundation::LocalDataManager::Instance().SaveData(data, "//BodyDir/BodySave_");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/backup/BackupActions.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
@@ -162,7 +163,7 @@ void RoomPanel::WireButtons() {
   OnTap(FlexObj_, [this] { Flex(); });
   OnTap(FindNode("UI/Screen"), [this] { photo_->OpenScreen(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/SigninButton"), open("SigninPanel"));
-  OnTap(FindNode("UI/SortButton/BookButton"), open("BookPanel"));
+  OnTap(FindNode("UI/SortButton/BookButton"), [] { foundation::AnalyticsPort::UiOpen("BookPanel"); PanelController::Instance().Open("BookPanel"); });
   OnTap(FindNode("UI/RightSortButton/WishButton"), open("WishPanel"));
   OnTap(FindNode("UI/RightSortButton/PrincessButton"), open("TestPrincessPanel"));
   OnTap(FindNode("UI/RightSortButton/CollectButton"), open("CollectTextPanel"));
@@ -502,9 +503,9 @@ platform::Routine RoomPanel::CopyPrincessData() {
   }
 }
 
-void RoomPanel::OpenH5GamePanel() { PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); }
+void RoomPanel::OpenH5GamePanel() { foundation::AnalyticsPort::UiOpen("moregame_room"); PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); }
 
-void RoomPanel::OpenMakerUpPanel() { PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); }
+void RoomPanel::OpenMakerUpPanel() { foundation::AnalyticsPort::UiOpen("makeup_room"); PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); }
 
 void RoomPanel::AskDeleteRole(RoomGridBodyItem& cell) {
   if (!DeleteRoleCanvas_) return;

@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The task layout has two reward boxes, so "task2" is read.
         BrokenCase{"global-keys",
                    {"tables/global.json:1: missing global key 'task2'",
-                    "tables/global.json:18: global 'wishcostcoin': param1 \"1O0\" is not an integer"}},
+                    "tables/global.json:18: global 'wishcostcoin': param1 \"1O0\" is not an integer",
+                    "tables/global.json:15: global 'turntablereward': book suit 1 is the sign-in suit, which a reward "
+                    "list cannot give (only advert suits are owned once granted)"}},
         BrokenCase{"missing-text",
                    {"tables/draw.json:3: 'desc': text 10007 is missing from language table 'language_cn'"}},
         BrokenCase{"layout-references",

@@ -55,6 +55,17 @@ void ReferenceCheck::BookSuit(const std::string& file, int line, const std::stri
     out_.Add(file, line, what + ": book entry " + Id(id) + " is not a suit (isSuit 0)");
 }
 
+void ReferenceCheck::AdvertSuit(const std::string& file, int line, const std::string& what, long long id) {
+  BookSuit(file, line, what, id);
+  const char* kind = globals_.Int("signsuit") == id   ? "the sign-in suit"
+                     : globals_.Int("tasksuit") == id ? "the task suit"
+                     : tables_.Record("wishrewards", id) ? "a wish suit"
+                                                         : nullptr;
+  if (kind)
+    out_.Add(file, line, what + ": book suit " + Id(id) + " is " + kind +
+                             ", which a reward list cannot give (only advert suits are owned once granted)");
+}
+
 void ReferenceCheck::LanguageId(const std::string& file, int line, long long id, const std::string& what) {
   for (const std::string& name : tables_.languageTables())
     if (!tables_.Record(name, id))
@@ -224,7 +235,7 @@ void ReferenceCheck::Globals() {
   for (const char* key : {"signsuit", "tasksuit"})
     if (auto id = globals_.Int(key)) BookSuit(file, line(key), std::string("global '") + key + "'", *id);
   for (const char* key : {"diceawards", "turntablereward", "collectiontask", "skyfallgiftbox"})
-    for (long long id : globals_.List(key)) BookSuit(file, line(key), std::string("global '") + key + "'", id);
+    for (long long id : globals_.List(key)) AdvertSuit(file, line(key), std::string("global '") + key + "'", id);
   for (const char* key : {"wishweek1suit", "wishweek2suit"})
     for (long long id : globals_.List(key)) {
       const std::string what = std::string("global '") + key + "' suit " + Id(id);
