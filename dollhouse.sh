@@ -33,7 +33,7 @@ cores() { nproc 2>/dev/null || echo 2; }
 fuzz_briefly() {
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DDOLLHOUSE_FUZZ=ON -DDOLLHOUSE_TESTS=OFF -DDOLLHOUSE_BENCH=OFF >/dev/null
-  cmake --build build/fuzz --target fuzz_nrbf_reader fuzz_table_reader fuzz_template_parser fuzz_config_body -j "$(cores)"
+  cmake --build build/fuzz --target fuzz_nrbf_reader fuzz_table_reader fuzz_template_parser fuzz_config_body fuzz_backup_archive -j "$(cores)"
   # target, corpus folder under build/fuzz, seed folder
   local target corpus seed
   while read -r target corpus seed; do
@@ -47,6 +47,7 @@ fuzz_nrbf_reader corpus-nrbf ../shared/fixtures/nrbf
 fuzz_table_reader corpus-tables content/tables
 fuzz_template_parser corpus-templates content/layouts
 fuzz_config_body corpus-config tests/fuzz/seeds/config
+fuzz_backup_archive corpus-backup tests/fuzz/seeds/backup
 RUNS
 }
 
