@@ -70,7 +70,7 @@ bool RoomUndo::OnScreen(const LocalRoomData& room) const {
            rect.localScale().y == want.scale && item.isTurn == want.isTurn;
     if (same && want.type == RoomMoveType::Chat) {
       const platform::ui::InputField* field = item.Text();
-      same = (field ? field->text() : std::string()) == want.Text;
+      same = field ? field->text() == want.Text : want.Text.empty();
     }
   });
   return same && i == items.size();
