@@ -12,16 +12,20 @@
 #include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/app/Game.h"
 #include "foundation/backup/BackupActions.h"
+#include "foundation/startup/ContentCheck.h"
 #include "outreach/RegisterPanels.h"
 #include "platform/Engine.h"
 #include "platform/driver/LaunchOptions.h"
 #include "platform/driver/PlayDriver.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/Paths.h"
 #include "platform/ui/Gradient.h"
 #include "room/Registration.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsController.h"
 #include "services/DesktopServices.h"
+#include "wheelwish/RegisterWheelWishPanels.h"
+#include "wheelwish/WheelWishServices.h"
 
 namespace {
 
@@ -43,6 +47,14 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
   dice::RegisterPanels();
   outreach::RegisterPanels();
   room::RegisterPanels();
+  wheelwish::RegisterWheelWishComponents(registry);
+  wheelwish::RegisterWheelWishPanels();
+  wheelwish::WheelWishServices::ShowRewardAd = [](std::function<void()> earned) {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowRewardAd(std::move(earned));
+  };
+  wheelwish::WheelWishServices::ShowInterstitialAd = [] {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
+  };
   foundation::AnalyticsPort::Bind([](const std::string& eventId, const foundation::AnalyticsParams& params) {
     if (auto* analytics = services::AnalyticsController::Instance().analyticsInstance())
       analytics->OnNewEvent(eventId, params);
@@ -59,6 +71,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const platform::LaunchOptions& launch = parsed.options;
+  // Without its content the game could only show a black screen.
+  const platform::Paths paths = platform::Paths::Resolve(launch.dataDir, launch.contentDir);
+  if (auto missing = foundation::MissingContent(paths.streamingAssets)) {
+    std::fprintf(stderr, "dollhouse: %s\n", missing->c_str());
+    return 2;
+  }
 
   const bool backupCommand = !launch.exportFile.empty() || !launch.importFile.empty();
   platform::EngineOptions options;
@@ -66,8 +84,8 @@ int main(int argc, char** argv) {
   // Headless runs go as fast as they can on the manual clock.
   options.clock = launch.headless ? platform::Clock::Mode::Manual : platform::Clock::Mode::Real;
   if (launch.screen) options.screenSize = *launch.screen;
-  options.dataDir = launch.dataDir;
-  options.contentDir = launch.contentDir;
+  options.dataDir = paths.persistentData;
+  options.contentDir = paths.streamingAssets;
   options.lang = launch.lang;
   options.region = launch.region;
   platform::Engine engine(options);

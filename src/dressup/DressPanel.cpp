@@ -20,6 +20,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/save/LocalDataManager.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
@@ -235,8 +236,7 @@ void DressPanel::RemoveSaveListener() {
 void DressPanel::Leave(const char* next) {
   // Close first: the next screen must not see this one's answers pending.
   RemoveSaveListener();
-  Close();
-  PanelController::Instance().Open(next);
+  PanelController::Instance().SwitchTo(kName, next);
 }
 
 void DressPanel::Save(bool ToRoom) {
@@ -244,7 +244,8 @@ void DressPanel::Save(bool ToRoom) {
   if (isAdd) {
     isAdd = false;
     auto& game = common.GameData();
-    game.SetBodySaveSum(game.BodySaveSum() + 1);
+    // After a store reset the count may lag the files: never reuse a number.
+    game.SetBodySaveSum(std::max(game.BodySaveSum(), foundation::LocalDataManager::Instance().HighestDollNumber()) + 1);
     common.currentSaveID = game.BodySaveSum();
     auto& prefs = foundation::PrefsData::Instance();
     if (prefs.HasKey("TaskNO1"))

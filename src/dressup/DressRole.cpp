@@ -187,8 +187,12 @@ bool DressRole::SaveRole() {
   data.HairColor = hairColorID_;
   data.roleData = DrawnItems();
   for (int id : data.roleData) if (const auto* item = common.DressTableData.Find(id)) foundation::AnalyticsPort::ItemUse(id, static_cast<int>(item->BigEquipTypeID));
-  const auto* name = common.LanguageData.Find(10022);
-  data.NickName = FormatFirst(name ? name->text : std::string("{0}"), std::to_string(data.SaveNameID));
+  if (keptName_) {
+    data.NickName = *keptName_;
+  } else {
+    const auto* name = common.LanguageData.Find(10022);
+    data.NickName = FormatFirst(name ? name->text : std::string("{0}"), std::to_string(data.SaveNameID));
+  }
   return foundation::LocalDataManager::Instance().SaveData(data, "//BodyDir/BodySave_");
 }
 
@@ -200,6 +204,8 @@ bool DressRole::CreateBuyLocalData(int saveID) {
     return false;
   }
   SetHairColorID(data->HairColor);
+  // An edited doll keeps the name she was given.
+  keptName_ = data->NickName;
   for (int id : data->RoleDataIDList()) {
     if (DressItem* cell = DressData::Instance().Cell(id))
       DressItemMgr::Instance().CreateByData(cell);

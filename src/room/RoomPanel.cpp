@@ -179,10 +179,7 @@ void RoomPanel::WireButtons() {
   OnTap(FindNode("BG"), [this] { ClickBG(); });
   OnTap(FindNode("UI/SortButton/gameBtn"), [this] { OpenH5GamePanel(); });
   OnTap(FindNode("UI/RightSortButton/makeupBtn"), [this] { OpenMakerUpPanel(); });
-  OnTap(FindNode("UI/RightSortButton/ToDice"), [&panels] {
-    panels.Close(kName);
-    panels.Open("DicePanel");
-  });
+  OnTap(FindNode("UI/RightSortButton/ToDice"), [&panels] { panels.SwitchTo(kName, "DicePanel"); });
 
   auto show = [](platform::CanvasGroup* group, bool on) {
     if (group) foundation::Helper::SetActive(*group, on);
@@ -297,14 +294,17 @@ void RoomPanel::BuildSavedDolls(const std::vector<int>& ids) {
   if (!CreateBodyGridTransform_) return;
   for (int id : ids) {
     auto doll = CreateRoleByData(id);
-    if (!doll) continue;
-    if (doll->SaveNameID != id) {
+    const bool readable = doll.has_value();
+    if (!doll) {
+      doll.emplace();
+      doll->SaveNameID = id;
+    } else if (doll->SaveNameID != id) {
       platform::Log::Warn("BodySave_" + std::to_string(id) + ".data holds doll " + std::to_string(doll->SaveNameID));
       doll->SaveNameID = id;
     }
     platform::Node* cell = foundation::InstantiateTemplate(foundation::AssetsPath::RoomGridBodyItem, *CreateBodyGridTransform_);
     if (!cell) return;
-    bodyItems_.push_back(std::make_unique<RoomGridBodyItem>(*cell, std::move(*doll)));
+    bodyItems_.push_back(std::make_unique<RoomGridBodyItem>(*cell, std::move(*doll), readable));
   }
 }
 

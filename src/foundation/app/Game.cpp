@@ -18,6 +18,7 @@
 #include "foundation/startup/GameLanuch.h"
 #include "foundation/startup/MainScene.h"
 #include "foundation/store/PrefsData.h"
+#include "foundation/store/StoreAlert.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
 #include "platform/Engine.h"
@@ -48,6 +49,7 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   ImportJournal::Recover(engine.paths().persistentData, engine.store());
   PrefsData::Instance().Bind(engine.store());
   LocalDataManager::Instance().SetRoot(engine.paths().persistentData);
+  LocalDataManager::Instance().RemoveStaleTemporaryFiles();
   LocalDataManager::Instance().onRestored = [](const std::string&) {
     PanelController::Instance().Open("Toast", {ToastType::LangID, BackupActions::kRestoredText});
   };
@@ -66,6 +68,7 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   platform::Node* common = scene.Find("CommonObject");
   if (!common) common = scene.root().AddChild("CommonObject");
   common->Add<CommonObject>(&engine.music(), content + kMusic);
+  common->Add<StoreAlert>();
   scene.root().Add<GameLanuch>(content, registry_, engine.locale().language)
       .SetPlatformServices(std::move(features.startServices));
 }

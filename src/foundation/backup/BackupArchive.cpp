@@ -46,7 +46,7 @@ std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(),
 template <class Decode>
 std::optional<std::vector<std::uint8_t>> GoodSave(const std::string& path, Decode decode) {
   for (const std::string& candidate : {path, SaveBackup::PathFor(path)}) {
-    auto bytes = platform::ReadWholeFile(candidate);
+    auto bytes = platform::ReadWholeFile(candidate, platform::Links::Refuse);
     std::string error;
     if (bytes && decode(*bytes, error)) return bytes;
     if (bytes) platform::Log::Warn("Export: " + candidate + " left out: " + error);

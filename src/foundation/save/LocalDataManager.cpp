@@ -1,5 +1,6 @@
 #include "foundation/save/LocalDataManager.h"
 
+#include <charconv>
 #include <filesystem>
 #include <system_error>
 #include <type_traits>
@@ -91,7 +92,7 @@ std::optional<T> LocalDataManager::ReadData(std::string_view pathName) {
   }
   std::error_code ec;
   if (!std::filesystem::exists(*path, ec)) return std::nullopt;
-  auto bytes = platform::ReadWholeFile(*path);
+  auto bytes = platform::ReadWholeFile(*path, platform::Links::Refuse);
   std::optional<T> data;
   if (!bytes)
     error = "could not read it";
@@ -101,7 +102,7 @@ std::optional<T> LocalDataManager::ReadData(std::string_view pathName) {
   platform::Log::Warn("Read:" + *path + " is damaged: " + error);
   // A missing file is not damage: a deleted doll stays deleted.
   const std::string backup = SaveBackup::PathFor(*path);
-  auto kept = platform::ReadWholeFile(backup);
+  auto kept = platform::ReadWholeFile(backup, platform::Links::Refuse);
   if (!kept || !(data = Decode<T>(*kept, error))) return std::nullopt;
   platform::Log::Warn("Read:" + *path + " restored from its backup copy");
   if (!platform::WriteFileAtomically(*path, std::string_view(reinterpret_cast<const char*>(kept->data()), kept->size())))
@@ -119,6 +120,29 @@ bool LocalDataManager::DeleteData(std::string_view pathName) {
     return false;
   }
   return SaveBackup::KeepBeforeDelete(*path, Decodes<T>);
+}
+
+void LocalDataManager::RemoveStaleTemporaryFiles() const {
+  if (root_.empty()) return;
+  platform::RemoveStaleTemporaryFiles(root_);
+  platform::RemoveStaleTemporaryFiles(root_ + "/BodyDir");
+}
+
+int LocalDataManager::HighestDollNumber() const {
+  int highest = 0;
+  if (root_.empty()) return highest;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(root_ + "/BodyDir", error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    constexpr std::string_view kPrefix = "BodySave_", kSuffix = ".data";
+    if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) || !name.ends_with(kSuffix))
+      continue;
+    const std::string_view digits = std::string_view(name).substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+    int n = 0;
+    auto [at, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (failed == std::errc() && at == digits.data() + digits.size() && n > highest) highest = n;
+  }
+  return highest;
 }
 
 template bool LocalDataManager::SaveData<LocalRoleData>(const LocalRoleData&, std::string_view);

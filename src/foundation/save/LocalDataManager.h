@@ -46,6 +46,12 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
   // from its backup (the game shows a toast).
   std::function<void(const std::string& path)> onRestored;
 
+  // Removes the temporaries of interrupted saves; called at start.
+  void RemoveStaleTemporaryFiles() const;
+  // The highest n of the "BodyDir/BodySave_<n>.data" files present, or 0,
+  // so a new doll's number never names a file that is there.
+  int HighestDollNumber() const;
+
  private:
   // The full path, or nullopt (with `error` set) for a path that is refused.
   std::optional<std::string> Resolve(std::string_view relative, std::string& error) const;

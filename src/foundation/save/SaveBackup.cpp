@@ -24,7 +24,7 @@ bool MakeFolderFor(const std::string& backup) {
 }  // namespace
 
 bool SaveBackup::KeepBeforeWrite(const std::string& path, std::span<const std::uint8_t> next, const Check& good) {
-  auto present = platform::ReadWholeFile(path);
+  auto present = platform::ReadWholeFile(path, platform::Links::Refuse);
   if (!present || !good(*present)) return true;  // nothing worth keeping
   if (std::equal(present->begin(), present->end(), next.begin(), next.end())) return true;
   const std::string backup = PathFor(path);
@@ -39,7 +39,7 @@ bool SaveBackup::KeepBeforeWrite(const std::string& path, std::span<const std::u
 
 bool SaveBackup::KeepBeforeDelete(const std::string& path, const Check& good) {
   std::error_code ec;
-  auto present = platform::ReadWholeFile(path);
+  auto present = platform::ReadWholeFile(path, platform::Links::Refuse);
   if (present && good(*present)) {
     const std::string backup = PathFor(path);
     if (MakeFolderFor(backup)) {
