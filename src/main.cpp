@@ -10,6 +10,7 @@
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
 #include "foundation/analytics/AnalyticsPort.h"
+#include "foundation/app/DebugTools.h"
 #include "foundation/app/Game.h"
 #include "foundation/backup/BackupActions.h"
 #include "foundation/startup/ContentCheck.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  foundation::ShowDebugTools(launch.debug);
+
   const bool backupCommand = !launch.exportFile.empty() || !launch.importFile.empty();
   platform::EngineOptions options;
   options.headless = launch.headless || backupCommand;
@@ -102,6 +105,9 @@ int main(int argc, char** argv) {
   room::SetPhotoCapture([&engine] {
     platform::Renderer* renderer = engine.renderer();
     return renderer ? renderer->Capture(engine.scene()) : platform::Pixels{};
+  });
+  room::SetPhotoBannerSwitch([](bool hidden) {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->SetBannerHidden(hidden);
   });
 
   platform::PlayDriver driver(engine);

@@ -1,6 +1,7 @@
 #include "dice/LuckyPanel.h"
 
 #include "dice/DiceData.h"
+#include "dice/LuckyPrize.h"
 #include "foundation/dicedata/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/loading/LoaderManager.h"
@@ -8,6 +9,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/Toast.h"
 #include "foundation/panels/ToastType.h"
+#include "foundation/rewards/NewDressMarks.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
 #include "platform/Engine.h"
@@ -46,6 +48,10 @@ void LuckyPanel::Inited() {
   if (platform::Node* fill = FindNode("BG/Background/Fill")) bodyHideSlider = fill->Get<platform::ui::Image>();
   if (platform::Node* counter = FindNode("BG/icon/Text")) EnergyText = counter->Get<platform::ui::Text>();
   if (dressItem) dressItem->SetEnabled(false);
+  if (platform::Node* won = FindNode("BG/Yes/Won")) {
+    wonText = won->Get<platform::ui::Text>();
+    won->SetActive(false);
+  }
 
   StartStarTwinkle();
   InitValue();
@@ -91,6 +97,7 @@ void LuckyPanel::OnClickOpen() {
     return;
   }
   DressID = *won;
+  foundation::MarkDressNew(DressID);
   ShowWonItem();
 }
 
@@ -107,9 +114,19 @@ void LuckyPanel::ShowWonItem() {
   }
   dressItem->SetSprite(loader->GetSpriteFromAB(path->picName, std::to_string(DressID)));
   dressItem->SetEnabled(true);
+  platform::tween::TweenManager& tweens = engine().tweens();
   platform::Node& item = dressItem->node();
   item.rect().SetLocalScale(platform::Vec3{0, 0, 1});
-  engine().tweens().Scale(item, 1.0f, kRevealSeconds).SetEase(platform::tween::Ease::OutBack);
+  tweens.Scale(item, kWonScale, kRevealSeconds).SetEase(platform::tween::Ease::OutBack);
+  for (platform::Node* shine : {rota, rota1}) {
+    if (!shine) continue;
+    platform::Vec3 rest = shine->rect().localScale();
+    tweens.Scale(*shine, rest.x * kWonScale, kSparkleSeconds).SetLoops(2, platform::tween::LoopType::Yoyo);
+  }
+  if (wonText) {
+    wonText->SetText(WonText(record->BigEquipTypeID));
+    wonText->node().SetActive(true);
+  }
 }
 
 void LuckyPanel::ShowGroups(bool canOpen) {

@@ -1,4 +1,5 @@
 #include "foundation/app/Game.h"
+#include "foundation/panels/BackKey.h"
 
 #include "foundation/app/GameComponents.h"
 #include "foundation/backup/BackupActions.h"
@@ -71,9 +72,11 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   common->Add<StoreAlert>();
   scene.root().Add<GameLanuch>(content, registry_, engine.locale().language)
       .SetPlatformServices(std::move(features.startServices));
+  backListener_ = engine.input().AddBackListener(PressBack);
 }
 
 Game::~Game() {
+  engine_.input().RemoveBackListener(backListener_);
   engine_.input().RemoveDropListener(dropListener_);
   LocalDataManager::Instance().onRestored = nullptr;
   // Templates refer to this game's registry, and behaviours to the services.

@@ -12,7 +12,7 @@
 namespace platform {
 
 struct ScriptCommand {
-  enum class Kind { Tap, TapIf, Drag, Type, Wait, Frames, Screenshot, Expect, ExpectMissing, Drop, Quit };
+  enum class Kind { Tap, TapIf, Drag, Type, Wait, Frames, Screenshot, Expect, ExpectMissing, Back, Drop, Quit };
   Kind kind;
   std::string argument;  // path, text or file
   float x = 0, y = 0;    // drag distance, or the seconds of a wait in x
