@@ -193,6 +193,9 @@ void DressPanel::OnShow(const foundation::PanelArgs& para) {
     if (DressItem* remove = DressData::Instance().Cell(path.DeleteID)) DressItemMgr::Instance().OnClickDressItem(remove);
   }
   const auto mode = DressOpenType(IntArg(para, 0));
+  // The doll shown now is where undo stops (the screen may have waited
+  // behind the loading panel with no doll on).
+  if (auto* undo = panelTransform ? panelTransform->Get<DressUndo>() : nullptr) undo->Restart();
   // A suit tried on from the book must not be hidden by the book again; the
   // windows wait for the next creation of the screen.
   if (!firstWindowsAsked_ && mode != DressOpenType::Suit) ShowFirstWindows();

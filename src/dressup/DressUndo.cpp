@@ -37,6 +37,14 @@ void DressUndo::Awake() {
   ShowButtons();
 }
 
+void DressUndo::Restart() {
+  started_ = false;
+  applied_ = false;
+  quietFrames_ = 0;
+  history_.Reset({});
+  ShowButtons();
+}
+
 bool DressUndo::Settled() const { return started_ && quietFrames_ >= kSettleFrames && !(busy && busy()); }
 
 void DressUndo::Update() {

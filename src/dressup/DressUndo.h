@@ -37,6 +37,9 @@ class DressUndo : public platform::Behaviour {
   // outfit's draw).
   std::function<bool()> busy;
 
+  // Forgets every step; the doll the screen puts on next (once settled) is
+  // where undo stops. The screen calls it whenever it is shown.
+  void Restart();
   void Undo();
   void Redo();
   const foundation::UndoHistory<DressLook>& history() const { return history_; }

@@ -181,6 +181,15 @@ TEST_F(DressUndoTest, TheKeysUndoAndRedo) {
   EXPECT_TRUE(Worn(20201));
 }
 
+TEST_F(DressUndoTest, ShowingTheScreenAgainStartsAFreshHistory) {
+  Wear(20201);
+  PanelController::Instance().Open(DressPanel::kName, {DressOpenType::Create});
+  Settle();
+  EXPECT_FALSE(Undo().history().CanUndo());
+  Tap("UI/Undo");
+  EXPECT_EQ(WornNow(), (std::vector<int>{20102})) << "undo never goes past the doll the screen opened with";
+}
+
 TEST_F(DressUndoTest, UndoChangesNoFileAndTheHistoryEndsWithTheScreen) {
   Wear(20201);
   Tap("UI/Undo");
