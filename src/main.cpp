@@ -6,6 +6,7 @@
 
 #include "collection/BookPanel.h"
 #include "collection/RegisterBookPanels.h"
+#include "collection/RegisterRewardPanels.h"
 #include "dice/RegisterPanels.h"
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
@@ -25,6 +26,7 @@
 #include "services/AdsManager.h"
 #include "services/AnalyticsController.h"
 #include "services/DesktopServices.h"
+#include "wheelwish/RegisterRewardPanels.h"
 #include "wheelwish/RegisterWheelWishPanels.h"
 #include "wheelwish/WheelWishServices.h"
 
@@ -46,6 +48,8 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
     if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
   };
   dice::RegisterPanels();
+  collection::RegisterRewardPanels();
+  wheelwish::RegisterRewardPanels();
   outreach::RegisterPanels();
   room::RegisterPanels();
   wheelwish::RegisterWheelWishComponents(registry);

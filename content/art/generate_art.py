@@ -309,7 +309,7 @@ def draw_body(skin, under):
 
 # ---------------------------------------------------------------- registry
 ITEMS = []        # dicts describing every dress item (tables + art)
-HAND_DRAWN_PREFIXES = ("Title",)  # pictures in art/item/ that this script leaves alone
+HAND_DRAWN_PREFIXES = ("Title", "dicestaticui")  # pictures in art/item/ that this script leaves alone
 PICTURES = {}     # item picture name -> svg text (content/art/item/<name>.svg)
 
 
@@ -2433,6 +2433,31 @@ for _ch in "QUILET":
     DICECOMMON[_ch] = (120, 120, rect(6, 6, 108, 108, "#FFF4DC", 22, OL, 6)
                        + '<text x="60" y="88" font-family="DejaVu Sans, sans-serif" font-size="80" font-weight="bold" '
                          'fill="#FF6F9C" text-anchor="middle">%s</text>' % _ch)
+
+
+# The die of the dice board: faces "dice1".."dice6" and the tumble frames
+# "骰子转动1".."骰子转动8" (the die turning, its pips blurred by the spin).
+PIPS = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
+        5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)], 6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)]}
+
+
+def die_face(n, angle=0.0, squash=1.0, blur=False):
+    o = rect(14, 14, 172, 172, "#FFFFFF", 40, OL, 8) + rect(26, 26, 148, 148, "none", 30, "#FFE0EC", 5)
+    pip = "#FF6F9C" if n == 1 else "#5A4660"
+    for dx, dy in PIPS[n]:
+        r = 22 if n == 1 else 15
+        if blur:
+            o += ellipse(100 + dx * 46, 100 + dy * 46, r * 1.5, r * 0.8, pip, None, 0, ' opacity="0.6"')
+        else:
+            o += circle(100 + dx * 46, 100 + dy * 46, r, pip, None)
+    return g(o, ' transform="translate(100 100) rotate(%s) scale(1 %s) translate(-100 -100)"' % (f(angle), f(squash)))
+
+
+for _n in range(1, 7):
+    DICECOMMON["dice%d" % _n] = (200, 200, die_face(_n))
+for _k in range(1, 9):
+    DICECOMMON["骰子转动%d" % _k] = (200, 200, die_face((_k * 5) % 6 + 1, angle=_k * 45 - 20, squash=0.78 + 0.22 * (_k % 2),
+                                                      blur=_k % 2 == 0))
 
 
 # The rare segment of the prize wheel (table "draw") shows a suit gift.

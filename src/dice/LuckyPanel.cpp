@@ -4,9 +4,12 @@
 #include "dice/LuckyPrize.h"
 #include "foundation/dicedata/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
+#include "foundation/loading/Assets.h"
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/localization/LanguageManager.h"
+#include "foundation/panels/OddsPanel.h"
 #include "foundation/panels/PanelController.h"
+#include "foundation/rewards/OddsEntry.h"
 #include "foundation/panels/Toast.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/rewards/NewDressMarks.h"
@@ -38,6 +41,8 @@ void LuckyPanel::Inited() {
     if (auto* button = open->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { OnClickOpen(); });
   if (platform::Node* close = FindNode("BG/Close"))
     if (auto* button = close->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
+  if (platform::Node* odds = FindNode("BG/Odds"))
+    if (auto* button = odds->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { OnClickOdds(); });
 
   Yes = FindNode("BG/Yes");
   No = FindNode("BG/No");
@@ -73,6 +78,7 @@ void LuckyPanel::InitValue() {
   OnEnergyChange(DiceData::Instance().GameDatas().Energy());
   SetCaption("BG/Yes/OpenButton/Text", kOpenCaptionId);
   SetCaption("BG/No/Text", kNoBoxTextId);
+  SetCaption("BG/Odds/Text", kOddsCaptionId);
   ShowGroups(CanOpen());
 }
 
@@ -99,6 +105,23 @@ void LuckyPanel::OnClickOpen() {
   DressID = *won;
   foundation::MarkDressNew(DressID);
   ShowWonItem();
+}
+
+void LuckyPanel::OnClickOdds() {
+  DiceData& data = DiceData::Instance();
+  std::vector<foundation::OddsEntry> lines;
+  for (const auto& [id, chance] : data.RandomDressOdds()) {
+    const foundation::DiceDressTable* record = data.RandomDressTable.Find(id);
+    const foundation::PathJsonObject* path =
+        record ? foundation::CommonData::Instance().DressPath.Find(static_cast<int>(record->BigEquipTypeID)) : nullptr;
+    const foundation::DressJsonObject* item = foundation::CommonData::Instance().DressTableData.Find(id);
+    foundation::OddsEntry line;
+    if (path) line.picture = foundation::SheetSprite(path->picName, std::to_string(id));
+    line.name = item ? item->stringID : std::to_string(id);
+    line.chance = chance;
+    lines.push_back(std::move(line));
+  }
+  foundation::PanelController::Instance().Open(foundation::OddsPanel::kName, {kOddsTitleId, std::move(lines)});
 }
 
 void LuckyPanel::ShowWonItem() {

@@ -4,7 +4,8 @@
 // won. The weights are loaded when the window is created and dropped when it
 // is destroyed. Nothing in the game adds energy. The won item is shown
 // large with a sparkle and its kind, and carries a "new" mark in the
-// wardrobe until tried on.
+// wardrobe until tried on. "BG/Odds" shows the chance of every item the
+// next box can give.
 #include "foundation/panels/PanelBase.h"
 
 namespace platform {
@@ -28,6 +29,8 @@ class LuckyPanel : public foundation::PanelBase {
   static constexpr float kStarFadeSeconds = 0.1f;
   static constexpr float kStarSpacingSeconds = 0.1f;
   static constexpr float kRevealSeconds = 0.3f;
+  static constexpr int kOddsCaptionId = 10910;
+  static constexpr int kOddsTitleId = 10911;
   // The won item is shown this much larger than its cell, with a burst of the shines.
   static constexpr float kWonScale = 1.25f;
   static constexpr float kSparkleSeconds = 0.25f;
@@ -44,6 +47,8 @@ class LuckyPanel : public foundation::PanelBase {
   // the window opens or a box is asked for.
   void OnEnergyChange(int e);
   bool CanOpen();
+  // Opens the odds window with every item the next box can give.
+  void OnClickOdds();
 
   // The item the last opening gave.
   int DressID = 0;

@@ -10,6 +10,7 @@
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/LoadingPanel.h"
+#include "foundation/panels/OddsPanel.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/PanelRegistry.h"
 #include "foundation/panels/Toast.h"
@@ -62,6 +63,7 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   PanelRegistry::Register<Toast>();
   PanelRegistry::Register<LoadingPanel>();
   PanelRegistry::Register<ImportPanel>();
+  PanelRegistry::Register<OddsPanel>();
   if (features.registerFeatures) features.registerFeatures(registry_);
 
   platform::Scene& scene = engine.scene();
