@@ -6,6 +6,7 @@
 
 #include "collection/BookPanel.h"
 #include "collection/RegisterBookPanels.h"
+#include "daily/RegisterDailyPanels.h"
 #include "dice/RegisterPanels.h"
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
@@ -38,6 +39,7 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
   collection::BookPanel::ShowInterstitialAd = [] {
     if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
   };
+  daily::RegisterDailyPanels();
   dice::RegisterPanels();
   outreach::RegisterPanels();
   room::RegisterPanels();
