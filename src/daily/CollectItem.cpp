@@ -88,4 +88,9 @@ void CollectItem::OnClickLeave() {
 
 void CollectItem::OnClickGetButton() { panel_.Claim(*this); }
 
+void CollectItem::AfterClaim() {
+  Refresh();
+  if (leaveButton) leaveButton->SetActive(false);
+}
+
 }  // namespace daily

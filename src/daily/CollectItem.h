@@ -25,6 +25,8 @@ class CollectItem {
   // Closes the collection and opens the goal's feature.
   void OnClickLeave();
   void OnClickGetButton();
+  // After a claim: a goal back in progress shows no button until reopened.
+  void AfterClaim();
 
   platform::Node* transform = nullptr;
   foundation::CollectTable m_table;

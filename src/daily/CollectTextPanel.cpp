@@ -85,9 +85,9 @@ void CollectTextPanel::Claim(CollectItem& item) {
   // The window may have stayed open past midnight: yesterday's goals are gone.
   if (StartNewDay()) return;
   GoalClaim claim = ClaimGoal(item.m_table);
-  item.Refresh();
   switch (claim.outcome) {
     case ClaimOutcome::Letter:
+      item.AfterClaim();
       Word(claim.letter);
       PanelController::Instance().Open("WordRewardPanel", {claim.letter});
       break;
@@ -95,6 +95,7 @@ void CollectTextPanel::Claim(CollectItem& item) {
       PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, kMakeWordFirstText});
       break;
     case ClaimOutcome::NotClaimable:
+      item.Refresh();
       break;
   }
 }
