@@ -10,6 +10,7 @@
 #include "foundation/rewards/RewardInfo.h"
 #include "foundation/rewards/TurnRewardType.h"
 #include "foundation/tables/CommonData.h"
+#include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 
@@ -17,6 +18,12 @@ namespace daily {
 
 using foundation::CommonData;
 using foundation::PanelController;
+
+namespace {
+
+constexpr float kWaitingAlpha = 0.45f;
+
+}  // namespace
 
 CollectTextPanel::CollectTextPanel() = default;
 CollectTextPanel::~CollectTextPanel() = default;
@@ -110,6 +117,8 @@ void CollectTextPanel::CheckCompound() {
   bool all = !wordGroup.empty();
   for (platform::Node* letter : wordGroup) all = all && letter && letter->activeSelf();
   if (auto* button = CompoundButton ? CompoundButton->Get<platform::ui::Button>() : nullptr) button->interactable = all;
+  // Faded until the word is complete.
+  if (auto* look = CompoundButton ? CompoundButton->Get<platform::CanvasGroup>() : nullptr) look->alpha = all ? 1.0f : kWaitingAlpha;
 }
 
 void CollectTextPanel::RewardSuit() {

@@ -10,6 +10,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
+#include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Button.h"
@@ -17,6 +18,12 @@
 #include "platform/ui/Text.h"
 
 namespace daily {
+
+namespace {
+
+constexpr float kWaitingAlpha = 0.55f;
+
+}  // namespace
 
 void SigninPanel::OnInit() {
   PanelPath = kName;
@@ -89,6 +96,8 @@ void SigninPanel::RefreshDes() { SetText("BG/Des", FormatText(kProgressText, {Si
 void SigninPanel::DisButton() {
   const bool open = IsSigninOpen();
   if (auto* button = SigninButton ? SigninButton->Get<platform::ui::Button>() : nullptr) button->interactable = open;
+  // Faded while nothing is due.
+  if (auto* look = SigninButton ? SigninButton->Get<platform::CanvasGroup>() : nullptr) look->alpha = open ? 1.0f : kWaitingAlpha;
   if (auto* text = SigninText ? SigninText->Get<platform::ui::Text>() : nullptr)
     text->SetText(foundation::LanguageManager::Instance().Text(open ? kSigninText : kComeBackText));
 }
