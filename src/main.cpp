@@ -10,17 +10,22 @@
 #include "dice/RegisterPanels.h"
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
+#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/app/Game.h"
+#include "foundation/startup/ContentCheck.h"
 #include "outreach/RegisterPanels.h"
 #include "platform/Engine.h"
-#include "platform/analytics/DesktopAnalyticsSdk.h"
 #include "platform/driver/LaunchOptions.h"
 #include "platform/driver/PlayDriver.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/Paths.h"
 #include "platform/ui/Gradient.h"
 #include "room/Registration.h"
 #include "services/AdsManager.h"
-#include "services/SDKManager.h"
+#include "services/AnalyticsController.h"
+#include "services/DesktopServices.h"
+#include "wheelwish/RegisterWheelWishPanels.h"
+#include "wheelwish/WheelWishServices.h"
 
 namespace {
 
@@ -43,6 +48,18 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
   dice::RegisterPanels();
   outreach::RegisterPanels();
   room::RegisterPanels();
+  wheelwish::RegisterWheelWishComponents(registry);
+  wheelwish::RegisterWheelWishPanels();
+  wheelwish::WheelWishServices::ShowRewardAd = [](std::function<void()> earned) {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowRewardAd(std::move(earned));
+  };
+  wheelwish::WheelWishServices::ShowInterstitialAd = [] {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
+  };
+  foundation::AnalyticsPort::Bind([](const std::string& eventId, const foundation::AnalyticsParams& params) {
+    if (auto* analytics = services::AnalyticsController::Instance().analyticsInstance())
+      analytics->OnNewEvent(eventId, params);
+  });
 }
 
 }  // namespace
@@ -55,24 +72,31 @@ int main(int argc, char** argv) {
     return 2;
   }
   const platform::LaunchOptions& launch = parsed.options;
+  // Without its content the game could only show a black screen.
+  const platform::Paths paths = platform::Paths::Resolve(launch.dataDir, launch.contentDir);
+  if (auto missing = foundation::MissingContent(paths.streamingAssets)) {
+    std::fprintf(stderr, "dollhouse: %s\n", missing->c_str());
+    return 2;
+  }
 
   platform::EngineOptions options;
   options.headless = launch.headless;
   // Headless runs go as fast as they can on the manual clock.
   options.clock = launch.headless ? platform::Clock::Mode::Manual : platform::Clock::Mode::Real;
   if (launch.screen) options.screenSize = *launch.screen;
-  options.dataDir = launch.dataDir;
-  options.contentDir = launch.contentDir;
+  options.dataDir = paths.persistentData;
+  options.contentDir = paths.streamingAssets;
   options.lang = launch.lang;
   options.region = launch.region;
   platform::Engine engine(options);
 
-  platform::analytics::DesktopAnalyticsSdk analytics(engine);
+  services::DesktopServices studio(engine);
   foundation::GameFeatures features;
   features.registerFeatures = RegisterFeatures;
-  features.startServices = [&analytics] { services::SDKManager::Instance().Init(analytics); };
+  features.startServices = [&studio] { studio.Start(); };
   foundation::Game game(engine, std::move(features));
   services::AdsManager::CreateWithHouseNetwork(engine);
+  studio.CreateSceneObjects();
   room::SetPhotoCapture([&engine] {
     platform::Renderer* renderer = engine.renderer();
     return renderer ? renderer->Capture(engine.scene()) : platform::Pixels{};

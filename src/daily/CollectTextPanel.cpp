@@ -2,6 +2,7 @@
 
 #include "daily/CollectItem.h"
 #include "daily/WordCollection.h"
+#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/loading/Assets.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
@@ -52,6 +53,7 @@ void CollectTextPanel::Inited() {
   if (platform::Node* cn = FindNode("BG/titlecn")) cn->SetActive(chinese);
   if (platform::Node* en = FindNode("BG/titleen")) en->SetActive(!chinese);
   ShowLetters();
+  foundation::AnalyticsPort::UiOpen(kName);
 }
 
 void CollectTextPanel::BuildRows() {

@@ -3,7 +3,6 @@
 #include <random>
 #include <unordered_set>
 
-#include "foundation/core/FormatError.h"
 #include "foundation/dicedata/DiceGameData.h"
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
@@ -28,13 +27,13 @@ void DiceData::SetDiceRandomDress(int addValue) {
 
 std::optional<int> DiceData::RandomDress() {
   std::unordered_set<int> won;
-  try {
-    for (int id : GetDiceRandomDress()) won.insert(id);
-  } catch (const foundation::FormatError& e) {
+  auto stored = foundation::PrefsData::Instance().ReadIntList(foundation::ConstClass::DiceRandomDress);
+  if (!stored) {
     // Drawing against an unreadable list could hand out an item twice.
-    platform::Log::Error(std::string("Lucky box: stored DiceRandomDress is damaged: ") + e.what());
+    platform::Log::Error("Lucky box: stored DiceRandomDress is damaged; no draw");
     return std::nullopt;
   }
+  won.insert(stored->begin(), stored->end());
   int slots = 0;
   for (const auto& [id, record] : RandomDressTable) {
     if (won.contains(id)) continue;

@@ -12,6 +12,7 @@
 #include "dressup/DressRole.h"
 #include "dressup/DressVerticalItem.h"
 #include "dressup/OwnedItems.h"
+#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/ILoader.h"
@@ -19,6 +20,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/save/LocalDataManager.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
@@ -85,9 +87,9 @@ void DressPanel::Inited() {
   });
   OnTap(FindNode("UI/DeleteTip/bg/No"), hideDelete);
   OnTap(FindNode("UI/DeleteTip/bg/Close"), hideDelete);
-  OnTap(FindNode("UI/BookButton"), [] { PanelController::Instance().Open("BookPanel"); });
-  OnTap(FindNode("UI/gameBtn"), [] { PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); });
-  OnTap(FindNode("UI/makeupBtn"), [] { PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); });
+  OnTap(FindNode("UI/BookButton"), [] { foundation::AnalyticsPort::UiOpen("BookPanel_dress"); PanelController::Instance().Open("BookPanel"); });
+  OnTap(FindNode("UI/gameBtn"), [] { foundation::AnalyticsPort::UiOpen("moregame_dress"); PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); });
+  OnTap(FindNode("UI/makeupBtn"), [] { foundation::AnalyticsPort::UiOpen("makeup_dress"); PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); });
   OnTap(FindNode("UI/Save"), [this] { SaveTip(); });
   OnTap(FindNode("UI/Return"), [this] { SaveTip(); });
   OnTap(FindNode("UI/ToDice"), [this] { SaveTipToDice(); });
@@ -184,8 +186,10 @@ void DressPanel::ShowFirstWindows() {
     common.isFirstOpenDress = false;
     if (foundation::Helper::IsNewDay(true, "Signin"))
       PanelController::Instance().Open("SigninPanel");
-    else
+    else {
+      foundation::AnalyticsPort::UiOpen("BookPanel_dress");
       PanelController::Instance().Open("BookPanel");
+    }
   }
   if (!foundation::Helper::IsNewDay(true, "Signin")) PanelController::Instance().Open("BookPanel");
 }
@@ -250,8 +254,7 @@ void DressPanel::RemoveSaveListener() {
 void DressPanel::Leave(const char* next) {
   // Close first: the next screen must not see this one's answers pending.
   RemoveSaveListener();
-  Close();
-  PanelController::Instance().Open(next);
+  PanelController::Instance().SwitchTo(kName, next);
 }
 
 void DressPanel::Save(bool ToRoom) {
@@ -259,7 +262,8 @@ void DressPanel::Save(bool ToRoom) {
   if (isAdd) {
     isAdd = false;
     auto& game = common.GameData();
-    game.SetBodySaveSum(game.BodySaveSum() + 1);
+    // After a store reset the count may lag the files: never reuse a number.
+    game.SetBodySaveSum(std::max(game.BodySaveSum(), foundation::LocalDataManager::Instance().HighestDollNumber()) + 1);
     common.currentSaveID = game.BodySaveSum();
     auto& prefs = foundation::PrefsData::Instance();
     if (prefs.HasKey("TaskNO1"))

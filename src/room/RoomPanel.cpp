@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/AssetsPath.h"
@@ -162,7 +163,7 @@ void RoomPanel::WireButtons() {
   OnTap(FindNode("UI/Screen"), [this] { photo_->OpenScreen(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/SigninButton"), open("SigninPanel"));
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/TaskButton"), open("TaskPanel"));
-  OnTap(FindNode("UI/SortButton/BookButton"), open("BookPanel"));
+  OnTap(FindNode("UI/SortButton/BookButton"), [] { foundation::AnalyticsPort::UiOpen("BookPanel"); PanelController::Instance().Open("BookPanel"); });
   OnTap(FindNode("UI/RightSortButton/WishButton"), open("WishPanel"));
   OnTap(FindNode("UI/RightSortButton/PrincessButton"), open("TestPrincessPanel"));
   OnTap(FindNode("UI/RightSortButton/CollectButton"), open("CollectTextPanel"));
@@ -173,10 +174,7 @@ void RoomPanel::WireButtons() {
   OnTap(FindNode("BG"), [this] { ClickBG(); });
   OnTap(FindNode("UI/SortButton/gameBtn"), [this] { OpenH5GamePanel(); });
   OnTap(FindNode("UI/RightSortButton/makeupBtn"), [this] { OpenMakerUpPanel(); });
-  OnTap(FindNode("UI/RightSortButton/ToDice"), [&panels] {
-    panels.Close(kName);
-    panels.Open("DicePanel");
-  });
+  OnTap(FindNode("UI/RightSortButton/ToDice"), [&panels] { panels.SwitchTo(kName, "DicePanel"); });
 
   auto show = [](platform::CanvasGroup* group, bool on) {
     if (group) foundation::Helper::SetActive(*group, on);
@@ -291,14 +289,17 @@ void RoomPanel::BuildSavedDolls(const std::vector<int>& ids) {
   if (!CreateBodyGridTransform_) return;
   for (int id : ids) {
     auto doll = CreateRoleByData(id);
-    if (!doll) continue;
-    if (doll->SaveNameID != id) {
+    const bool readable = doll.has_value();
+    if (!doll) {
+      doll.emplace();
+      doll->SaveNameID = id;
+    } else if (doll->SaveNameID != id) {
       platform::Log::Warn("BodySave_" + std::to_string(id) + ".data holds doll " + std::to_string(doll->SaveNameID));
       doll->SaveNameID = id;
     }
     platform::Node* cell = foundation::InstantiateTemplate(foundation::AssetsPath::RoomGridBodyItem, *CreateBodyGridTransform_);
     if (!cell) return;
-    bodyItems_.push_back(std::make_unique<RoomGridBodyItem>(*cell, std::move(*doll)));
+    bodyItems_.push_back(std::make_unique<RoomGridBodyItem>(*cell, std::move(*doll), readable));
   }
 }
 
@@ -491,9 +492,9 @@ platform::Routine RoomPanel::CopyPrincessData() {
   }
 }
 
-void RoomPanel::OpenH5GamePanel() { PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); }
+void RoomPanel::OpenH5GamePanel() { foundation::AnalyticsPort::UiOpen("moregame_room"); PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); }
 
-void RoomPanel::OpenMakerUpPanel() { PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); }
+void RoomPanel::OpenMakerUpPanel() { foundation::AnalyticsPort::UiOpen("makeup_room"); PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); }
 
 void RoomPanel::AskDeleteRole(RoomGridBodyItem& cell) {
   if (!DeleteRoleCanvas_) return;

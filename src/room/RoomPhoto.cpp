@@ -1,5 +1,6 @@
 #include "room/RoomPhoto.h"
 
+#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
@@ -49,6 +50,7 @@ void RoomPhoto::ScreenInit() {
 }
 
 void RoomPhoto::OpenScreen() {
+  foundation::AnalyticsPort::UiOpen("pictures");
   // A selected item's frame and handles would be in the photo.
   panel_.ClickBG();
   if (!panel_.flexState) panel_.Flex();

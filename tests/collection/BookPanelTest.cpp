@@ -194,7 +194,7 @@ TEST_F(BookPanelTest, ADamagedAdvertListStillOpensTheBook) {
   Start();
   OpenBook();
   ASSERT_NE(BookOpen(), nullptr);
-  EXPECT_TRUE(Logged("Book: cannot read the stored progress"));
+  EXPECT_TRUE(Logged("Stored \"ShopADSSuit\" holds \"104,x\""));
   EXPECT_FALSE(InOwnedList(104));
   EXPECT_EQ(store().GetString("ShopADSSuit"), "104,x") << "nothing is written back";
 }

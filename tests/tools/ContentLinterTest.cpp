@@ -73,6 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "tables/tasklist.json:2: 'taskLangid': text 10098 is missing from language table 'language_en'"}},
         BrokenCase{"missing-text",
                    {"tables/draw.json:3: 'desc': text 10007 is missing from language table 'language_cn'"}},
+        // Eight segments, keys 0 … 7, the rare one at 7, weights ≥ 0 adding up to something.
+        BrokenCase{"bad-wheel",
+                   {"tables/draw.json:2: segment 0: weight -2 is below 0",
+                    "tables/draw.json:8: segment 7: the rare segment (type 3) must be at key 7",
+                    "tables/draw.json:9: segment 9: the wheel's keys are 0..7",
+                    "tables/draw.json:9: the wheel has no segment 5",
+                    "tables/draw.json:9: the wheel's weights add up to nothing"}},
         BrokenCase{"layout-references",
                    {"layouts/TaskPanel.json:27: LanguageText: text 10099 is missing from language table 'language_en'",
                     "layouts/TaskPanel.json:27: LanguageText: text 10099 is missing from language table 'language_cn'",

@@ -6,6 +6,7 @@ namespace {
 constexpr long long kBody = 1, kFrontHair = 2, kBackHair = 3;  // BigEquipType
 constexpr long long kRoomBody = 1, kRoomBg = 2;                // RoomMoveType
 constexpr long long kSuit = 0, kRoom = 2;                      // SuitType
+constexpr long long kWheelSegments = 8, kWheelRareKey = 7, kRareSegment = 3;  // "draw", TurnType Rare
 constexpr long long kMaxFrames = 1000;  // far beyond any animation; stops a typo flooding the report
 
 std::string Id(long long id) { return std::to_string(id); }
@@ -208,11 +209,27 @@ void ReferenceCheck::LanguageFields() {
   }
 }
 
+// The wheel has eight segments, keys 0 … 7, the rare suit at key 7, and
+// draws by weight: a missing key or an empty sum leaves a spin with no segment.
 void ReferenceCheck::Wheel() {
   const LoadedTable* wheel = tables_.Find("draw");
   if (!wheel) return;
-  for (const TableRecord& r : wheel->records)
-    Sprite(wheel->file, r.line, "segment " + Id(IntField(r.value, "ID")) + " pic", "dicecommon", TextField(r.value, "pic"));
+  long long sum = 0;
+  for (const TableRecord& r : wheel->records) {
+    const long long id = IntField(r.value, "ID");
+    const std::string what = "segment " + Id(id);
+    Sprite(wheel->file, r.line, what + " pic", "dicecommon", TextField(r.value, "pic"));
+    if (id < 0 || id >= kWheelSegments) out_.Add(wheel->file, r.line, what + ": the wheel's keys are 0.." + Id(kWheelSegments - 1));
+    const long long weight = IntField(r.value, "weight");
+    if (weight < 0) out_.Add(wheel->file, r.line, what + ": weight " + Id(weight) + " is below 0");
+    if (id >= 0 && id < kWheelSegments && weight > 0) sum += weight;
+    if (id == kWheelRareKey && IntField(r.value, "type") != kRareSegment)
+      out_.Add(wheel->file, r.line, what + ": the rare segment (type " + Id(kRareSegment) + ") must be at key " + Id(kWheelRareKey));
+  }
+  const int last = wheel->records.empty() ? 1 : wheel->records.back().line;
+  for (long long key = 0; key < kWheelSegments; ++key)
+    if (!wheel->byId.count(key)) out_.Add(wheel->file, last, "the wheel has no segment " + Id(key));
+  if (sum <= 0) out_.Add(wheel->file, last, "the wheel's weights add up to nothing");
 }
 
 void ReferenceCheck::Globals() {

@@ -14,6 +14,7 @@
 #include "foundation/startup/GameLanuch.h"
 #include "foundation/startup/MainScene.h"
 #include "foundation/store/PrefsData.h"
+#include "foundation/store/StoreAlert.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
 #include "platform/Engine.h"
@@ -42,6 +43,7 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   ResetSingletons();
   PrefsData::Instance().Bind(engine.store());
   LocalDataManager::Instance().SetRoot(engine.paths().persistentData);
+  LocalDataManager::Instance().RemoveStaleTemporaryFiles();
   const std::string& content = engine.paths().streamingAssets;
   platform::RegisterBuiltinComponents(registry_);
   RegisterGameComponents(registry_);
@@ -54,6 +56,7 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   platform::Node* common = scene.Find("CommonObject");
   if (!common) common = scene.root().AddChild("CommonObject");
   common->Add<CommonObject>(&engine.music(), content + kMusic);
+  common->Add<StoreAlert>();
   scene.root().Add<GameLanuch>(content, registry_, engine.locale().language)
       .SetPlatformServices(std::move(features.startServices));
 }

@@ -1,5 +1,6 @@
 #include "foundation/save/LocalDataManager.h"
 
+#include <charconv>
 #include <filesystem>
 #include <system_error>
 #include <type_traits>
@@ -71,7 +72,7 @@ std::optional<T> LocalDataManager::ReadData(std::string_view pathName) {
   }
   std::error_code ec;
   if (!std::filesystem::exists(*path, ec)) return std::nullopt;
-  auto bytes = platform::ReadWholeFile(*path);
+  auto bytes = platform::ReadWholeFile(*path, platform::Links::Refuse);
   if (!bytes) {
     platform::Log::Warn("Read:could not read " + *path);
     return std::nullopt;
@@ -84,6 +85,29 @@ std::optional<T> LocalDataManager::ReadData(std::string_view pathName) {
   }
   if (!data) platform::Log::Warn("Read:" + *path + " is damaged: " + error);
   return data;
+}
+
+void LocalDataManager::RemoveStaleTemporaryFiles() const {
+  if (root_.empty()) return;
+  platform::RemoveStaleTemporaryFiles(root_);
+  platform::RemoveStaleTemporaryFiles(root_ + "/BodyDir");
+}
+
+int LocalDataManager::HighestDollNumber() const {
+  int highest = 0;
+  if (root_.empty()) return highest;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(root_ + "/BodyDir", error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    constexpr std::string_view kPrefix = "BodySave_", kSuffix = ".data";
+    if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) || !name.ends_with(kSuffix))
+      continue;
+    const std::string_view digits = std::string_view(name).substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+    int n = 0;
+    auto [at, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (failed == std::errc() && at == digits.data() + digits.size() && n > highest) highest = n;
+  }
+  return highest;
 }
 
 template bool LocalDataManager::SaveData<LocalRoleData>(const LocalRoleData&, std::string_view);

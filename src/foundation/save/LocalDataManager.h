@@ -35,6 +35,12 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
   template <class T>
   std::optional<T> ReadData(std::string_view pathName);
 
+  // Removes the temporaries of interrupted saves; called at start.
+  void RemoveStaleTemporaryFiles() const;
+  // The highest n of the "BodyDir/BodySave_<n>.data" files present, or 0,
+  // so a new doll's number never names a file that is there.
+  int HighestDollNumber() const;
+
  private:
   // The full path, or nullopt (with `error` set) for a path that is refused.
   std::optional<std::string> Resolve(std::string_view relative, std::string& error) const;
