@@ -33,7 +33,6 @@ void CollectTextPanel::OnInit() {
   PanelPath = kName;
   cacheType = foundation::CacheType::RealTime;
   panelOrder = foundation::PanelOrder::CanvasWindows;
-  _instance = this;
 }
 
 void CollectTextPanel::Inited() {
@@ -143,15 +142,6 @@ void CollectTextPanel::RewardSuit() {
     PanelController::Instance().Open("BookRewardSuitPanel", {suit});
   }
   ShowLetters();
-}
-
-void CollectTextPanel::Destroy(foundation::PanelBase* panel, const std::string& name) {
-  if (panel == this && _instance == this) _instance = nullptr;
-  PopupPanel::Destroy(panel, name);
-}
-
-void CollectTextPanel::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
 }
 
 }  // namespace daily

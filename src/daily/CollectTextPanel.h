@@ -21,15 +21,11 @@ class CollectTextPanel : public PopupPanel {
   // Toast when a goal is claimed with every letter already held.
   static constexpr int kMakeWordFirstText = 10995;
 
-  static inline CollectTextPanel* _instance = nullptr;
-
   CollectTextPanel();
   ~CollectTextPanel() override;
 
   void OnInit() override;
   void Inited() override;
-  void Destroy(foundation::PanelBase* panel, const std::string& name) override;
-  void OnDestroy() override;
 
   // Claims a row's goal: the letter is drawn and stored here, then shown.
   void Claim(CollectItem& item);
