@@ -7,6 +7,7 @@
 #include "collection/BookPanel.h"
 #include "collection/RegisterBookPanels.h"
 #include "collection/RegisterRewardPanels.h"
+#include "daily/RegisterDailyPanels.h"
 #include "dice/RegisterPanels.h"
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
@@ -47,6 +48,7 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
   collection::BookPanel::ShowInterstitialAd = [] {
     if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
   };
+  daily::RegisterDailyPanels();
   dice::RegisterPanels();
   collection::RegisterRewardPanels();
   wheelwish::RegisterRewardPanels();

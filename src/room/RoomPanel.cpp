@@ -15,6 +15,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/TaskProgress.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
@@ -140,7 +141,8 @@ void RoomPanel::Inited() {
 
   auto& game = CommonData::Instance().GameData();
   if (SigninButtonRed_) SigninButtonRed_->SetActive(foundation::Helper::IsNewDay(true, "Signin"));
-  TaskFlash(game.TaskUnclaimedSum());
+  // From the stored marks, so the badge is right before the task window was ever opened.
+  game.SetTaskUnclaimedSum(foundation::UnclaimedTaskBoxes());
   RoomData::Instance().Init();
   if (MusicDis_) MusicDis_->SetActive(!game.MusicSwitch());
 
@@ -167,6 +169,7 @@ void RoomPanel::WireButtons() {
   OnTap(FlexObj_, [this] { Flex(); });
   OnTap(FindNode("UI/Screen"), [this] { photo_->OpenScreen(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/SigninButton"), open("SigninPanel"));
+  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/TaskButton"), open("TaskPanel"));
   OnTap(FindNode("UI/SortButton/BookButton"), [] { foundation::AnalyticsPort::UiOpen("BookPanel"); PanelController::Instance().Open("BookPanel"); });
   OnTap(FindNode("UI/RightSortButton/WishButton"), open("WishPanel"));
   OnTap(FindNode("UI/RightSortButton/PrincessButton"), open("TestPrincessPanel"));
@@ -220,6 +223,7 @@ void RoomPanel::SetTexts() {
       {"UI/DeleteRoleTip/bg/Yes/Text", 10018},
       {"UI/ClearButton/Text", 10219},
       {"UI/SortButton/MorePanel/ButtonList/SigninButton/Text", 10124},
+      {"UI/SortButton/MorePanel/ButtonList/TaskButton/Text", 10146},
       {"UI/SortButton/BookButton/Text", 10012},
       {"UI/SortButton/MorePanel/ButtonList/Music/Text", 10168},
       {"UI/SortButton/MorePanel/ButtonList/openContactBtn/Text", 10218},

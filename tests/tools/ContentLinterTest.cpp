@@ -62,6 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "tables/global.json:18: global 'wishcostcoin': param1 \"1O0\" is not an integer",
                     "tables/global.json:15: global 'turntablereward': book suit 1 is the sign-in suit, which a reward "
                     "list cannot give (only advert suits are owned once granted)"}},
+        // Sign-in days and task boxes give "signin" rows, which repeat their
+        // item's category; the word gives book suits; one box per reward.
+        BrokenCase{"daily-rewards",
+                   {"tables/global.json:31: global 'task3': the task bar (layouts/TaskPanel.json BG/SliderBG/Slider) "
+                    "has only 2 boxes",
+                    "tables/global.json:23: global '2day': no record 30001 in table 'signin'",
+                    "tables/global.json:20: global 'collectiontask': no record 9 in table 'deploy_book'",
+                    "tables/signin.json:3: entry 20001: BigEquipTypeID differs from the item's category 2",
+                    "tables/tasklist.json:2: 'taskLangid': text 10098 is missing from language table 'language_en'"}},
         BrokenCase{"missing-text",
                    {"tables/draw.json:3: 'desc': text 10007 is missing from language table 'language_cn'"}},
         // Eight segments, keys 0 … 7, the rare one at 7, weights ≥ 0 adding up to something.
