@@ -6,6 +6,8 @@
 
 #include "collection/BookPanel.h"
 #include "collection/RegisterBookPanels.h"
+#include "daily/PrincessServices.h"
+#include "daily/RegisterGiftPanels.h"
 #include "dice/RegisterPanels.h"
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
@@ -46,6 +48,11 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
   dice::RegisterPanels();
   outreach::RegisterPanels();
   room::RegisterPanels();
+  room::RegisterComponents(registry);
+  daily::RegisterGiftPanels();
+  daily::PrincessServices::ShowInterstitialAd = [] {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
+  };
   wheelwish::RegisterWheelWishComponents(registry);
   wheelwish::RegisterWheelWishPanels();
   wheelwish::WheelWishServices::ShowRewardAd = [](std::function<void()> earned) {

@@ -6,6 +6,7 @@
 #include "pipeline/ContentTables.h"
 #include "pipeline/GlobalKeys.h"
 #include "pipeline/LayoutScan.h"
+#include "pipeline/PrincessCheck.h"
 #include "pipeline/ReferenceCheck.h"
 
 namespace pipeline {
@@ -63,6 +64,7 @@ Diagnostics ContentLinter::Lint(const std::filesystem::path& root) {
   const GlobalKeys globals = GlobalKeys::Check(tables, taskBoxes, out);
   ReferenceCheck references(sources, tables, globals, out);
   references.Run();
+  CheckPrincesses(sources, tables, references, out);
 
   for (const auto& [name, scan] : layouts) {
     const std::string file = sources.Display("layouts/" + name + ".json");
