@@ -4,6 +4,7 @@
 // temporary save folder; helpers open the room screen, tap its cells and
 // drive the pointer.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ class RoomWorld : public foundation::testing_support::GameWorld {
     // The game keeps its saves in its data folder; so do the dolls made here.
     saves = std::filesystem::path(data.path());
     foundation::LocalDataManager::Instance().SetRoot(saves.string());
-    content.Tables({
+    roomTables = {
         {"default_language", {R"({"ID":11,"stringID":"English","jsonName":"language_en"})"}},
         {"language_en", {R"({"ID":10208,"text":"doll limit"})", R"({"ID":10209,"text":"item limit"})",
                          R"({"ID":10035,"text":"photo saved"})", R"({"ID":10276,"text":"Photo"})"}},
@@ -64,7 +65,8 @@ class RoomWorld : public foundation::testing_support::GameWorld {
         {"deploy_dressup", {R"({"ID":20101,"BigEquipTypeID":1,"SmallEquipType":1,"layerIndex01":10})",
                             R"({"ID":20201,"BigEquipTypeID":2,"SmallEquipType":2,"layerIndex01":70})"}},
         {"total_color", {R"({"ID":1,"type":1,"colorLabel":"FFE8DA"})"}},
-    });
+    };
+    content.Tables(roomTables);
     for (const char* layout : {"RoomPanel", "RoomItem", "RoomChatItem", "RoomRole", "RoomRoleItem", "AddImage",
                                "RoomGridRole", "RoomGridBodyItem", "RoomGridItem", "RoomBodyVerticalItem",
                                "RoomVerticalItem", "RoomHorizontalItem"})
@@ -158,6 +160,8 @@ class RoomWorld : public foundation::testing_support::GameWorld {
   }
 
   std::filesystem::path saves;
+  // The tables written at set-up; a test may add rows and write them again.
+  std::map<std::string, std::vector<std::string>> roomTables;
 
  private:
 };
