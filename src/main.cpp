@@ -6,12 +6,14 @@
 
 #include "collection/BookPanel.h"
 #include "collection/RegisterBookPanels.h"
+#include "collection/RegisterRewardPanels.h"
 #include "daily/PrincessServices.h"
 #include "daily/RegisterGiftPanels.h"
 #include "dice/RegisterPanels.h"
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
 #include "foundation/analytics/AnalyticsPort.h"
+#include "foundation/app/DebugTools.h"
 #include "foundation/app/Game.h"
 #include "foundation/startup/ContentCheck.h"
 #include "outreach/RegisterPanels.h"
@@ -25,6 +27,7 @@
 #include "services/AdsManager.h"
 #include "services/AnalyticsController.h"
 #include "services/DesktopServices.h"
+#include "wheelwish/RegisterRewardPanels.h"
 #include "wheelwish/RegisterWheelWishPanels.h"
 #include "wheelwish/WheelWishServices.h"
 
@@ -46,6 +49,8 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
     if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
   };
   dice::RegisterPanels();
+  collection::RegisterRewardPanels();
+  wheelwish::RegisterRewardPanels();
   outreach::RegisterPanels();
   room::RegisterPanels();
   room::RegisterComponents(registry);
@@ -84,6 +89,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  foundation::ShowDebugTools(launch.debug);
+
   platform::EngineOptions options;
   options.headless = launch.headless;
   // Headless runs go as fast as they can on the manual clock.
@@ -105,6 +112,9 @@ int main(int argc, char** argv) {
   room::SetPhotoCapture([&engine] {
     platform::Renderer* renderer = engine.renderer();
     return renderer ? renderer->Capture(engine.scene()) : platform::Pixels{};
+  });
+  room::SetPhotoBannerSwitch([](bool hidden) {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->SetBannerHidden(hidden);
   });
 
   platform::PlayDriver driver(engine);

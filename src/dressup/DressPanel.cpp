@@ -42,9 +42,11 @@ void OnTap(platform::Node* node, std::function<void()> action) {
   if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr) button->AddClickListener(std::move(action));
 }
 
-// The doll template's box and the drawn figure inside it, in template units.
-constexpr float kDollFigureHeight = 1075;
-constexpr float kDollFigureDrop = 78;  // figure centre below the box centre
+// The doll template's box and the drawn figure inside it, in template units:
+// from the top of the head wear (bunny ears reach y 40 of the 1400 canvas)
+// down to the feet (y 1330), so a hat never slips under the banner.
+constexpr float kDollFigureHeight = 1290;
+constexpr float kDollFigureDrop = -15;  // figure centre below the box centre
 constexpr float kMaxDollScale = 0.75f;
 // Kept free at the top for the advert banner.
 constexpr float kTopReserve = 160;

@@ -22,4 +22,6 @@ void RegisterComponents(platform::ComponentRegistry& registry) {
 
 void SetPhotoCapture(std::function<platform::Pixels()> capture) { RoomPhoto::capture = std::move(capture); }
 
+void SetPhotoBannerSwitch(std::function<void(bool hidden)> hideBanner) { RoomPhoto::hideBanner = std::move(hideBanner); }
+
 }  // namespace room

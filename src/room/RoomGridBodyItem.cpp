@@ -58,9 +58,10 @@ void RoomGridBodyItem::AddRoomPlayer() {
     foundation::PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, kLimitText});
     return;
   }
-  if (RoomMoveItem* doll = panel->PlaceDoll(localRoleData_))
+  if (RoomMoveItem* doll = panel->PlaceDoll(localRoleData_)) {
     doll->SetOffset();
-  else
+    panel->FitNewDoll(*doll);
+  } else
     RoomData::ReturnRoomItem(localRoleData_.SaveNameID);
 }
 

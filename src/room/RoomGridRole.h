@@ -7,6 +7,15 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
+namespace foundation {
+struct DressJsonObject;
+struct LocalRoleData;
+}  // namespace foundation
+
+namespace platform {
+class Node;
+}
+
 namespace room {
 
 class RoomGridRole : public platform::Behaviour, public foundation::DollView {
@@ -14,6 +23,10 @@ class RoomGridRole : public platform::Behaviour, public foundation::DollView {
   platform::Color outColor;
 
   void CreateRole(const foundation::LocalRoleData& data) override;
+
+ protected:
+  // Each drawn layer, once its picture and overlays are set.
+  virtual void OnLayer(platform::Node& layer, const foundation::DressJsonObject& record) {}
 };
 
 }  // namespace room

@@ -33,6 +33,8 @@
 #include "room/RoomGridBodyItem.h"
 #include "room/RoomGridItem.h"
 #include "room/RoomHorizontalItem.h"
+#include "room/ItemScale.h"
+#include "room/RoomFreeArea.h"
 #include "room/RoomItemMgr.h"
 #include "room/RoomMoveItem.h"
 #include "room/RoomPhoto.h"
@@ -112,6 +114,8 @@ void RoomPanel::Inited() {
   SetBGID(kEmptyRoomBG);
 
   Content = FindNode("Content");
+  freeArea_ = std::make_unique<RoomFreeArea>(*panelTransform);
+  RoomItemMgr::Instance().freeArea = [this] { return freeArea_->Get(flexState); };
   VerticalParent_ = FindNode("UI/Scroll/Vertical");
   HorizontalParent_ = FindNode("UI/Scroll/Horizontal/Viewport/mask2d/Content");
   UI_ = Group("UI");
@@ -174,9 +178,7 @@ void RoomPanel::WireButtons() {
   OnTap(FindNode("UI/RightSortButton/makeupBtn"), [this] { OpenMakerUpPanel(); });
   OnTap(FindNode("UI/RightSortButton/ToDice"), [&panels] { panels.SwitchTo(kName, "DicePanel"); });
 
-  auto show = [](platform::CanvasGroup* group, bool on) {
-    if (group) foundation::Helper::SetActive(*group, on);
-  };
+  auto show = [this](platform::CanvasGroup* group, bool on) { ShowQuestion(group, on); };
   OnTap(FindNode("UI/ClearButton"), [this, show] { show(DeleteCanvas_, true); });
   OnTap(FindNode("UI/DeleteTip/bg/Yes"), [this, show] {
     DeleteAll();
@@ -411,6 +413,10 @@ void RoomPanel::RecountPlacements(const std::vector<int>& dollIds) {
     if (prefs.GetInt(RoomData::SumKey(id), 0) != count) prefs.SetInt(RoomData::SumKey(id), count);
 }
 
+void RoomPanel::FitNewDoll(RoomMoveItem& doll) {
+  if (freeArea_) freeArea_->FitNewDoll(doll, ItemScale::kDollScale, flexState);
+}
+
 void RoomPanel::DeleteAll() {
   if (!Content) return;
   for (std::size_t i = 0; i < Content->childCount(); ++i) {
@@ -506,7 +512,14 @@ void RoomPanel::AskDeleteRole(RoomGridBodyItem& cell) {
   if (!DeleteRoleCanvas_) return;
   deleteRole_ = &cell;
   deleteRoleCell_ = cell.transform().ref();
-  foundation::Helper::SetActive(*DeleteRoleCanvas_, true);
+  ShowQuestion(DeleteRoleCanvas_, true);
+}
+
+void RoomPanel::ShowQuestion(platform::CanvasGroup* question, bool shown) {
+  if (question) foundation::Helper::SetActive(*question, shown);
+  auto open = [](const platform::CanvasGroup* group) { return group && group->blocksRaycasts; };
+  if (auto* flex = FlexObj_ ? FlexObj_->Get<platform::ui::Button>() : nullptr)
+    flex->interactable = !open(DeleteCanvas_) && !open(DeleteRoleCanvas_);
 }
 
 void RoomPanel::OnShow(const foundation::PanelArgs&) {}

@@ -31,6 +31,7 @@ namespace room {
 class RoomGifts;
 class RoomGridBodyItem;
 class RoomMoveItem;
+class RoomFreeArea;
 class RoomPhoto;
 
 class RoomPanel : public foundation::PanelBase {
@@ -70,6 +71,9 @@ class RoomPanel : public foundation::PanelBase {
   std::optional<foundation::LocalRoleData> CreateRoleByData(int id);
   // A placed copy of the doll under Content (no offset, no count).
   RoomMoveItem* PlaceDoll(const foundation::LocalRoleData& data);
+  // Sizes and moves a doll the player just placed so she stands whole
+  // where no control covers her.
+  void FitNewDoll(RoomMoveItem& doll);
   void DeleteAll();
   void Flex();
   void More();
@@ -106,6 +110,9 @@ class RoomPanel : public foundation::PanelBase {
   platform::Routine CheckStateLoop();
   platform::Routine CopyPrincessData();
   platform::CanvasGroup* Group(const char* path);
+  // Shows or hides one of the room's questions; while one shows, the fold
+  // button (drawn above the controls) must not fold it away.
+  void ShowQuestion(platform::CanvasGroup* question, bool shown);
 
   int bGID_ = 0;
   platform::ui::Image* BgImage_ = nullptr;
@@ -128,6 +135,7 @@ class RoomPanel : public foundation::PanelBase {
   std::vector<std::unique_ptr<RoomGridBodyItem>> bodyItems_;
   std::unique_ptr<RoomPhoto> photo_;
   std::unique_ptr<RoomGifts> gifts_;
+  std::unique_ptr<RoomFreeArea> freeArea_;
   platform::tween::Sequence hint_;
   platform::RoutineHandle checkState_, princessCopy_;
   bool listening_ = false;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "foundation/core/FormatError.h"
 #include "foundation/helpers/TIO_TimeManager.h"
 #include "foundation/progress/GameData.h"
 #include "platform/core/Log.h"
@@ -37,14 +36,9 @@ void FreeSpinTimer::CatchUp(foundation::GameData& data, int secondsAway) {
   data.SetTurnFreeNum(s > kFullAfterSeconds ? kMaxFree : std::min(kMaxFree, free + s / kPeriodSeconds));
 }
 
-int FreeSpinTimer::SecondsAway(foundation::GameData& data) {
-  try {
-    return std::max(foundation::TIO_TimeManager::Instance().GetOfflineTimeToInt(foundation::TimeType::Second), 0);
-  } catch (const foundation::FormatError& error) {
-    platform::Log::Warn(std::string(error.what()) + "; it is reset to now");
-    data.SetLastTime(std::to_string(foundation::ToBinary(foundation::Now())));
-    return 0;
-  }
+int FreeSpinTimer::SecondsAway() {
+  // A damaged stamp reads as now (logged by the store), so it counts as no time away.
+  return std::max(foundation::TIO_TimeManager::Instance().GetOfflineTimeToInt(foundation::TimeType::Second), 0);
 }
 
 std::string FreeSpinTimer::MinutesSeconds(const foundation::DateTime& time) {

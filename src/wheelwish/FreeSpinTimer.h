@@ -30,8 +30,8 @@ class FreeSpinTimer {
   // and the whole periods become spins (all six after three hours).
   static void CatchUp(foundation::GameData& data, int secondsAway);
   // Seconds since the last-seen stamp; a clock set back counts as 0 and a
-  // damaged stamp is reset to now (logged) and counts as 0.
-  static int SecondsAway(foundation::GameData& data);
+  // damaged stamp reads as now (the store logs it) and counts as 0.
+  static int SecondsAway();
   // The time as "mm:ss".
   static std::string MinutesSeconds(const foundation::DateTime& time);
 

@@ -81,7 +81,7 @@ void TurnPanel::Inited() {
   OnRateNumChange(data.TurnSum());
   subTime_ = engine().routines().InvokeRepeating(
       *panelTransform, [this] { SubTime(); }, 0, 1);
-  FreeSpinTimer::CatchUp(data, FreeSpinTimer::SecondsAway(data));
+  FreeSpinTimer::CatchUp(data, FreeSpinTimer::SecondsAway());
   OnTimeChange(data.TurnTimer());
   foundation::AnalyticsPort::UiOpen("TurnPanel");
 }

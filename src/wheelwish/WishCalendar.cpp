@@ -3,7 +3,6 @@
 #include <chrono>
 #include <string>
 
-#include "foundation/core/FormatError.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/store/ConstClass.h"
@@ -31,12 +30,8 @@ int WishCalendar::DaysSinceWeekStart() {
 
 void WishCalendar::DailyReset(foundation::GameData& data) {
   using foundation::ConstClass;
-  bool newDay = true;
-  try {
-    newDay = foundation::Helper::IsNewDay(true, ConstClass::WishNum);
-  } catch (const foundation::FormatError& error) {
-    platform::Log::Warn(std::string(error.what()) + "; today counts as a new day");
-  }
+  // A damaged stamp reads as no stamp (logged by the store): a new day.
+  const bool newDay = foundation::Helper::IsNewDay(true, ConstClass::WishNum);
   if (!newDay) return;
   if (data.WishFreeDayNum() == 0) {
     if (data.WishFreeNum() <= 1) data.SetWishFreeNum(kTopUpTickets);

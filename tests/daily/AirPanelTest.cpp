@@ -101,7 +101,9 @@ TEST_F(AirPanelTest, GivesTheMissingSuitsInListedOrderThenGoes) {
     }
     EXPECT_EQ(given, c.given);
     EXPECT_EQ(SuitWindowsOpened(), int(c.given.size()));
-    if (c.given.empty()) EXPECT_EQ(ToastText(), "All yours");
+    if (c.given.empty()) {
+      EXPECT_EQ(ToastText(), "All yours");
+    }
     Frames(30);
     EXPECT_FALSE(Live(AirPanel::kName)) << "nothing left to give";
   }

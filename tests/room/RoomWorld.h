@@ -63,7 +63,10 @@ class RoomWorld : public foundation::testing_support::GameWorld {
                          R"({"ID":901,"isSuit":0,"group":{"suitId":[101]}})",
                          R"({"ID":101,"isSuit":0,"group":{"suitId":[13004]}})"}},
         {"deploy_dressup", {R"({"ID":20101,"BigEquipTypeID":1,"SmallEquipType":1,"layerIndex01":10})",
-                            R"({"ID":20201,"BigEquipTypeID":2,"SmallEquipType":2,"layerIndex01":70})"}},
+                            R"({"ID":20201,"BigEquipTypeID":2,"SmallEquipType":2,"layerIndex01":70})",
+                            // Blinking eyes: two frames 0.1 s each, one pass, then 1 s still.
+                            R"({"ID":20401,"BigEquipTypeID":4,"SmallEquipType":4,"layerIndex01":80,"aminType":1,)"
+                            R"("num_frames":2,"tim_frames":0.1,"tim_Delay":1,"loop_Sum":1})"}},
         {"total_color", {R"({"ID":1,"type":1,"colorLabel":"FFE8DA"})"}},
     };
     content.Tables(roomTables);
@@ -71,7 +74,8 @@ class RoomWorld : public foundation::testing_support::GameWorld {
                                "RoomGridRole", "RoomGridBodyItem", "RoomGridItem", "RoomBodyVerticalItem",
                                "RoomVerticalItem", "RoomHorizontalItem"})
       content.GameLayout(layout);
-    for (const char* picture : {"11001", "11002", "11024", "13001", "13002", "14001", "15001", "20101", "20201"})
+    for (const char* picture :
+         {"11001", "11002", "11024", "13001", "13002", "14001", "15001", "20101", "20201", "20401", "20401_1"})
       content.Picture(picture);
     content.Sheet("common", {"mask", "clickRing1", "clickRing2", "clickStar", "clickHeart", "star", "heart", "shine",
                              "close", "ads"});
@@ -86,6 +90,7 @@ class RoomWorld : public foundation::testing_support::GameWorld {
     RoomPhoto::capture = {};
     RoomPhoto::picturesFolder = {};
     RoomPhoto::share = {};
+    RoomPhoto::hideBanner = {};
   }
 
   void TearDown() override {
@@ -93,6 +98,7 @@ class RoomWorld : public foundation::testing_support::GameWorld {
     RoomPhoto::capture = {};
     RoomPhoto::picturesFolder = {};
     RoomPhoto::share = {};
+    RoomPhoto::hideBanner = {};
     RoomData::Reset();
     RoomItemMgr::Reset();
     foundation::LocalDataManager::Reset();

@@ -138,7 +138,7 @@ TEST_F(TurnPanelTest, DamagedStoredTimesAreResetAndTheScreenStillOpens) {
   Open(TurnPanel::kName);
   ASSERT_TRUE(Live(TurnPanel::kName));
   EXPECT_TRUE(Logged("TurnTimer holds \"half past\""));
-  EXPECT_TRUE(Logged("LastTime holds \"-x\""));
+  EXPECT_TRUE(Logged("Stored \"LastTime\" holds \"-x\""));
   EXPECT_EQ(Label("BG/BigReward/Text"), "X6");
   Spin();
   EXPECT_EQ(OpenedAs(kSuitReward).size(), 1u);

@@ -56,7 +56,7 @@ TEST_F(WheelClockTest, TimeAwayIsCaughtUpInWholeHalfHours) {
     Progress().SetTurnTimer(FreeSpinTimer::kStart);
     Progress().SetTurnFreeNum(c.before);
     SetAway(c.away);
-    FreeSpinTimer::CatchUp(Progress(), FreeSpinTimer::SecondsAway(Progress()));
+    FreeSpinTimer::CatchUp(Progress(), FreeSpinTimer::SecondsAway());
     EXPECT_EQ(Progress().TurnFreeNum(), c.after) << c.away << " s away";
     EXPECT_EQ(Progress().TurnTimer(), c.timer) << c.away << " s away";
   }
@@ -69,9 +69,9 @@ TEST_F(WheelClockTest, DamagedTimesAreResetAndLogged) {
   EXPECT_TRUE(Logged("TurnTimer holds \"soon\""));
 
   Progress().SetLastTime("yesterday");
-  EXPECT_EQ(FreeSpinTimer::SecondsAway(Progress()), 0);
-  EXPECT_TRUE(Logged("LastTime holds \"yesterday\""));
-  EXPECT_EQ(FreeSpinTimer::SecondsAway(Progress()), 0) << "the stamp is now a good one";
+  EXPECT_EQ(FreeSpinTimer::SecondsAway(), 0);
+  EXPECT_TRUE(Logged("Stored \"LastTime\" holds \"yesterday\""));
+  EXPECT_EQ(FreeSpinTimer::SecondsAway(), 0) << "the stamp is now a good one";
 }
 
 TEST_F(WheelClockTest, TheWeekCountsWholeDaysFromTheFirstOpening) {
@@ -117,7 +117,7 @@ TEST_F(WheelClockTest, TheDailyResetTopsTicketsUpToTwoAndGivesThreeAdvertWishes)
   prefs.SetString("WishNum", "broken");
   WishCalendar::DailyReset(Progress());
   EXPECT_EQ(Progress().WishAdsNum(), 3);
-  EXPECT_TRUE(Logged("today counts as a new day"));
+  EXPECT_TRUE(Logged("Stored \"WishNum\" holds \"broken\""));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "pipeline/ContentSources.h"
 #include "pipeline/ContentTables.h"
+#include "pipeline/DiceMapCheck.h"
 #include "pipeline/GlobalKeys.h"
 #include "pipeline/LayoutScan.h"
 #include "pipeline/PrincessCheck.h"
@@ -65,6 +66,10 @@ Diagnostics ContentLinter::Lint(const std::filesystem::path& root) {
   ReferenceCheck references(sources, tables, globals, out);
   references.Run();
   CheckPrincesses(sources, tables, references, out);
+  {
+    auto board = layouts.find(kDiceLayout);
+    CheckDiceMap(tables, board == layouts.end() ? std::nullopt : board->second.ChildCount(kDiceGrid), out);
+  }
 
   for (const auto& [name, scan] : layouts) {
     const std::string file = sources.Display("layouts/" + name + ".json");

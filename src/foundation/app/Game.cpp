@@ -1,4 +1,5 @@
 #include "foundation/app/Game.h"
+#include "foundation/panels/BackKey.h"
 
 #include "foundation/app/GameComponents.h"
 #include "foundation/dicedata/DiceGameData.h"
@@ -6,6 +7,7 @@
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/LoadingPanel.h"
+#include "foundation/panels/OddsPanel.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/PanelRegistry.h"
 #include "foundation/panels/Toast.h"
@@ -49,6 +51,7 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   RegisterGameComponents(registry_);
   PanelRegistry::Register<Toast>();
   PanelRegistry::Register<LoadingPanel>();
+  PanelRegistry::Register<OddsPanel>();
   if (features.registerFeatures) features.registerFeatures(registry_);
 
   platform::Scene& scene = engine.scene();
@@ -59,9 +62,11 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   common->Add<StoreAlert>();
   scene.root().Add<GameLanuch>(content, registry_, engine.locale().language)
       .SetPlatformServices(std::move(features.startServices));
+  backListener_ = engine.input().AddBackListener(PressBack);
 }
 
 Game::~Game() {
+  engine_.input().RemoveBackListener(backListener_);
   // Templates refer to this game's registry, and behaviours to the services.
   engine_.scene().Clear();
   ResetSingletons();

@@ -5,7 +5,7 @@
 namespace platform {
 
 const char* const kLaunchUsage =
-    "usage: dollhouse [--headless] [--data-dir DIR] [--content-dir DIR] [--lang CODE] [--region XX]\n"
+    "usage: dollhouse [--headless] [--debug] [--data-dir DIR] [--content-dir DIR] [--lang CODE] [--region XX]\n"
     "                 [--screen WxH] [--script FILE] [--screenshot-dir DIR]\n";
 
 namespace {
@@ -29,6 +29,10 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     if (a == "--headless") {
       o.headless = true;
+      continue;
+    }
+    if (a == "--debug") {
+      o.debug = true;
       continue;
     }
     std::string* target = a == "--data-dir"         ? &o.dataDir

@@ -10,6 +10,8 @@ namespace platform {
 
 struct LaunchOptions {
   bool headless = false;
+  // Shows the developer tools (the title's debug panel button).
+  bool debug = false;
   std::string dataDir, contentDir, lang, region, script, screenshotDir;
   std::optional<Vec2> screen;
 };

@@ -128,6 +128,7 @@ int PlayDriver::Run(const ScriptParseResult& script, const std::string& screensh
         if (!ok) why = c.argument + " is present";
         break;
       }
+      case K::Back: engine_.input().Back(); break;
       case K::Quit: engine_.RequestQuit(); break;
     }
     if (!ok) {

@@ -11,7 +11,7 @@
 namespace platform {
 
 struct ScriptCommand {
-  enum class Kind { Tap, TapIf, Drag, Type, Wait, Frames, Screenshot, Expect, ExpectMissing, Quit };
+  enum class Kind { Tap, TapIf, Drag, Type, Wait, Frames, Screenshot, Expect, ExpectMissing, Back, Quit };
   Kind kind;
   std::string argument;  // path, text or file
   float x = 0, y = 0;    // drag distance, or the seconds of a wait in x
