@@ -71,7 +71,8 @@ void AirPanel::Fall(float delay) {
   drop_ = tweens.NewSequence();
   if (delay > 0) drop_.AppendInterval(delay);
   drop_.AppendCallback([this] { falling_ = true; });
-  drop_.Append(tweens.LocalMoveY(*air, target->rect().localPosition().y, kFallSeconds).SetEase(platform::tween::Ease::Linear));
+  drop_.Append(
+      tweens.LocalMoveY(*air, target->rect().localPosition().y, kFallSeconds).SetEase(platform::tween::Ease::Linear));
   drop_.AppendCallback([this] { ResetAir(); });
 }
 
@@ -101,8 +102,9 @@ void AirPanel::OnClickAirButton() {
   info.adsText = "rwd_flybox";
   panels.Open(foundation::AssetsPath::BookRewardSuitPanel, {info});
   if (des)
-    des->SetText(Replace(Replace(foundation::LanguageManager::Instance().Text(kAdsText), "{0}", std::to_string(AdsseeNum)),
-                         "{1}", std::to_string(testAB)));
+    des->SetText(
+        Replace(Replace(foundation::LanguageManager::Instance().Text(kAdsText), "{0}", std::to_string(AdsseeNum)),
+                "{1}", std::to_string(testAB)));
   if (kachaPool.size() == 1) Close();
 }
 

@@ -24,7 +24,8 @@ std::optional<foundation::LocalRoleData> ReadPrincessDoll(const std::string& bas
     return std::nullopt;
   }
   std::string error;
-  auto doll = foundation::SaveRecordCodec::DecodeRole(std::span<const std::uint8_t>(bytes->data(), bytes->size()), error);
+  auto doll =
+      foundation::SaveRecordCodec::DecodeRole(std::span<const std::uint8_t>(bytes->data(), bytes->size()), error);
   if (!doll) platform::Log::Error("Princess doll " + shipped + ": " + error);
   return doll;
 }

@@ -61,12 +61,14 @@ void ResultPrincessPanel::CreateRole() {
   ran = oldRan = a;
   const foundation::PrincessJsonObject* row = princessTable.Find(ran);
   if (!row) {
-    platform::Log::Error("infanta: no princess " + std::to_string(ran) + " (ids must run 1.." + std::to_string(count) + ")");
+    platform::Log::Error("infanta: no princess " + std::to_string(ran) + " (ids must run 1.." + std::to_string(count) +
+                         ")");
     SetButtonEnabled(false);
     return;
   }
   // A princess whose doll cannot be read is drawn without layers.
-  localRoleData = ReadPrincessDoll(row->Princess, engine().paths().streamingAssets).value_or(foundation::LocalRoleData{});
+  localRoleData =
+      ReadPrincessDoll(row->Princess, engine().paths().streamingAssets).value_or(foundation::LocalRoleData{});
   SetText(FindNode("BG/title/Text"), foundation::LanguageManager::Instance().Text(row->namelang));
   if (!roleTarget) return;
   createPrincess = foundation::InstantiateTemplate(kRoleTemplate, *roleTarget);

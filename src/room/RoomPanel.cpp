@@ -518,8 +518,10 @@ void RoomPanel::AskDeleteRole(RoomGridBodyItem& cell) {
 void RoomPanel::ShowQuestion(platform::CanvasGroup* question, bool shown) {
   if (question) foundation::Helper::SetActive(*question, shown);
   auto open = [](const platform::CanvasGroup* group) { return group && group->blocksRaycasts; };
-  if (auto* flex = FlexObj_ ? FlexObj_->Get<platform::ui::Button>() : nullptr)
-    flex->interactable = !open(DeleteCanvas_) && !open(DeleteRoleCanvas_);
+  const bool asking = open(DeleteCanvas_) || open(DeleteRoleCanvas_);
+  if (auto* flex = FlexObj_ ? FlexObj_->Get<platform::ui::Button>() : nullptr) flex->interactable = !asking;
+  // The falling box would pass over the question's buttons.
+  gifts_->SetBoxShown(!asking);
 }
 
 void RoomPanel::OnShow(const foundation::PanelArgs&) {}

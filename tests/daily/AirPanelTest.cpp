@@ -84,7 +84,8 @@ TEST_F(AirPanelTest, GivesTheMissingSuitsInListedOrderThenGoes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
-    for (const auto& entry : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+      std::filesystem::remove_all(entry.path());
     SetUp();
     Boot();
     for (int suit : c.ownedBefore)

@@ -58,10 +58,12 @@ class GiftWorld : public foundation::testing_support::GameWorld {
       foundation::PanelRegistry::Register<SuitWindow>();
     };
     WriteTables();
-    for (const char* layout : {"AirPanel", "TestPrincessPanel", "ResultPrincessPanel", "PrincessRewarPanel", "PrincessRole"})
+    for (const char* layout :
+         {"AirPanel", "TestPrincessPanel", "ResultPrincessPanel", "PrincessRewarPanel", "PrincessRole"})
       content.GameLayout(layout);
     content.Template(kSuitWindow, foundation::testing_support::ProbeLayout(kSuitWindow));
-    content.Sheet("common", {"mask", "clickRing1", "clickRing2", "clickStar", "clickHeart", "star", "heart", "shine", "close"});
+    content.Sheet("common",
+                  {"mask", "clickRing1", "clickRing2", "clickStar", "clickHeart", "star", "heart", "shine", "close"});
     content.Sheet("giftui", {"airBox", "quizCard", "sparkle", "cardFrame"});
     content.Sheet("titleui", {"openButton"});
     content.Sheet("wheelui", {"titleRibbon"});
@@ -87,8 +89,7 @@ class GiftWorld : public foundation::testing_support::GameWorld {
          {R"({"ID":10016,"text":"Great!"})", R"({"ID":10066,"text":"Collect"})", R"({"ID":10071,"text":"All yours"})",
           R"({"ID":10253,"text":"Videos {0}/{1}"})", R"({"ID":10254,"text":"Which princess?"})",
           R"({"ID":10255,"text":"Start"})", R"({"ID":10257,"text":"Again"})", R"({"ID":10341,"text":"Rosy"})",
-          R"({"ID":10342,"text":"Snowflake"})", R"({"ID":10343,"text":"Coral"})",
-          R"({"ID":11060,"text":"Not kept"})"}},
+          R"({"ID":10342,"text":"Snowflake"})", R"({"ID":10343,"text":"Coral"})", R"({"ID":11060,"text":"Not kept"})"}},
         {"global",
          {R"({"ID":1,"stringID":"BGsmallID","param1":"12001"})", R"({"ID":2,"stringID":"BGbigId","param1":"12002"})",
           R"({"ID":3,"stringID":"skyfallgiftbox","param1":")" + giftSuits + R"("})"}},

@@ -57,7 +57,8 @@ TEST_F(PrincessQuizTest, TryingAgainNeverShowsTheSamePrincessTwiceInARow) {
     seen.insert(last);
     ASSERT_NE(Shown(), nullptr);
     EXPECT_EQ(Shown()->drawn.roleData, princesses[last - 1].layers);
-    EXPECT_EQ(TextOf(ResultPrincessPanel::kName, "BG/title/Text"), (std::vector<std::string>{"Rosy", "Snowflake", "Coral"}[last - 1]));
+    EXPECT_EQ(TextOf(ResultPrincessPanel::kName, "BG/title/Text"),
+              (std::vector<std::string>{"Rosy", "Snowflake", "Coral"}[last - 1]));
   }
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
 }

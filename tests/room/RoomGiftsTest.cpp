@@ -17,8 +17,8 @@ namespace room {
 namespace {
 
 inline constexpr char kBox[] = "AirPanel";
-using GiftBoxProbe = foundation::testing_support::ProbePanel<kBox, foundation::CacheType::RealTime,
-                                                             foundation::PanelOrder::Canvas>;
+using GiftBoxProbe =
+    foundation::testing_support::ProbePanel<kBox, foundation::CacheType::RealTime, foundation::PanelOrder::Canvas>;
 
 class RoomGiftsTest : public testing_support::RoomWorld {
  protected:
@@ -49,12 +49,17 @@ class RoomGiftsTest : public testing_support::RoomWorld {
   }
 };
 
-TEST_F(RoomGiftsTest, TheBoxComesWithTheRoomWhileASuitIsMissingAndStaysOutOfPhotos) {
+TEST_F(RoomGiftsTest, TheBoxComesWithTheRoomWhileASuitIsMissingAndStaysOutOfPhotosAndQuestions) {
   OpenRoom();
   ASSERT_TRUE(BoxLive());
   RoomPanel::_instance->photo().OpenScreen();
   EXPECT_FALSE(Box()->activeInHierarchy()) << "no box in the room's photos";
   RoomPanel::_instance->photo().CloseScreen();
+  EXPECT_TRUE(Box()->activeInHierarchy());
+  // Nor over a question's buttons.
+  Click("UI/ClearButton");
+  EXPECT_FALSE(Box()->activeInHierarchy());
+  Click("UI/DeleteTip/bg/No");
   EXPECT_TRUE(Box()->activeInHierarchy());
   CloseRoom();
   EXPECT_FALSE(BoxLive());

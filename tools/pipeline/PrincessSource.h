@@ -18,7 +18,7 @@ struct PrincessSource {
   int BodyColor = 0;
   std::string HairColor;  // RRGGBB
   std::vector<int> layers;
-  int layersLine = 1;     // where "layers" starts, for messages
+  int layersLine = 1;  // where "layers" starts, for messages
 
   // Problems go to `out` under `file`; nothing when the source is unusable.
   static std::optional<PrincessSource> Read(const std::string& text, const std::string& file, Diagnostics& out);
