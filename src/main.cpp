@@ -15,6 +15,7 @@
 #include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/app/DebugTools.h"
 #include "foundation/app/Game.h"
+#include "foundation/backup/BackupActions.h"
 #include "foundation/startup/ContentCheck.h"
 #include "outreach/RegisterPanels.h"
 #include "platform/Engine.h"
@@ -91,8 +92,9 @@ int main(int argc, char** argv) {
 
   foundation::ShowDebugTools(launch.debug);
 
+  const bool backupCommand = !launch.exportFile.empty() || !launch.importFile.empty();
   platform::EngineOptions options;
-  options.headless = launch.headless;
+  options.headless = launch.headless || backupCommand;
   // Headless runs go as fast as they can on the manual clock.
   options.clock = launch.headless ? platform::Clock::Mode::Manual : platform::Clock::Mode::Real;
   if (launch.screen) options.screenSize = *launch.screen;
@@ -101,6 +103,8 @@ int main(int argc, char** argv) {
   options.lang = launch.lang;
   options.region = launch.region;
   platform::Engine engine(options);
+  // A backup from the command line needs the data folder and the store only.
+  if (backupCommand) return foundation::BackupActions::RunCommand(engine, launch.exportFile, launch.importFile);
 
   services::DesktopServices studio(engine);
   foundation::GameFeatures features;

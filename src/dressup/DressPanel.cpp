@@ -10,6 +10,7 @@
 #include "dressup/DressItemMgr.h"
 #include "dressup/DressOpenType.h"
 #include "dressup/DressRole.h"
+#include "dressup/DressUndo.h"
 #include "dressup/DressVerticalItem.h"
 #include "dressup/OwnedItems.h"
 #include "foundation/analytics/AnalyticsPort.h"
@@ -106,6 +107,7 @@ void DressPanel::Inited() {
   RevealOwned();
   SetTexts();
   OnTap(FindNode("UI/Random"), [this] { RandomOutfit(); });
+  panelTransform->Add<DressUndo>().busy = [this] { return static_cast<bool>(random_); };
 }
 
 void DressPanel::BuildCatalogue() {
@@ -191,6 +193,9 @@ void DressPanel::OnShow(const foundation::PanelArgs& para) {
     if (DressItem* remove = DressData::Instance().Cell(path.DeleteID)) DressItemMgr::Instance().OnClickDressItem(remove);
   }
   const auto mode = DressOpenType(IntArg(para, 0));
+  // The doll shown now is where undo stops (the screen may have waited
+  // behind the loading panel with no doll on).
+  if (auto* undo = panelTransform ? panelTransform->Get<DressUndo>() : nullptr) undo->Restart();
   // A suit tried on from the book must not be hidden by the book again; the
   // windows wait for the next creation of the screen.
   if (!firstWindowsAsked_ && mode != DressOpenType::Suit) ShowFirstWindows();

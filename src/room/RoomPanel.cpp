@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "foundation/analytics/AnalyticsPort.h"
+#include "foundation/backup/BackupActions.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/AssetsPath.h"
@@ -39,6 +40,7 @@
 #include "room/RoomMoveItem.h"
 #include "room/RoomPhoto.h"
 #include "room/RoomRole.h"
+#include "room/RoomUndo.h"
 #include "room/RoomVerticalItem.h"
 
 namespace room {
@@ -157,6 +159,7 @@ void RoomPanel::Inited() {
   if (!game.Saved()) game.SetSaved(true);
   checkState_ = engine().routines().Start(*panelTransform, CheckStateLoop());
   princessCopy_ = engine().routines().Start(*panelTransform, CopyPrincessData());
+  panelTransform->Add<RoomUndo>(*this);
 }
 
 void RoomPanel::WireButtons() {
@@ -172,6 +175,11 @@ void RoomPanel::WireButtons() {
   OnTap(FindNode("UI/SortButton/MorePanel/MoreButton"), [this] { More(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/Music"), [this] { SetBGSwitch(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/openContactBtn"), open("ContactPanel"));
+  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/ExportButton"), [this] {
+    // The room on screen goes into the backup too.
+    Save();
+    foundation::BackupActions::ExportWithToast(engine());
+  });
   OnTap(FindNode("UI/SortButton/Turn"), open("TurnPanel"));
   OnTap(FindNode("BG"), [this] { ClickBG(); });
   OnTap(FindNode("UI/SortButton/gameBtn"), [this] { OpenH5GamePanel(); });
@@ -216,6 +224,7 @@ void RoomPanel::SetTexts() {
       {"UI/SortButton/BookButton/Text", 10012},
       {"UI/SortButton/MorePanel/ButtonList/Music/Text", 10168},
       {"UI/SortButton/MorePanel/ButtonList/openContactBtn/Text", 10218},
+      {"UI/SortButton/MorePanel/ButtonList/ExportButton/Text", kExportText},
       {"UI/RightSortButton/WishButton/Text", 10193},
       {"UI/SortButton/Turn/Text", 10229},
       {"UI/RightSortButton/PrincessButton/Text", 10263},
@@ -375,11 +384,11 @@ void RoomPanel::CreateRoomItem(const foundation::LocalRoomDataItem& item) {
   if (item.isTurn) placed->Turn();
 }
 
-bool RoomPanel::Save() {
-  if (!Content) return false;
+foundation::LocalRoomData RoomPanel::Snapshot() {
   foundation::LocalRoomData room;
   room.SaveNameID = 0;
   room.BGID = bGID_;
+  if (!Content) return room;
   for (std::size_t i = 0; i < Content->childCount(); ++i) {
     platform::Node* child = Content->child(i);
     auto* item = child->Get<RoomMoveItem>();
@@ -398,7 +407,12 @@ bool RoomPanel::Save() {
     record.isTurn = item->isTurn;
     room.localRoomDataItems.push_back(std::move(record));
   }
-  return foundation::LocalDataManager::Instance().SaveData(room, "RoomSave_");
+  return room;
+}
+
+bool RoomPanel::Save() {
+  if (!Content) return false;
+  return foundation::LocalDataManager::Instance().SaveData(Snapshot(), "RoomSave_");
 }
 
 void RoomPanel::RecountPlacements(const std::vector<int>& dollIds) {
@@ -407,7 +421,8 @@ void RoomPanel::RecountPlacements(const std::vector<int>& dollIds) {
   for (int id : dollIds) placed[id] = 0;
   if (Content)
     for (std::size_t i = 0; i < Content->childCount(); ++i)
-      if (auto* item = Content->child(i)->Get<RoomMoveItem>()) ++placed[item->SaveDataID];
+      if (auto* item = Content->child(i)->Get<RoomMoveItem>(); item && !item->node().destroyPending())
+        ++placed[item->SaveDataID];
   auto& prefs = foundation::PrefsData::Instance();
   for (const auto& [id, count] : placed)
     if (prefs.GetInt(RoomData::SumKey(id), 0) != count) prefs.SetInt(RoomData::SumKey(id), count);

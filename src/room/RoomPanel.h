@@ -45,6 +45,8 @@ class RoomPanel : public foundation::PanelBase {
   static constexpr int kSaveFailedText = 10904;
   static constexpr int kDeleteRoleText = 10905;
   static constexpr int kPrincessFiles = 5;
+  // Language id of the more-menu's export button.
+  static constexpr int kExportText = 10976;
 
   RoomPanel();
   ~RoomPanel() override;
@@ -63,6 +65,8 @@ class RoomPanel : public foundation::PanelBase {
   void OnDestroy() override;
   void OnFocus(bool hasFocus) override;
 
+  // The room as it stands: background and placed items, back to front.
+  foundation::LocalRoomData Snapshot();
   // Writes the room; false (logged) when the file could not be written.
   bool Save();
   void CreateRoom(const foundation::LocalRoomData& data);

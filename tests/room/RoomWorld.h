@@ -38,7 +38,8 @@ class RoomWorld : public foundation::testing_support::GameWorld {
     roomTables = {
         {"default_language", {R"({"ID":11,"stringID":"English","jsonName":"language_en"})"}},
         {"language_en", {R"({"ID":10208,"text":"doll limit"})", R"({"ID":10209,"text":"item limit"})",
-                         R"({"ID":10035,"text":"photo saved"})", R"({"ID":10276,"text":"Photo"})"}},
+                         R"({"ID":10035,"text":"photo saved"})", R"({"ID":10276,"text":"Photo"})",
+                         R"({"ID":10970,"text":"restored from a backup"})"}},
         {"global", {R"({"ID":1,"stringID":"BGsmallID","param1":"12001"})",
                     R"({"ID":2,"stringID":"BGbigId","param1":"12002"})",
                     R"({"ID":6,"stringID":"handSmall","param1":"16"})",
@@ -78,7 +79,7 @@ class RoomWorld : public foundation::testing_support::GameWorld {
          {"11001", "11002", "11024", "13001", "13002", "14001", "15001", "20101", "20201", "20401", "20401_1"})
       content.Picture(picture);
     content.Sheet("common", {"mask", "clickRing1", "clickRing2", "clickStar", "clickHeart", "star", "heart", "shine",
-                             "close", "ads"});
+                             "close", "ads", "undo", "redo"});
     content.Sheet("roomui", {"line", "btnTop", "btnDelete", "btnTurn", "btnScale", "red", "flex1", "flex2", "camera",
                              "share", "musicOff"});
     content.Sheet("dressui", {"button", "panel"});
