@@ -31,6 +31,7 @@
 #include "platform/ui/Text.h"
 #include "foundation/loading/Assets.h"
 #include "room/RoomData.h"
+#include "room/RoomGifts.h"
 #include "room/RoomGridBodyItem.h"
 #include "room/RoomGridItem.h"
 #include "room/RoomHorizontalItem.h"
@@ -77,7 +78,7 @@ std::optional<int> DollNumber(std::string_view name) {
 
 }  // namespace
 
-RoomPanel::RoomPanel() : photo_(std::make_unique<RoomPhoto>(*this)) {
+RoomPanel::RoomPanel() : photo_(std::make_unique<RoomPhoto>(*this)), gifts_(std::make_unique<RoomGifts>(*this)) {
   auto& common = CommonData::Instance();
   if (common.GlobalTable.Contains("DefaultBGID")) bGID_ = common.GlobalInt("DefaultBGID");
 }
@@ -314,6 +315,14 @@ void RoomPanel::BuildSavedDolls(const std::vector<int>& ids) {
   }
 }
 
+void RoomPanel::AddSavedDollCell(foundation::LocalRoleData doll, int siblingIndex) {
+  if (!CreateBodyGridTransform_) return;
+  platform::Node* cell = foundation::InstantiateTemplate(foundation::AssetsPath::RoomGridBodyItem, *CreateBodyGridTransform_);
+  if (!cell) return;
+  cell->SetSiblingIndex(siblingIndex);
+  bodyItems_.push_back(std::make_unique<RoomGridBodyItem>(*cell, std::move(doll)));
+}
+
 std::optional<foundation::LocalRoleData> RoomPanel::CreateRoleByData(int id) {
   return foundation::LocalDataManager::Instance().ReadData<foundation::LocalRoleData>("BodyDir/BodySave_" +
                                                                                       std::to_string(id) + ".data");
@@ -493,7 +502,7 @@ platform::Routine RoomPanel::CheckStateLoop() {
 platform::Routine RoomPanel::CopyPrincessData() {
   const std::string target = foundation::LocalDataManager::Instance().Root() + "/TestPrincessData";
   std::error_code error;
-  if (std::filesystem::exists(target, error)) co_return;
+  // Each file on its own: a copy cut short leaves the folder with some missing.
   std::filesystem::create_directories(target, error);
   if (error) {
     platform::Log::Error("Create " + target + ": " + error.message());
@@ -502,6 +511,7 @@ platform::Routine RoomPanel::CopyPrincessData() {
   const std::string source = engine().paths().streamingAssets + "/TestPrincessData";
   for (int i = 1; i <= kPrincessFiles; ++i) {
     const std::string name = "/Princess_" + std::to_string(i) + ".data";
+    if (std::filesystem::exists(target + name, error)) continue;
     auto bytes = platform::ReadWholeFile(source + name);
     if (!bytes) {
       platform::Log::Warn("No princess file " + source + name);
@@ -527,11 +537,15 @@ void RoomPanel::AskDeleteRole(RoomGridBodyItem& cell) {
 void RoomPanel::ShowQuestion(platform::CanvasGroup* question, bool shown) {
   if (question) foundation::Helper::SetActive(*question, shown);
   auto open = [](const platform::CanvasGroup* group) { return group && group->blocksRaycasts; };
-  if (auto* flex = FlexObj_ ? FlexObj_->Get<platform::ui::Button>() : nullptr)
-    flex->interactable = !open(DeleteCanvas_) && !open(DeleteRoleCanvas_);
+  const bool asking = open(DeleteCanvas_) || open(DeleteRoleCanvas_);
+  if (auto* flex = FlexObj_ ? FlexObj_->Get<platform::ui::Button>() : nullptr) flex->interactable = !asking;
+  // The falling box would pass over the question's buttons.
+  gifts_->SetBoxShown(!asking);
 }
 
 void RoomPanel::OnShow(const foundation::PanelArgs&) {}
+
+void RoomPanel::OnShowed() { gifts_->Open(); }
 
 void RoomPanel::OnFocus(bool hasFocus) {
   if (!hasFocus && !Save()) platform::Log::Error("The room could not be saved when the game lost focus");
@@ -539,6 +553,7 @@ void RoomPanel::OnFocus(bool hasFocus) {
 
 void RoomPanel::Destroy(foundation::PanelBase* panel, const std::string& name) {
   saved_ = true;
+  gifts_->Close();
   if (!Save()) Toast(kSaveFailedText);
   RoomData::Reset();
   RoomItemMgr::Reset();

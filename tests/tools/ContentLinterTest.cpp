@@ -85,6 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "layouts/TaskPanel.json:27: LanguageText: text 10099 is missing from language table 'language_cn'",
                     "layouts/TaskPanel.json:14: sprite 'thumb/dresscommon/frame': no sprite 'frame' in sheet "
                     "'dresscommon'"}},
+        // Every quiz row has its doll, and every doll is made of catalogue items.
+        BrokenCase{"bad-princess",
+                   {"princesses/rose.json:5: layer 99999 is not an item of \"deploy_dressup\"",
+                    "princesses/rose.json:3: BodyColor 1 is not a skin row (type 1) of \"total_color\"",
+                    "princesses/daisy.json:4: 'HairColor' must be six hex digits RRGGBB",
+                    "princesses/daisy.json:5: 'layers' must list her dress item ids, bottom first",
+                    "tables/infanta.json:2: princess 1: namelang 10006 differs from princesses/rose.json (10002)",
+                    "tables/infanta.json:3: princess 2: Princess '../lily' must be a plain file base name",
+                    "tables/infanta.json:4: princess 3: no doll source princesses/tulip.json"}},
         // Seven tiles against the good layout's eight slots.
         BrokenCase{"dice-map",
                    {"tables/sieve_map.json:2: 7 tiles but DicePanel BG/Grid has 8 slots",
