@@ -7,12 +7,16 @@
 #include "collection/BookPanel.h"
 #include "collection/RegisterBookPanels.h"
 #include "collection/RegisterRewardPanels.h"
+#include "daily/PrincessServices.h"
+#include "daily/RegisterDailyPanels.h"
+#include "daily/RegisterGiftPanels.h"
 #include "dice/RegisterPanels.h"
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
 #include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/app/DebugTools.h"
 #include "foundation/app/Game.h"
+#include "foundation/backup/BackupActions.h"
 #include "foundation/helpers/Tools.h"
 #include "foundation/startup/ContentCheck.h"
 #include "outreach/ContactPanel.h"
@@ -54,11 +58,17 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
   collection::BookPanel::ShowInterstitialAd = [] {
     if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
   };
+  daily::RegisterDailyPanels();
   dice::RegisterPanels();
   collection::RegisterRewardPanels();
   wheelwish::RegisterRewardPanels();
   outreach::RegisterPanels();
   room::RegisterPanels();
+  room::RegisterComponents(registry);
+  daily::RegisterGiftPanels();
+  daily::PrincessServices::ShowInterstitialAd = [] {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
+  };
   wheelwish::RegisterWheelWishComponents(registry);
   wheelwish::RegisterWheelWishPanels();
   wheelwish::WheelWishServices::ShowRewardAd = [](std::function<void()> earned) {
@@ -92,8 +102,9 @@ int main(int argc, char** argv) {
 
   foundation::ShowDebugTools(launch.debug);
 
+  const bool backupCommand = !launch.exportFile.empty() || !launch.importFile.empty();
   platform::EngineOptions options;
-  options.headless = launch.headless;
+  options.headless = launch.headless || backupCommand;
   // Headless runs go as fast as they can on the manual clock.
   options.clock = launch.headless ? platform::Clock::Mode::Manual : platform::Clock::Mode::Real;
   if (launch.screen) options.screenSize = *launch.screen;
@@ -102,6 +113,8 @@ int main(int argc, char** argv) {
   options.lang = launch.lang;
   options.region = launch.region;
   platform::Engine engine(options);
+  // A backup from the command line needs the data folder and the store only.
+  if (backupCommand) return foundation::BackupActions::RunCommand(engine, launch.exportFile, launch.importFile);
 
   // Every link out waits for a grown-up; a headless run only logs it.
   outreach::ParentalGate::InstallAsUrlOpener();

@@ -2391,6 +2391,16 @@ COMMON = {  # sheet "common": shared icons (sprite -> (w, h, content))
     "coinPile": (160, 140, coin(50, 96, 38) + coin(110, 96, 38) + coin(80, 52, 38)),
     "close": (96, 96, circle(48, 48, 42, "#FF8FB8", OL, 5) + line("M 32 32 L 64 64 M 64 32 L 32 64", "#FFFFFF", 10)),
     "check": (96, 96, circle(48, 48, 42, "#7DCB8B", OL, 5) + line("M 28 50 L 44 64 L 70 34", "#FFFFFF", 10)),
+    # A backup: a parcel with a heart, asked about before an import.
+    "backup": (160, 160, rect(22, 58, 116, 86, "#FFD27A", 14, OL, 5) + rect(14, 36, 132, 34, "#FFE9A8", 10, OL, 5)
+               + line("M 80 36 L 80 144", OL, 5) + heart(80, 100, 22, "#FF8FB8")),
+    # Undo and redo: a U-turn arrow (plum edge under a white stroke) on a round button.
+    "undo": (120, 120, circle(60, 60, 54, "#8CCBFF", OL, 5) + line("M 44 48 L 70 48 A 20 20 0 0 1 70 88 L 50 88", OL, 20)
+             + line("M 44 48 L 70 48 A 20 20 0 0 1 70 88 L 50 88", "#FFFFFF", 11)
+             + path("M 26 48 L 48 30 L 48 66 Z", "#FFFFFF", OL, 4)),
+    "redo": (120, 120, circle(60, 60, 54, "#8CCBFF", OL, 5) + line("M 76 48 L 50 48 A 20 20 0 0 0 50 88 L 70 88", OL, 20)
+             + line("M 76 48 L 50 48 A 20 20 0 0 0 50 88 L 70 88", "#FFFFFF", 11)
+             + path("M 94 48 L 72 30 L 72 66 Z", "#FFFFFF", OL, 4)),
     "star": (96, 96, star(48, 50, 44, "#FFC94A", OL, 5)),
     "heart": (96, 96, heart(48, 50, 38, "#FF6F9C", OL, 5)),
     "ads": (96, 72, rect(6, 6, 84, 60, "#FF9E80", 14, OL, 5) + path("M 38 20 L 62 36 L 38 52 Z", "#FFFFFF", None)),

@@ -10,9 +10,11 @@
 #include "dressup/DressItemMgr.h"
 #include "dressup/DressOpenType.h"
 #include "dressup/DressRole.h"
+#include "dressup/DressUndo.h"
 #include "dressup/DressVerticalItem.h"
 #include "dressup/OwnedItems.h"
 #include "foundation/analytics/AnalyticsPort.h"
+#include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/ILoader.h"
 #include "foundation/loading/LoaderManager.h"
@@ -106,6 +108,9 @@ void DressPanel::Inited() {
   RevealOwned();
   SetTexts();
   OnTap(FindNode("UI/Random"), [this] { RandomOutfit(); });
+  panelTransform->Add<DressUndo>().busy = [this] { return static_cast<bool>(random_); };
+  foundation::EventCenter::AddListener(foundation::EventType::RewardsChanged, this, &DressPanel::RevealWon);
+  listening_ = true;
 }
 
 void DressPanel::BuildCatalogue() {
@@ -145,6 +150,23 @@ void DressPanel::RevealOwned() {
     if (DressItem* cell = data.Cell(id)) cell->Lock(true);
   for (int id : owned.pooled)
     if (DressItem* cell = data.Cell(id)) data.AllUnlockItem[cell->category()].push_back(id);
+}
+
+void DressPanel::RevealWon() {
+  // Only reveals: the random-outfit pool took the starter suits at creation.
+  auto& data = DressData::Instance();
+  try {
+    for (int id : CollectOwnedItems().revealed)
+      if (DressItem* cell = data.Cell(id)) cell->Lock(true);
+  } catch (const std::exception& e) {
+    platform::Log::Error(std::string("DressPanel: cannot read the won items: ") + e.what());
+  }
+}
+
+void DressPanel::StopListening() {
+  if (!listening_) return;
+  foundation::EventCenter::RemoveListener(foundation::EventType::RewardsChanged, this, &DressPanel::RevealWon);
+  listening_ = false;
 }
 
 void DressPanel::SetTexts() {
@@ -191,6 +213,9 @@ void DressPanel::OnShow(const foundation::PanelArgs& para) {
     if (DressItem* remove = DressData::Instance().Cell(path.DeleteID)) DressItemMgr::Instance().OnClickDressItem(remove);
   }
   const auto mode = DressOpenType(IntArg(para, 0));
+  // The doll shown now is where undo stops (the screen may have waited
+  // behind the loading panel with no doll on).
+  if (auto* undo = panelTransform ? panelTransform->Get<DressUndo>() : nullptr) undo->Restart();
   // A suit tried on from the book must not be hidden by the book again; the
   // windows wait for the next creation of the screen.
   if (!firstWindowsAsked_ && mode != DressOpenType::Suit) ShowFirstWindows();
@@ -298,6 +323,7 @@ void DressPanel::OnClosed() {
 }
 
 void DressPanel::Destroy(foundation::PanelBase* panel, const std::string& name) {
+  if (panel == this) StopListening();
   random_.Stop();
   PanelController::Instance().Close("AirPanel");
   DeleteIcon = nullptr;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "foundation/analytics/AnalyticsPort.h"
+#include "foundation/backup/BackupActions.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/AssetsPath.h"
@@ -14,6 +15,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/TaskProgress.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/Text.h"
 #include "foundation/loading/Assets.h"
 #include "room/RoomData.h"
+#include "room/RoomGifts.h"
 #include "room/RoomGridBodyItem.h"
 #include "room/RoomGridItem.h"
 #include "room/RoomHorizontalItem.h"
@@ -38,6 +41,7 @@
 #include "room/RoomMoveItem.h"
 #include "room/RoomPhoto.h"
 #include "room/RoomRole.h"
+#include "room/RoomUndo.h"
 #include "room/RoomVerticalItem.h"
 
 namespace room {
@@ -74,7 +78,7 @@ std::optional<int> DollNumber(std::string_view name) {
 
 }  // namespace
 
-RoomPanel::RoomPanel() : photo_(std::make_unique<RoomPhoto>(*this)) {
+RoomPanel::RoomPanel() : photo_(std::make_unique<RoomPhoto>(*this)), gifts_(std::make_unique<RoomGifts>(*this)) {
   auto& common = CommonData::Instance();
   if (common.GlobalTable.Contains("DefaultBGID")) bGID_ = common.GlobalInt("DefaultBGID");
 }
@@ -138,7 +142,8 @@ void RoomPanel::Inited() {
 
   auto& game = CommonData::Instance().GameData();
   if (SigninButtonRed_) SigninButtonRed_->SetActive(foundation::Helper::IsNewDay(true, "Signin"));
-  TaskFlash(game.TaskUnclaimedSum());
+  // From the stored marks, so the badge is right before the task window was ever opened.
+  game.SetTaskUnclaimedSum(foundation::UnclaimedTaskBoxes());
   RoomData::Instance().Init();
   if (MusicDis_) MusicDis_->SetActive(!game.MusicSwitch());
 
@@ -156,6 +161,7 @@ void RoomPanel::Inited() {
   if (!game.Saved()) game.SetSaved(true);
   checkState_ = engine().routines().Start(*panelTransform, CheckStateLoop());
   princessCopy_ = engine().routines().Start(*panelTransform, CopyPrincessData());
+  panelTransform->Add<RoomUndo>(*this);
 }
 
 void RoomPanel::WireButtons() {
@@ -164,6 +170,7 @@ void RoomPanel::WireButtons() {
   OnTap(FlexObj_, [this] { Flex(); });
   OnTap(FindNode("UI/Screen"), [this] { photo_->OpenScreen(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/SigninButton"), open("SigninPanel"));
+  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/TaskButton"), open("TaskPanel"));
   OnTap(FindNode("UI/SortButton/BookButton"), [] { foundation::AnalyticsPort::UiOpen("BookPanel"); PanelController::Instance().Open("BookPanel"); });
   OnTap(FindNode("UI/RightSortButton/WishButton"), open("WishPanel"));
   OnTap(FindNode("UI/RightSortButton/PrincessButton"), open("TestPrincessPanel"));
@@ -171,6 +178,11 @@ void RoomPanel::WireButtons() {
   OnTap(FindNode("UI/SortButton/MorePanel/MoreButton"), [this] { More(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/Music"), [this] { SetBGSwitch(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/openContactBtn"), open("ContactPanel"));
+  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/ExportButton"), [this] {
+    // The room on screen goes into the backup too.
+    Save();
+    foundation::BackupActions::ExportWithToast(engine());
+  });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/moreGamesBtn"), open("MatrixPanel"));
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/rateBtn"), open("RatePanel"));
   OnTap(FindNode("UI/SortButton/Turn"), open("TurnPanel"));
@@ -214,9 +226,11 @@ void RoomPanel::SetTexts() {
       {"UI/DeleteRoleTip/bg/Yes/Text", 10018},
       {"UI/ClearButton/Text", 10219},
       {"UI/SortButton/MorePanel/ButtonList/SigninButton/Text", 10124},
+      {"UI/SortButton/MorePanel/ButtonList/TaskButton/Text", 10146},
       {"UI/SortButton/BookButton/Text", 10012},
       {"UI/SortButton/MorePanel/ButtonList/Music/Text", 10168},
       {"UI/SortButton/MorePanel/ButtonList/openContactBtn/Text", 10218},
+      {"UI/SortButton/MorePanel/ButtonList/ExportButton/Text", kExportText},
       {"UI/RightSortButton/WishButton/Text", 10193},
       {"UI/SortButton/Turn/Text", 10229},
       {"UI/RightSortButton/PrincessButton/Text", 10263},
@@ -303,6 +317,14 @@ void RoomPanel::BuildSavedDolls(const std::vector<int>& ids) {
   }
 }
 
+void RoomPanel::AddSavedDollCell(foundation::LocalRoleData doll, int siblingIndex) {
+  if (!CreateBodyGridTransform_) return;
+  platform::Node* cell = foundation::InstantiateTemplate(foundation::AssetsPath::RoomGridBodyItem, *CreateBodyGridTransform_);
+  if (!cell) return;
+  cell->SetSiblingIndex(siblingIndex);
+  bodyItems_.push_back(std::make_unique<RoomGridBodyItem>(*cell, std::move(doll)));
+}
+
 std::optional<foundation::LocalRoleData> RoomPanel::CreateRoleByData(int id) {
   return foundation::LocalDataManager::Instance().ReadData<foundation::LocalRoleData>("BodyDir/BodySave_" +
                                                                                       std::to_string(id) + ".data");
@@ -368,11 +390,11 @@ void RoomPanel::CreateRoomItem(const foundation::LocalRoomDataItem& item) {
   if (item.isTurn) placed->Turn();
 }
 
-bool RoomPanel::Save() {
-  if (!Content) return false;
+foundation::LocalRoomData RoomPanel::Snapshot() {
   foundation::LocalRoomData room;
   room.SaveNameID = 0;
   room.BGID = bGID_;
+  if (!Content) return room;
   for (std::size_t i = 0; i < Content->childCount(); ++i) {
     platform::Node* child = Content->child(i);
     auto* item = child->Get<RoomMoveItem>();
@@ -391,7 +413,12 @@ bool RoomPanel::Save() {
     record.isTurn = item->isTurn;
     room.localRoomDataItems.push_back(std::move(record));
   }
-  return foundation::LocalDataManager::Instance().SaveData(room, "RoomSave_");
+  return room;
+}
+
+bool RoomPanel::Save() {
+  if (!Content) return false;
+  return foundation::LocalDataManager::Instance().SaveData(Snapshot(), "RoomSave_");
 }
 
 void RoomPanel::RecountPlacements(const std::vector<int>& dollIds) {
@@ -400,7 +427,8 @@ void RoomPanel::RecountPlacements(const std::vector<int>& dollIds) {
   for (int id : dollIds) placed[id] = 0;
   if (Content)
     for (std::size_t i = 0; i < Content->childCount(); ++i)
-      if (auto* item = Content->child(i)->Get<RoomMoveItem>()) ++placed[item->SaveDataID];
+      if (auto* item = Content->child(i)->Get<RoomMoveItem>(); item && !item->node().destroyPending())
+        ++placed[item->SaveDataID];
   auto& prefs = foundation::PrefsData::Instance();
   for (const auto& [id, count] : placed)
     if (prefs.GetInt(RoomData::SumKey(id), 0) != count) prefs.SetInt(RoomData::SumKey(id), count);
@@ -476,7 +504,7 @@ platform::Routine RoomPanel::CheckStateLoop() {
 platform::Routine RoomPanel::CopyPrincessData() {
   const std::string target = foundation::LocalDataManager::Instance().Root() + "/TestPrincessData";
   std::error_code error;
-  if (std::filesystem::exists(target, error)) co_return;
+  // Each file on its own: a copy cut short leaves the folder with some missing.
   std::filesystem::create_directories(target, error);
   if (error) {
     platform::Log::Error("Create " + target + ": " + error.message());
@@ -485,6 +513,7 @@ platform::Routine RoomPanel::CopyPrincessData() {
   const std::string source = engine().paths().streamingAssets + "/TestPrincessData";
   for (int i = 1; i <= kPrincessFiles; ++i) {
     const std::string name = "/Princess_" + std::to_string(i) + ".data";
+    if (std::filesystem::exists(target + name, error)) continue;
     auto bytes = platform::ReadWholeFile(source + name);
     if (!bytes) {
       platform::Log::Warn("No princess file " + source + name);
@@ -510,11 +539,15 @@ void RoomPanel::AskDeleteRole(RoomGridBodyItem& cell) {
 void RoomPanel::ShowQuestion(platform::CanvasGroup* question, bool shown) {
   if (question) foundation::Helper::SetActive(*question, shown);
   auto open = [](const platform::CanvasGroup* group) { return group && group->blocksRaycasts; };
-  if (auto* flex = FlexObj_ ? FlexObj_->Get<platform::ui::Button>() : nullptr)
-    flex->interactable = !open(DeleteCanvas_) && !open(DeleteRoleCanvas_);
+  const bool asking = open(DeleteCanvas_) || open(DeleteRoleCanvas_);
+  if (auto* flex = FlexObj_ ? FlexObj_->Get<platform::ui::Button>() : nullptr) flex->interactable = !asking;
+  // The falling box would pass over the question's buttons.
+  gifts_->SetBoxShown(!asking);
 }
 
 void RoomPanel::OnShow(const foundation::PanelArgs&) {}
+
+void RoomPanel::OnShowed() { gifts_->Open(); }
 
 void RoomPanel::OnFocus(bool hasFocus) {
   if (!hasFocus && !Save()) platform::Log::Error("The room could not be saved when the game lost focus");
@@ -522,6 +555,7 @@ void RoomPanel::OnFocus(bool hasFocus) {
 
 void RoomPanel::Destroy(foundation::PanelBase* panel, const std::string& name) {
   saved_ = true;
+  gifts_->Close();
   if (!Save()) Toast(kSaveFailedText);
   RoomData::Reset();
   RoomItemMgr::Reset();

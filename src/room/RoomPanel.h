@@ -28,6 +28,7 @@ class Image;
 
 namespace room {
 
+class RoomGifts;
 class RoomGridBodyItem;
 class RoomMoveItem;
 class RoomFreeArea;
@@ -44,6 +45,8 @@ class RoomPanel : public foundation::PanelBase {
   static constexpr int kSaveFailedText = 10904;
   static constexpr int kDeleteRoleText = 10905;
   static constexpr int kPrincessFiles = 5;
+  // Language id of the more-menu's export button.
+  static constexpr int kExportText = 10976;
 
   RoomPanel();
   ~RoomPanel() override;
@@ -57,10 +60,13 @@ class RoomPanel : public foundation::PanelBase {
   void OnInit() override;
   void Inited() override;
   void OnShow(const foundation::PanelArgs& para) override;
+  void OnShowed() override;
   void Destroy(foundation::PanelBase* panel, const std::string& name) override;
   void OnDestroy() override;
   void OnFocus(bool hasFocus) override;
 
+  // The room as it stands: background and placed items, back to front.
+  foundation::LocalRoomData Snapshot();
   // Writes the room; false (logged) when the file could not be written.
   bool Save();
   void CreateRoom(const foundation::LocalRoomData& data);
@@ -86,6 +92,10 @@ class RoomPanel : public foundation::PanelBase {
   void AskDeleteRole(RoomGridBodyItem& cell);
 
   RoomPhoto& photo() { return *photo_; }
+  RoomGifts& gifts() { return *gifts_; }
+
+  // A cell for the doll at `siblingIndex` of the dolls' list.
+  void AddSavedDollCell(foundation::LocalRoleData doll, int siblingIndex);
 
   // Save numbers of the dolls in `folder` ("BodySave_<n>.data" only),
   // newest first. A rewrite replaces a file, so its date says nothing about
@@ -128,6 +138,7 @@ class RoomPanel : public foundation::PanelBase {
   RoomGridBodyItem* deleteRole_ = nullptr;
   std::vector<std::unique_ptr<RoomGridBodyItem>> bodyItems_;
   std::unique_ptr<RoomPhoto> photo_;
+  std::unique_ptr<RoomGifts> gifts_;
   std::unique_ptr<RoomFreeArea> freeArea_;
   platform::tween::Sequence hint_;
   platform::RoutineHandle checkState_, princessCopy_;

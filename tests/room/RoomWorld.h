@@ -4,6 +4,7 @@
 // temporary save folder; helpers open the room screen, tap its cells and
 // drive the pointer.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,11 @@ class RoomWorld : public foundation::testing_support::GameWorld {
     // The game keeps its saves in its data folder; so do the dolls made here.
     saves = std::filesystem::path(data.path());
     foundation::LocalDataManager::Instance().SetRoot(saves.string());
-    content.Tables({
+    roomTables = {
         {"default_language", {R"({"ID":11,"stringID":"English","jsonName":"language_en"})"}},
         {"language_en", {R"({"ID":10208,"text":"doll limit"})", R"({"ID":10209,"text":"item limit"})",
-                         R"({"ID":10035,"text":"photo saved"})", R"({"ID":10276,"text":"Photo"})"}},
+                         R"({"ID":10035,"text":"photo saved"})", R"({"ID":10276,"text":"Photo"})",
+                         R"({"ID":10970,"text":"restored from a backup"})"}},
         {"global", {R"({"ID":1,"stringID":"BGsmallID","param1":"12001"})",
                     R"({"ID":2,"stringID":"BGbigId","param1":"12002"})",
                     R"({"ID":6,"stringID":"handSmall","param1":"16"})",
@@ -67,7 +69,8 @@ class RoomWorld : public foundation::testing_support::GameWorld {
                             R"({"ID":20401,"BigEquipTypeID":4,"SmallEquipType":4,"layerIndex01":80,"aminType":1,)"
                             R"("num_frames":2,"tim_frames":0.1,"tim_Delay":1,"loop_Sum":1})"}},
         {"total_color", {R"({"ID":1,"type":1,"colorLabel":"FFE8DA"})"}},
-    });
+    };
+    content.Tables(roomTables);
     for (const char* layout : {"RoomPanel", "RoomItem", "RoomChatItem", "RoomRole", "RoomRoleItem", "AddImage",
                                "RoomGridRole", "RoomGridBodyItem", "RoomGridItem", "RoomBodyVerticalItem",
                                "RoomVerticalItem", "RoomHorizontalItem"})
@@ -76,7 +79,7 @@ class RoomWorld : public foundation::testing_support::GameWorld {
          {"11001", "11002", "11024", "13001", "13002", "14001", "15001", "20101", "20201", "20401", "20401_1"})
       content.Picture(picture);
     content.Sheet("common", {"mask", "clickRing1", "clickRing2", "clickStar", "clickHeart", "star", "heart", "shine",
-                             "close", "ads"});
+                             "close", "ads", "undo", "redo"});
     content.Sheet("roomui", {"line", "btnTop", "btnDelete", "btnTurn", "btnScale", "red", "flex1", "flex2", "camera",
                              "share", "musicOff"});
     content.Sheet("dressui", {"button", "panel"});
@@ -164,6 +167,8 @@ class RoomWorld : public foundation::testing_support::GameWorld {
   }
 
   std::filesystem::path saves;
+  // The tables written at set-up; a test may add rows and write them again.
+  std::map<std::string, std::vector<std::string>> roomTables;
 
  private:
 };

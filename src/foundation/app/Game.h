@@ -47,6 +47,7 @@ class Game {
   platform::ComponentRegistry registry_;
   bool sceneBuilt_ = false;
   platform::ListenerList<>::Id backListener_{};
+  int dropListener_ = 0;
 };
 
 }  // namespace foundation

@@ -6,7 +6,8 @@ namespace platform {
 
 const char* const kLaunchUsage =
     "usage: dollhouse [--headless] [--debug] [--data-dir DIR] [--content-dir DIR] [--lang CODE] [--region XX]\n"
-    "                 [--screen WxH] [--script FILE] [--screenshot-dir DIR]\n";
+    "                 [--screen WxH] [--script FILE] [--screenshot-dir DIR]\n"
+    "                 [--export FILE] [--import FILE]\n";
 
 namespace {
 std::optional<Vec2> ParseSize(const std::string& text) {
@@ -41,6 +42,8 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
                           : a == "--region"         ? &o.region
                           : a == "--script"         ? &o.script
                           : a == "--screenshot-dir" ? &o.screenshotDir
+                          : a == "--export"         ? &o.exportFile
+                          : a == "--import"         ? &o.importFile
                                                     : nullptr;
     if (!target && a != "--screen") {
       r.error = "unknown option " + a;

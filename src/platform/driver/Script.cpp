@@ -44,7 +44,7 @@ ScriptParseResult ParseScript(std::string_view text) {
       {"tap", K::Tap},          {"tap-if", K::TapIf},   {"drag", K::Drag},
       {"type", K::Type},        {"wait", K::Wait},      {"frames", K::Frames},
       {"screenshot", K::Screenshot}, {"expect", K::Expect}, {"expect-missing", K::ExpectMissing},
-      {"back", K::Back},        {"quit", K::Quit}};
+      {"back", K::Back},        {"drop", K::Drop},      {"quit", K::Quit}};
   ScriptParseResult result;
   int lineNumber = 0;
   while (!text.empty()) {
