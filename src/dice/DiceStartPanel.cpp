@@ -97,7 +97,7 @@ void DiceStartPanel::OnEnergyChange(int e) {
     return;
   }
   if (!shake_.IsActive())
-    shake_ = engine().tweens().ShakeScale(*toLucky_, 1.0f, 0.3f, 5, 90, true).SetLoops(-1, platform::tween::LoopType::Restart);
+    shake_ = engine().tweens().ShakeScale(*toLucky_, 1.0f, 0.3f, 5, 90, true).SetLoops(-1, platform::tween::LoopType::Restart).SetDecorative();
 }
 
 void DiceStartPanel::StartAnimations() {
@@ -105,12 +105,13 @@ void DiceStartPanel::StartAnimations() {
   if (StartButton)
     tweens.Scale(StartButton->node(), 1.0f, kStartPulseSeconds)
         .SetEase(platform::tween::Ease::Linear)
-        .SetLoops(-1, platform::tween::LoopType::Yoyo);
+        .SetLoops(-1, platform::tween::LoopType::Yoyo)
+        .SetDecorative();
   if (platform::Node* flash = FindNode("BG/ToDice/hlhs/flash")) {
     platform::tween::Sequence sweep = tweens.NewSequence();
     sweep.Append(tweens.LocalMove(*flash, kFlashTarget, kFlashSeconds));
     sweep.AppendInterval(kFlashPause);
-    sweep.SetLoops(-1, platform::tween::LoopType::Restart);
+    sweep.SetLoops(-1, platform::tween::LoopType::Restart).SetDecorative();
   }
 }
 

@@ -106,7 +106,7 @@ void RoomPanel::Inited() {
     auto& tweens = engine().tweens();
     hint_ = tweens.NewSequence();
     hint_.Append(tweens.LocalMove(*flash, {112, 105}, 0.5f)).AppendInterval(7);
-    hint_.SetLoops(-1);
+    hint_.SetLoops(-1).SetDecorative();
   }
   SetBGID(kEmptyRoomBG);
 

@@ -111,15 +111,15 @@ platform::Routine CommonObject::TouchEffect(platform::Vec2 at) {
     float s = size(random_);
     n.rect().SetLocalScale(platform::Vec3{s, s, 1});
     platform::Vec2 direction = Rotated({0, 1}, n.rect().rotation() + float(turn(random_)));
-    tweens.LocalMove(n, direction * float(distance(random_)), 1.2f).SetUnscaled();
+    tweens.LocalMove(n, direction * float(distance(random_)), 1.2f).SetUnscaled().SetDecorative();
   }
   ring1.rect().SetWorldPosition(at);
   ring1.rect().SetLocalScale(platform::Vec3{0.5f, 0.5f, 0});
   clickEff_1->SetColor({1, 1, 1, 0.5f});
   ring2.rect().SetLocalScale(platform::Vec3{0, 0, 0});
   clickEff_2->SetColor(platform::Color::White());
-  tweens.Scale(ring1, platform::Vec3{1, 1, 1}, 1.0f).SetUnscaled();
-  tweens.Scale(ring2, platform::Vec3{1, 1, 1}, 1.0f).SetUnscaled();
+  tweens.Scale(ring1, platform::Vec3{1, 1, 1}, 1.0f).SetUnscaled().SetDecorative();
+  tweens.Scale(ring2, platform::Vec3{1, 1, 1}, 1.0f).SetUnscaled().SetDecorative();
 
   co_await platform::RealSeconds(0.7);
   if (!clickPtc) co_return;
