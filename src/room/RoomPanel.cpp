@@ -16,6 +16,7 @@
 #include "foundation/progress/GameData.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/store/PrefsData.h"
+#include "foundation/settings/ParentsCorner.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
 #include "platform/Engine.h"
@@ -167,6 +168,7 @@ void RoomPanel::WireButtons() {
   OnTap(FindNode("UI/SortButton/MorePanel/MoreButton"), [this] { More(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/Music"), [this] { SetBGSwitch(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/openContactBtn"), open("ContactPanel"));
+  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/Parents"), [] { foundation::ParentsCorner::Open(); });
   OnTap(FindNode("UI/SortButton/Turn"), open("TurnPanel"));
   OnTap(FindNode("BG"), [this] { ClickBG(); });
   OnTap(FindNode("UI/SortButton/gameBtn"), [this] { OpenH5GamePanel(); });

@@ -56,6 +56,7 @@ class RoomPanel : public foundation::PanelBase {
   void OnInit() override;
   void Inited() override;
   void OnShow(const foundation::PanelArgs& para) override;
+  void OnLanguageChanged() override { SetTexts(); }
   void Destroy(foundation::PanelBase* panel, const std::string& name) override;
   void OnDestroy() override;
   void OnFocus(bool hasFocus) override;

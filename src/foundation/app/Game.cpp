@@ -10,6 +10,7 @@
 #include "foundation/panels/PanelRegistry.h"
 #include "foundation/panels/Toast.h"
 #include "foundation/save/LocalDataManager.h"
+#include "foundation/settings/ParentSettings.h"
 #include "foundation/startup/CommonObject.h"
 #include "foundation/startup/GameLanuch.h"
 #include "foundation/startup/MainScene.h"
@@ -35,6 +36,7 @@ void ResetSingletons() {
   DiceGameData::Reset();
   TIO_TimeManager::Reset();
   PrefsData::Reset();
+  ParentSettings::Reset();
 }
 
 }  // namespace
@@ -42,6 +44,7 @@ void ResetSingletons() {
 Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   ResetSingletons();
   PrefsData::Instance().Bind(engine.store());
+  ParentSettings::Instance().Load(engine, engine.locale().language);
   LocalDataManager::Instance().SetRoot(engine.paths().persistentData);
   LocalDataManager::Instance().RemoveStaleTemporaryFiles();
   const std::string& content = engine.paths().streamingAssets;
@@ -57,7 +60,7 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   if (!common) common = scene.root().AddChild("CommonObject");
   common->Add<CommonObject>(&engine.music(), content + kMusic);
   common->Add<StoreAlert>();
-  scene.root().Add<GameLanuch>(content, registry_, engine.locale().language)
+  scene.root().Add<GameLanuch>(content, registry_, ParentSettings::Instance().ShownLanguage())
       .SetPlatformServices(std::move(features.startServices));
 }
 

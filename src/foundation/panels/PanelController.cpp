@@ -1,5 +1,7 @@
 #include "foundation/panels/PanelController.h"
 
+#include <vector>
+
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/panels/LoadingPanel.h"
 #include "foundation/panels/Toast.h"
@@ -185,6 +187,14 @@ bool PanelController::SwitchTo(std::string_view from, std::string_view to, Panel
 
 void PanelController::Close(std::string_view name) {
   if (PanelBase* live = Find(name)) Animate(*live, false);
+}
+
+void PanelController::LanguageChanged() {
+  // A panel's refresh may open or close others, so the list is taken first.
+  std::vector<platform::ComponentRef<PanelBase>> live;
+  for (auto& [name, panel] : panels) live.push_back(panel);
+  for (auto& panel : live)
+    if (PanelBase* p = panel.get()) p->OnLanguageChanged();
 }
 
 PanelBase* PanelController::Find(std::string_view name) const {

@@ -8,6 +8,7 @@
 #include "foundation/loading/AssetsPath.h"
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/settings/ParentSettings.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
 #include "platform/audio/Music.h"
@@ -84,7 +85,8 @@ void CommonObject::Update() {
   platform::Engine* engine = node().scene().engine();
   if (!engine) return;
   bool down = engine->events().pointerDown();
-  if (down && !wasDown_) {
+  // The touch burst is the game's sound-effect setting's to show.
+  if (down && !wasDown_ && ParentSettings::Instance().SoundEffects()) {
     clickTween.Stop();
     clickTween = engine->routines().Start(node(), TouchEffect(engine->events().pointer().pressPosition));
   }
