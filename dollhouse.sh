@@ -34,7 +34,7 @@ fuzz_briefly() {
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DDOLLHOUSE_FUZZ=ON -DDOLLHOUSE_TESTS=OFF -DDOLLHOUSE_BENCH=OFF >/dev/null
   cmake --build build/fuzz --target fuzz_seeds fuzz_nrbf_reader fuzz_table_reader fuzz_template_parser \
-    fuzz_config_body fuzz_bundle_reader fuzz_stored_values fuzz_house_ads -j "$(cores)"
+    fuzz_config_body fuzz_bundle_reader fuzz_stored_values fuzz_house_ads fuzz_backup_archive -j "$(cores)"
   # Doll, room and advert-settings files written by the game's own writers.
   ./build/fuzz/tests/fuzz/fuzz_seeds build/fuzz/seeds
   # target, corpus folder under build/fuzz, seed folders (those missing are skipped)
@@ -53,6 +53,7 @@ fuzz_config_body corpus-config tests/fuzz/seeds/config
 fuzz_bundle_reader corpus-bundles tests/fuzz/seeds/bundle build/debug/content/thumb
 fuzz_stored_values corpus-stored-values tests/fuzz/seeds/stored_values
 fuzz_house_ads corpus-house-ads build/fuzz/seeds/house_ads
+fuzz_backup_archive corpus-backup tests/fuzz/seeds/backup
 RUNS
 }
 

@@ -6,11 +6,15 @@
 
 #include "collection/BookPanel.h"
 #include "collection/RegisterBookPanels.h"
+#include "collection/RegisterRewardPanels.h"
 #include "dice/RegisterPanels.h"
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
 #include "foundation/analytics/AnalyticsPort.h"
+#include "foundation/app/DebugTools.h"
 #include "foundation/app/Game.h"
+#include "foundation/backup/BackupActions.h"
+#include "foundation/settings/ParentsCorner.h"
 #include "foundation/startup/ContentCheck.h"
 #include "outreach/RegisterPanels.h"
 #include "platform/Engine.h"
@@ -23,6 +27,7 @@
 #include "services/AdsManager.h"
 #include "services/AnalyticsController.h"
 #include "services/DesktopServices.h"
+#include "wheelwish/RegisterRewardPanels.h"
 #include "wheelwish/RegisterWheelWishPanels.h"
 #include "wheelwish/WheelWishServices.h"
 
@@ -44,6 +49,8 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
     if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
   };
   dice::RegisterPanels();
+  collection::RegisterRewardPanels();
+  wheelwish::RegisterRewardPanels();
   outreach::RegisterPanels();
   room::RegisterPanels();
   wheelwish::RegisterWheelWishComponents(registry);
@@ -77,8 +84,11 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  foundation::ShowDebugTools(launch.debug);
+
+  const bool backupCommand = !launch.exportFile.empty() || !launch.importFile.empty();
   platform::EngineOptions options;
-  options.headless = launch.headless;
+  options.headless = launch.headless || backupCommand;
   // Headless runs go as fast as they can on the manual clock.
   options.clock = launch.headless ? platform::Clock::Mode::Manual : platform::Clock::Mode::Real;
   if (launch.screen) options.screenSize = *launch.screen;
@@ -87,6 +97,8 @@ int main(int argc, char** argv) {
   options.lang = launch.lang;
   options.region = launch.region;
   platform::Engine engine(options);
+  // A backup from the command line needs the data folder and the store only.
+  if (backupCommand) return foundation::BackupActions::RunCommand(engine, launch.exportFile, launch.importFile);
 
   services::DesktopServices studio(engine);
   foundation::GameFeatures features;
@@ -95,9 +107,14 @@ int main(int argc, char** argv) {
   foundation::Game game(engine, std::move(features));
   services::AdsManager::CreateWithHouseNetwork(engine);
   studio.CreateSceneObjects();
+  // The parents' corner backs up as the room's export button does.
+  foundation::ParentsCorner::BackUp = [&engine] { foundation::BackupActions::ExportWithToast(engine); };
   room::SetPhotoCapture([&engine] {
     platform::Renderer* renderer = engine.renderer();
     return renderer ? renderer->Capture(engine.scene()) : platform::Pixels{};
+  });
+  room::SetPhotoBannerSwitch([](bool hidden) {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->SetBannerHidden(hidden);
   });
 
   platform::PlayDriver driver(engine);

@@ -5,6 +5,7 @@
 
 #include "dice/DiceData.h"
 #include "dressup/DressOpenType.h"
+#include "foundation/app/DebugTools.h"
 #include "foundation/dicedata/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Tools.h"
@@ -56,7 +57,10 @@ void DiceStartPanel::Inited() {
   Wire(*this, FindNode("BG/ToDice"), [] { OpenPanel("DicePanel"); });
   Wire(*this, FindNode("BG/ToLucky"), [] { OpenPanel("LuckyPanel"); });
   Wire(*this, FindNode("BG/ToBook"), [] { OpenPanel("BookPanel"); });
-  Wire(*this, FindNode("GM"), [] { OpenPanel("GMPanel"); });
+  if (platform::Node* gm = FindNode("GM")) {
+    Wire(*this, gm, [] { OpenPanel("GMPanel"); });
+    gm->SetActive(foundation::DebugToolsShown());
+  }
   Wire(*this, FindNode("Parents"), [] { foundation::ParentsCorner::Open(); });
   ShowLanguage();
 

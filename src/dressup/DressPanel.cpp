@@ -10,6 +10,7 @@
 #include "dressup/DressItemMgr.h"
 #include "dressup/DressOpenType.h"
 #include "dressup/DressRole.h"
+#include "dressup/DressUndo.h"
 #include "dressup/DressVerticalItem.h"
 #include "dressup/OwnedItems.h"
 #include "foundation/analytics/AnalyticsPort.h"
@@ -42,9 +43,11 @@ void OnTap(platform::Node* node, std::function<void()> action) {
   if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr) button->AddClickListener(std::move(action));
 }
 
-// The doll template's box and the drawn figure inside it, in template units.
-constexpr float kDollFigureHeight = 1075;
-constexpr float kDollFigureDrop = 78;  // figure centre below the box centre
+// The doll template's box and the drawn figure inside it, in template units:
+// from the top of the head wear (bunny ears reach y 40 of the 1400 canvas)
+// down to the feet (y 1330), so a hat never slips under the banner.
+constexpr float kDollFigureHeight = 1290;
+constexpr float kDollFigureDrop = -15;  // figure centre below the box centre
 constexpr float kMaxDollScale = 0.75f;
 // Kept free at the top for the advert banner.
 constexpr float kTopReserve = 160;
@@ -104,6 +107,7 @@ void DressPanel::Inited() {
   RevealOwned();
   SetTexts();
   OnTap(FindNode("UI/Random"), [this] { RandomOutfit(); });
+  panelTransform->Add<DressUndo>().busy = [this] { return static_cast<bool>(random_); };
 }
 
 void DressPanel::BuildCatalogue() {
@@ -189,6 +193,9 @@ void DressPanel::OnShow(const foundation::PanelArgs& para) {
     if (DressItem* remove = DressData::Instance().Cell(path.DeleteID)) DressItemMgr::Instance().OnClickDressItem(remove);
   }
   const auto mode = DressOpenType(IntArg(para, 0));
+  // The doll shown now is where undo stops (the screen may have waited
+  // behind the loading panel with no doll on).
+  if (auto* undo = panelTransform ? panelTransform->Get<DressUndo>() : nullptr) undo->Restart();
   // A suit tried on from the book must not be hidden by the book again; the
   // windows wait for the next creation of the screen.
   if (!firstWindowsAsked_ && mode != DressOpenType::Suit) ShowFirstWindows();

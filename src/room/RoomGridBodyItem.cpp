@@ -1,14 +1,10 @@
 #include "room/RoomGridBodyItem.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "dressup/DressOpenType.h"
 #include "foundation/loading/AssetsPath.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/save/LocalDataManager.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -58,9 +54,10 @@ void RoomGridBodyItem::AddRoomPlayer() {
     foundation::PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, kLimitText});
     return;
   }
-  if (RoomMoveItem* doll = panel->PlaceDoll(localRoleData_))
+  if (RoomMoveItem* doll = panel->PlaceDoll(localRoleData_)) {
     doll->SetOffset();
-  else
+    panel->FitNewDoll(*doll);
+  } else
     RoomData::ReturnRoomItem(localRoleData_.SaveNameID);
 }
 
@@ -76,11 +73,9 @@ void RoomGridBodyItem::Delete() {
 
 void RoomGridBodyItem::DeleteNow() {
   transform_.Destroy();
-  const std::string path = foundation::LocalDataManager::Instance().Root() + "/BodyDir/BodySave_" +
-                           std::to_string(localRoleData_.SaveNameID) + ".data";
-  std::error_code error;
-  std::filesystem::remove(path, error);
-  if (error) platform::Log::Error("Delete " + path + ": " + error.message());
+  // The doll's last version stays in the backup folder.
+  foundation::LocalDataManager::Instance().DeleteData<foundation::LocalRoleData>(
+      "BodyDir/BodySave_" + std::to_string(localRoleData_.SaveNameID) + ".data");
 }
 
 void RoomGridBodyItem::Edit() {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "foundation/analytics/AnalyticsPort.h"
+#include "foundation/backup/BackupActions.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/AssetsPath.h"
@@ -33,10 +34,13 @@
 #include "room/RoomGridBodyItem.h"
 #include "room/RoomGridItem.h"
 #include "room/RoomHorizontalItem.h"
+#include "room/ItemScale.h"
+#include "room/RoomFreeArea.h"
 #include "room/RoomItemMgr.h"
 #include "room/RoomMoveItem.h"
 #include "room/RoomPhoto.h"
 #include "room/RoomRole.h"
+#include "room/RoomUndo.h"
 #include "room/RoomVerticalItem.h"
 
 namespace room {
@@ -112,6 +116,8 @@ void RoomPanel::Inited() {
   SetBGID(kEmptyRoomBG);
 
   Content = FindNode("Content");
+  freeArea_ = std::make_unique<RoomFreeArea>(*panelTransform);
+  RoomItemMgr::Instance().freeArea = [this] { return freeArea_->Get(flexState); };
   VerticalParent_ = FindNode("UI/Scroll/Vertical");
   HorizontalParent_ = FindNode("UI/Scroll/Horizontal/Viewport/mask2d/Content");
   UI_ = Group("UI");
@@ -153,6 +159,7 @@ void RoomPanel::Inited() {
   if (!game.Saved()) game.SetSaved(true);
   checkState_ = engine().routines().Start(*panelTransform, CheckStateLoop());
   princessCopy_ = engine().routines().Start(*panelTransform, CopyPrincessData());
+  panelTransform->Add<RoomUndo>(*this);
 }
 
 void RoomPanel::WireButtons() {
@@ -169,15 +176,18 @@ void RoomPanel::WireButtons() {
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/Music"), [this] { SetBGSwitch(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/openContactBtn"), open("ContactPanel"));
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/Parents"), [] { foundation::ParentsCorner::Open(); });
+  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/ExportButton"), [this] {
+    // The room on screen goes into the backup too.
+    Save();
+    foundation::BackupActions::ExportWithToast(engine());
+  });
   OnTap(FindNode("UI/SortButton/Turn"), open("TurnPanel"));
   OnTap(FindNode("BG"), [this] { ClickBG(); });
   OnTap(FindNode("UI/SortButton/gameBtn"), [this] { OpenH5GamePanel(); });
   OnTap(FindNode("UI/RightSortButton/makeupBtn"), [this] { OpenMakerUpPanel(); });
   OnTap(FindNode("UI/RightSortButton/ToDice"), [&panels] { panels.SwitchTo(kName, "DicePanel"); });
 
-  auto show = [](platform::CanvasGroup* group, bool on) {
-    if (group) foundation::Helper::SetActive(*group, on);
-  };
+  auto show = [this](platform::CanvasGroup* group, bool on) { ShowQuestion(group, on); };
   OnTap(FindNode("UI/ClearButton"), [this, show] { show(DeleteCanvas_, true); });
   OnTap(FindNode("UI/DeleteTip/bg/Yes"), [this, show] {
     DeleteAll();
@@ -215,6 +225,7 @@ void RoomPanel::SetTexts() {
       {"UI/SortButton/BookButton/Text", 10012},
       {"UI/SortButton/MorePanel/ButtonList/Music/Text", 10168},
       {"UI/SortButton/MorePanel/ButtonList/openContactBtn/Text", 10218},
+      {"UI/SortButton/MorePanel/ButtonList/ExportButton/Text", kExportText},
       {"UI/RightSortButton/WishButton/Text", 10193},
       {"UI/SortButton/Turn/Text", 10229},
       {"UI/RightSortButton/PrincessButton/Text", 10263},
@@ -366,11 +377,11 @@ void RoomPanel::CreateRoomItem(const foundation::LocalRoomDataItem& item) {
   if (item.isTurn) placed->Turn();
 }
 
-bool RoomPanel::Save() {
-  if (!Content) return false;
+foundation::LocalRoomData RoomPanel::Snapshot() {
   foundation::LocalRoomData room;
   room.SaveNameID = 0;
   room.BGID = bGID_;
+  if (!Content) return room;
   for (std::size_t i = 0; i < Content->childCount(); ++i) {
     platform::Node* child = Content->child(i);
     auto* item = child->Get<RoomMoveItem>();
@@ -389,7 +400,12 @@ bool RoomPanel::Save() {
     record.isTurn = item->isTurn;
     room.localRoomDataItems.push_back(std::move(record));
   }
-  return foundation::LocalDataManager::Instance().SaveData(room, "RoomSave_");
+  return room;
+}
+
+bool RoomPanel::Save() {
+  if (!Content) return false;
+  return foundation::LocalDataManager::Instance().SaveData(Snapshot(), "RoomSave_");
 }
 
 void RoomPanel::RecountPlacements(const std::vector<int>& dollIds) {
@@ -398,10 +414,15 @@ void RoomPanel::RecountPlacements(const std::vector<int>& dollIds) {
   for (int id : dollIds) placed[id] = 0;
   if (Content)
     for (std::size_t i = 0; i < Content->childCount(); ++i)
-      if (auto* item = Content->child(i)->Get<RoomMoveItem>()) ++placed[item->SaveDataID];
+      if (auto* item = Content->child(i)->Get<RoomMoveItem>(); item && !item->node().destroyPending())
+        ++placed[item->SaveDataID];
   auto& prefs = foundation::PrefsData::Instance();
   for (const auto& [id, count] : placed)
     if (prefs.GetInt(RoomData::SumKey(id), 0) != count) prefs.SetInt(RoomData::SumKey(id), count);
+}
+
+void RoomPanel::FitNewDoll(RoomMoveItem& doll) {
+  if (freeArea_) freeArea_->FitNewDoll(doll, ItemScale::kDollScale, flexState);
 }
 
 void RoomPanel::DeleteAll() {
@@ -498,7 +519,14 @@ void RoomPanel::AskDeleteRole(RoomGridBodyItem& cell) {
   if (!DeleteRoleCanvas_) return;
   deleteRole_ = &cell;
   deleteRoleCell_ = cell.transform().ref();
-  foundation::Helper::SetActive(*DeleteRoleCanvas_, true);
+  ShowQuestion(DeleteRoleCanvas_, true);
+}
+
+void RoomPanel::ShowQuestion(platform::CanvasGroup* question, bool shown) {
+  if (question) foundation::Helper::SetActive(*question, shown);
+  auto open = [](const platform::CanvasGroup* group) { return group && group->blocksRaycasts; };
+  if (auto* flex = FlexObj_ ? FlexObj_->Get<platform::ui::Button>() : nullptr)
+    flex->interactable = !open(DeleteCanvas_) && !open(DeleteRoleCanvas_);
 }
 
 void RoomPanel::OnShow(const foundation::PanelArgs&) {}

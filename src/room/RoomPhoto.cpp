@@ -77,6 +77,7 @@ void RoomPhoto::StartShareClick() {
 
 platform::Routine RoomPhoto::ScreenClick() {
   SetOverlay(false);
+  if (hideBanner) hideBanner(true);
   if (scrUI_) scrUI_->SetActive(false);
   if (flash_) flash_->SetActive(true);
   co_await platform::NextFrame();
@@ -125,6 +126,7 @@ void RoomPhoto::Finish(bool saved) {
   if (scrUI_) scrUI_->SetActive(true);
   foundation::PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, saved ? kSavedText : kFailedText});
   SetOverlay(true);
+  if (hideBanner) hideBanner(false);
   if (saved) foundation::PrefsData::Instance().SetInt("TaskNO3", 1);
 }
 

@@ -371,6 +371,28 @@ TEST_F(DressPanelTest, TheMixerStartsOnTheSwatchAndOnlyYesTintsTheDoll) {
   EXPECT_EQ(role->HairColorID(), "8000FF");
 }
 
+TEST_F(DressPanelTest, TheSwatchOfTheHairColourIsMarked) {
+  Open({DressOpenType::Create});
+  TapTab(BigEquipType::FrontHair);
+  platform::Node* grid = Node("UI/ColorPanel/Grid");
+  ASSERT_NE(grid, nullptr);
+  platform::Node* swatch = nullptr;
+  for (std::size_t i = 0; i < grid->childCount(); ++i)
+    if (grid->child(i)->name() != "Draw") swatch = grid->child(i);
+  ASSERT_NE(swatch, nullptr);
+  platform::Node* mark = swatch->Find("select");
+  ASSERT_NE(mark, nullptr);
+  swatch->Get<platform::ui::Button>()->Click();
+  Frames(1);
+  EXPECT_TRUE(mark->activeSelf());
+  role->SetHairColorID("8000FF");  // mixed in the mixer: no swatch has it
+  Frames(1);
+  EXPECT_FALSE(mark->activeSelf());
+  role->SetHairColorID("8a5a3c");  // as an older save may spell it
+  Frames(1);
+  EXPECT_TRUE(mark->activeSelf());
+}
+
 // Which windows each creation of the screen opens, by whether today's
 // sign-in is done.
 struct FirstOpening {

@@ -76,6 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "layouts/TaskPanel.json:27: LanguageText: text 10099 is missing from language table 'language_cn'",
                     "layouts/TaskPanel.json:14: sprite 'thumb/dresscommon/frame': no sprite 'frame' in sheet "
                     "'dresscommon'"}},
+        // Seven tiles against the good layout's eight slots.
+        BrokenCase{"dice-map",
+                   {"tables/sieve_map.json:2: 7 tiles but DicePanel BG/Grid has 8 slots",
+                    "tables/sieve_map.json:3: tile 1 group: weights sum to 1, need more than 1",
+                    "tables/sieve_map.json:4: tile 2 group: weight -1 is negative",
+                    "tables/sieve_map.json:5: tile 3 group: has 7 weights, needs 1 to 6",
+                    "tables/sieve_map.json:8: tile 9: ids run 0 to 6"}},
         BrokenCase{"bad-sheet",
                    {"art/thumb/hat/sheet.json:7: thumbnailsOf: no picture art/item/150009.svg",
                     "art/thumb/hat/sheet.json:10: unknown sheet setting 'pivot'"}}),

@@ -1,14 +1,20 @@
 #include "foundation/app/Game.h"
+#include "foundation/panels/BackKey.h"
 
 #include "foundation/app/GameComponents.h"
+#include "foundation/backup/BackupActions.h"
+#include "foundation/backup/ImportJournal.h"
+#include "foundation/backup/ImportPanel.h"
 #include "foundation/dicedata/DiceGameData.h"
 #include "foundation/helpers/TIO_TimeManager.h"
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/LoadingPanel.h"
+#include "foundation/panels/OddsPanel.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/PanelRegistry.h"
 #include "foundation/panels/Toast.h"
+#include "foundation/panels/ToastType.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/settings/ParentSettings.h"
 #include "foundation/startup/CommonObject.h"
@@ -43,15 +49,24 @@ void ResetSingletons() {
 
 Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   ResetSingletons();
+  // An import a kill interrupted is finished or dropped before anything reads.
+  ImportJournal::Recover(engine.paths().persistentData, engine.store());
   PrefsData::Instance().Bind(engine.store());
   ParentSettings::Instance().Load(engine, engine.locale().language);
   LocalDataManager::Instance().SetRoot(engine.paths().persistentData);
   LocalDataManager::Instance().RemoveStaleTemporaryFiles();
+  LocalDataManager::Instance().onRestored = [](const std::string&) {
+    PanelController::Instance().Open("Toast", {ToastType::LangID, BackupActions::kRestoredText});
+  };
+  dropListener_ = engine.input().AddDropListener(
+      [&engine](const std::string& path) { BackupActions::OfferImport(engine, path); });
   const std::string& content = engine.paths().streamingAssets;
   platform::RegisterBuiltinComponents(registry_);
   RegisterGameComponents(registry_);
   PanelRegistry::Register<Toast>();
   PanelRegistry::Register<LoadingPanel>();
+  PanelRegistry::Register<ImportPanel>();
+  PanelRegistry::Register<OddsPanel>();
   if (features.registerFeatures) features.registerFeatures(registry_);
 
   platform::Scene& scene = engine.scene();
@@ -62,9 +77,13 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   common->Add<StoreAlert>();
   scene.root().Add<GameLanuch>(content, registry_, ParentSettings::Instance().ShownLanguage())
       .SetPlatformServices(std::move(features.startServices));
+  backListener_ = engine.input().AddBackListener(PressBack);
 }
 
 Game::~Game() {
+  engine_.input().RemoveBackListener(backListener_);
+  engine_.input().RemoveDropListener(dropListener_);
+  LocalDataManager::Instance().onRestored = nullptr;
   // Templates refer to this game's registry, and behaviours to the services.
   engine_.scene().Clear();
   ResetSingletons();

@@ -107,6 +107,10 @@ int PlayDriver::Run(const ScriptParseResult& script, const std::string& screensh
       }
       case K::Drag: ok = Drag(c.argument, c.x, c.y, 10, &why); break;
       case K::Type: Type(c.argument); break;
+      case K::Drop:
+        engine_.input().DropFile(c.argument);
+        Frames(1);
+        break;
       case K::Wait: Advance(c.x); break;
       case K::Frames: Frames(c.count); break;
       case K::Screenshot: {
@@ -128,6 +132,7 @@ int PlayDriver::Run(const ScriptParseResult& script, const std::string& screensh
         if (!ok) why = c.argument + " is present";
         break;
       }
+      case K::Back: engine_.input().Back(); break;
       case K::Quit: engine_.RequestQuit(); break;
     }
     if (!ok) {

@@ -23,7 +23,7 @@ struct KeyHash {
   std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
 
-using Value = std::variant<int, std::string>;
+using Value = Store::Value;
 using Cache = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
 // Opening failed in a way that says the file itself is bad. Anything else
@@ -332,6 +332,49 @@ void Store::DeleteAll() {
   if (impl_->db && impl_->Step(impl_->removeAll)) return;
   impl_->lostWrites = true;
   Log::Error("Store " + impl_->path + ": could not delete every key (" + impl_->LastError() + ")");
+}
+
+Store::Values Store::Snapshot() const {
+  Values values;
+  for (const auto& [key, value] : impl_->cache) values.emplace(key, value);
+  return values;
+}
+
+bool Store::ReplaceAll(const Values& values) {
+  if (!impl_->db) {
+    Log::Error("Store " + impl_->path + " is not available");
+    return false;
+  }
+  sqlite3* db = impl_->db;
+  auto fail = [&] {
+    Log::Error("Store " + impl_->path + ": " + sqlite3_errmsg(db));
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_reset(impl_->setInt);
+    sqlite3_reset(impl_->setText);
+    sqlite3_reset(impl_->removeAll);
+    return false;
+  };
+  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+  if (sqlite3_step(impl_->removeAll) != SQLITE_DONE) return fail();
+  sqlite3_reset(impl_->removeAll);
+  for (const auto& [key, value] : values) {
+    sqlite3_stmt* statement = std::holds_alternative<int>(value) ? impl_->setInt : impl_->setText;
+    Impl::BindText(statement, 1, key);
+    if (const int* number = std::get_if<int>(&value))
+      sqlite3_bind_int(statement, 2, *number);
+    else
+      Impl::BindText(statement, 2, std::get<std::string>(value));
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (code != SQLITE_DONE) return fail();
+    sqlite3_clear_bindings(statement);
+  }
+  if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+  impl_->cache.clear();
+  for (const auto& [key, value] : values) impl_->cache.emplace(key, value);
+  // Everything in memory is on disk now.
+  impl_->pending.clear();
+  return true;
 }
 
 bool Store::keepsWrites() const { return !impl_->lostWrites; }

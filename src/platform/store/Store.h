@@ -5,9 +5,11 @@
 // refuses (full disk, read-only file or folder, no store at all) still takes
 // effect in memory for the session and is logged once per key; keepsWrites()
 // then turns false, so the game can tell the player.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace platform {
 
@@ -29,6 +31,15 @@ class Store {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+
+  using Value = std::variant<int, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+  // Every key and its value.
+  Values Snapshot() const;
+  // Makes `values` the whole store in one transaction: a kill or a failure
+  // leaves the old values or the new ones, never a mix. False (logged, the
+  // old values kept) on failure.
+  bool ReplaceAll(const Values& values);
 
   // False once a set or delete could not be written to the file, or from
   // the start when the file cannot be written at all.
