@@ -57,6 +57,15 @@ void ParentsPanel::Inited() {
   if (platform::Node* row = FindNode("Rows/Restore")) row->SetActive(bool(Corner::Restore));
   if (Corner::BackUp) Wire("Rows/BackUp", &ParentsPanel::BackUp);
   if (Corner::Restore) Wire("Rows/Restore", &ParentsPanel::Restore);
+  // A row alone takes the width of the privacy row.
+  platform::Node* privacy = FindNode("Rows/Privacy");
+  platform::Node* lone = bool(Corner::BackUp) == bool(Corner::Restore) ? nullptr
+                         : FindNode(Corner::BackUp ? "Rows/BackUp" : "Rows/Restore");
+  if (lone && privacy) {
+    platform::RectTransform& rect = lone->rect();
+    rect.SetAnchoredPosition({privacy->rect().anchoredPosition().x, rect.anchoredPosition().y});
+    rect.SetSizeDelta({privacy->rect().sizeDelta().x, rect.sizeDelta().y});
+  }
   SetText("Rows/Folder/Path", engine().paths().persistentData);
   SetTexts();
   ShowStates();

@@ -137,6 +137,7 @@ void RoomPanel::Inited() {
 
   EventCenter::AddListener(EventType::Signin, this, &RoomPanel::SigninFlash);
   EventCenter::AddListener(EventType::Task, this, &RoomPanel::TaskFlash);
+  EventCenter::AddListener(EventType::Music, this, &RoomPanel::MusicChanged);
   listening_ = true;
 
   auto& game = CommonData::Instance().GameData();
@@ -453,8 +454,11 @@ void RoomPanel::More() {
 
 void RoomPanel::SetBGSwitch() {
   auto& game = CommonData::Instance().GameData();
-  game.SetMusicSwitch(!game.MusicSwitch());
-  if (MusicDis_) MusicDis_->SetActive(!game.MusicSwitch());
+  game.SetMusicSwitch(!game.MusicSwitch());  // MusicChanged shows it
+}
+
+void RoomPanel::MusicChanged(bool on) {
+  if (MusicDis_) MusicDis_->SetActive(!on);
 }
 
 void RoomPanel::ClickBG() {
@@ -544,6 +548,7 @@ void RoomPanel::Destroy(foundation::PanelBase* panel, const std::string& name) {
   if (listening_) {
     EventCenter::RemoveListener(EventType::Signin, this, &RoomPanel::SigninFlash);
     EventCenter::RemoveListener(EventType::Task, this, &RoomPanel::TaskFlash);
+    EventCenter::RemoveListener(EventType::Music, this, &RoomPanel::MusicChanged);
     listening_ = false;
   }
   if (auto* loader = foundation::LoaderManager::Instance().loader.get()) loader->UnloadUnUsedAtlas(true);
@@ -556,6 +561,7 @@ void RoomPanel::OnDestroy() {
   if (listening_) {
     EventCenter::RemoveListener(EventType::Signin, this, &RoomPanel::SigninFlash);
     EventCenter::RemoveListener(EventType::Task, this, &RoomPanel::TaskFlash);
+    EventCenter::RemoveListener(EventType::Music, this, &RoomPanel::MusicChanged);
     listening_ = false;
   }
   hint_.Kill();

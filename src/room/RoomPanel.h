@@ -81,6 +81,8 @@ class RoomPanel : public foundation::PanelBase {
   void Flex();
   void More();
   void SetBGSwitch();
+  // The music switch changed, here or in the parents' corner.
+  void MusicChanged(bool on);
   void ClickBG();
   void SigninFlash();
   void TaskFlash(int count);

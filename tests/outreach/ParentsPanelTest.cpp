@@ -170,9 +170,17 @@ TEST_F(ParentsPanelTest, BackUpAndRestoreRowsShowOnlyWhenBound) {
 
   int backUps = 0, restores = 0;
   ParentsCorner::BackUp = [&backUps] { ++backUps; };
-  ParentsCorner::Restore = [&restores] { ++restores; };
   OpenWindow();
   ASSERT_TRUE(InWindow("Rows/BackUp")->activeSelf());
+  EXPECT_FALSE(InWindow("Rows/Restore")->activeSelf());
+  // Alone, the row is as wide as the others.
+  EXPECT_EQ(InWindow("Rows/BackUp")->rect().sizeDelta().x, InWindow("Rows/Privacy")->rect().sizeDelta().x);
+  Press("Frame/Close");
+  Frames(1);
+
+  ParentsCorner::Restore = [&restores] { ++restores; };
+  OpenWindow();
+  EXPECT_LT(InWindow("Rows/BackUp")->rect().sizeDelta().x, InWindow("Rows/Privacy")->rect().sizeDelta().x);
   Press("Rows/BackUp");
   Press("Rows/Restore");
   EXPECT_EQ(backUps, 1);
