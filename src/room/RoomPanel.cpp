@@ -15,6 +15,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/TaskProgress.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/settings/ParentsCorner.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/Text.h"
 #include "foundation/loading/Assets.h"
 #include "room/RoomData.h"
+#include "room/RoomGifts.h"
 #include "room/RoomGridBodyItem.h"
 #include "room/RoomGridItem.h"
 #include "room/RoomHorizontalItem.h"
@@ -77,7 +79,7 @@ std::optional<int> DollNumber(std::string_view name) {
 
 }  // namespace
 
-RoomPanel::RoomPanel() : photo_(std::make_unique<RoomPhoto>(*this)) {
+RoomPanel::RoomPanel() : photo_(std::make_unique<RoomPhoto>(*this)), gifts_(std::make_unique<RoomGifts>(*this)) {
   auto& common = CommonData::Instance();
   if (common.GlobalTable.Contains("DefaultBGID")) bGID_ = common.GlobalInt("DefaultBGID");
 }
@@ -142,7 +144,8 @@ void RoomPanel::Inited() {
 
   auto& game = CommonData::Instance().GameData();
   if (SigninButtonRed_) SigninButtonRed_->SetActive(foundation::Helper::IsNewDay(true, "Signin"));
-  TaskFlash(game.TaskUnclaimedSum());
+  // From the stored marks, so the badge is right before the task window was ever opened.
+  game.SetTaskUnclaimedSum(foundation::UnclaimedTaskBoxes());
   RoomData::Instance().Init();
   if (MusicDis_) MusicDis_->SetActive(!game.MusicSwitch());
 
@@ -169,6 +172,7 @@ void RoomPanel::WireButtons() {
   OnTap(FlexObj_, [this] { Flex(); });
   OnTap(FindNode("UI/Screen"), [this] { photo_->OpenScreen(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/SigninButton"), open("SigninPanel"));
+  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/TaskButton"), open("TaskPanel"));
   OnTap(FindNode("UI/SortButton/BookButton"), [] { foundation::AnalyticsPort::UiOpen("BookPanel"); PanelController::Instance().Open("BookPanel"); });
   OnTap(FindNode("UI/RightSortButton/WishButton"), open("WishPanel"));
   OnTap(FindNode("UI/RightSortButton/PrincessButton"), open("TestPrincessPanel"));
@@ -223,6 +227,7 @@ void RoomPanel::SetTexts() {
       {"UI/DeleteRoleTip/bg/Yes/Text", 10018},
       {"UI/ClearButton/Text", 10219},
       {"UI/SortButton/MorePanel/ButtonList/SigninButton/Text", 10124},
+      {"UI/SortButton/MorePanel/ButtonList/TaskButton/Text", 10146},
       {"UI/SortButton/BookButton/Text", 10012},
       {"UI/SortButton/MorePanel/ButtonList/Music/Text", 10168},
       {"UI/SortButton/MorePanel/ButtonList/openContactBtn/Text", 10218},
@@ -311,6 +316,14 @@ void RoomPanel::BuildSavedDolls(const std::vector<int>& ids) {
     if (!cell) return;
     bodyItems_.push_back(std::make_unique<RoomGridBodyItem>(*cell, std::move(*doll), readable));
   }
+}
+
+void RoomPanel::AddSavedDollCell(foundation::LocalRoleData doll, int siblingIndex) {
+  if (!CreateBodyGridTransform_) return;
+  platform::Node* cell = foundation::InstantiateTemplate(foundation::AssetsPath::RoomGridBodyItem, *CreateBodyGridTransform_);
+  if (!cell) return;
+  cell->SetSiblingIndex(siblingIndex);
+  bodyItems_.push_back(std::make_unique<RoomGridBodyItem>(*cell, std::move(doll)));
 }
 
 std::optional<foundation::LocalRoleData> RoomPanel::CreateRoleByData(int id) {
@@ -495,7 +508,7 @@ platform::Routine RoomPanel::CheckStateLoop() {
 platform::Routine RoomPanel::CopyPrincessData() {
   const std::string target = foundation::LocalDataManager::Instance().Root() + "/TestPrincessData";
   std::error_code error;
-  if (std::filesystem::exists(target, error)) co_return;
+  // Each file on its own: a copy cut short leaves the folder with some missing.
   std::filesystem::create_directories(target, error);
   if (error) {
     platform::Log::Error("Create " + target + ": " + error.message());
@@ -504,6 +517,7 @@ platform::Routine RoomPanel::CopyPrincessData() {
   const std::string source = engine().paths().streamingAssets + "/TestPrincessData";
   for (int i = 1; i <= kPrincessFiles; ++i) {
     const std::string name = "/Princess_" + std::to_string(i) + ".data";
+    if (std::filesystem::exists(target + name, error)) continue;
     auto bytes = platform::ReadWholeFile(source + name);
     if (!bytes) {
       platform::Log::Warn("No princess file " + source + name);
@@ -529,11 +543,15 @@ void RoomPanel::AskDeleteRole(RoomGridBodyItem& cell) {
 void RoomPanel::ShowQuestion(platform::CanvasGroup* question, bool shown) {
   if (question) foundation::Helper::SetActive(*question, shown);
   auto open = [](const platform::CanvasGroup* group) { return group && group->blocksRaycasts; };
-  if (auto* flex = FlexObj_ ? FlexObj_->Get<platform::ui::Button>() : nullptr)
-    flex->interactable = !open(DeleteCanvas_) && !open(DeleteRoleCanvas_);
+  const bool asking = open(DeleteCanvas_) || open(DeleteRoleCanvas_);
+  if (auto* flex = FlexObj_ ? FlexObj_->Get<platform::ui::Button>() : nullptr) flex->interactable = !asking;
+  // The falling box would pass over the question's buttons.
+  gifts_->SetBoxShown(!asking);
 }
 
 void RoomPanel::OnShow(const foundation::PanelArgs&) {}
+
+void RoomPanel::OnShowed() { gifts_->Open(); }
 
 void RoomPanel::OnFocus(bool hasFocus) {
   if (!hasFocus && !Save()) platform::Log::Error("The room could not be saved when the game lost focus");
@@ -541,6 +559,7 @@ void RoomPanel::OnFocus(bool hasFocus) {
 
 void RoomPanel::Destroy(foundation::PanelBase* panel, const std::string& name) {
   saved_ = true;
+  gifts_->Close();
   if (!Save()) Toast(kSaveFailedText);
   RoomData::Reset();
   RoomItemMgr::Reset();

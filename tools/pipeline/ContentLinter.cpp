@@ -8,6 +8,7 @@
 #include "pipeline/GlobalKeys.h"
 #include "pipeline/LayoutScan.h"
 #include "pipeline/LayoutSizes.h"
+#include "pipeline/PrincessCheck.h"
 #include "pipeline/ReferenceCheck.h"
 
 namespace pipeline {
@@ -67,6 +68,7 @@ Diagnostics ContentLinter::Lint(const std::filesystem::path& root) {
   const GlobalKeys globals = GlobalKeys::Check(tables, taskBoxes, out);
   ReferenceCheck references(sources, tables, globals, out);
   references.Run();
+  CheckPrincesses(sources, tables, references, out);
   {
     auto board = layouts.find(kDiceLayout);
     CheckDiceMap(tables, board == layouts.end() ? std::nullopt : board->second.ChildCount(kDiceGrid), out);
