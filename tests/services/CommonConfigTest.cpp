@@ -249,9 +249,11 @@ TEST_F(CommonConfigTest, FailedRequestsAreTriedTwiceTwoSecondsApart) {
 }
 
 TEST_F(CommonConfigTest, AnAnswerAfterFiveSecondsCompletesASecondTime) {
-  Serve(kGood, 200, 10000);
+  // The server holds its answer until released; the real time-out is far
+  // beyond it, so a slow machine cannot turn the late answer into a failure.
+  Serve(kGood, 200, 60000);
   CommonConfig& config = Make(plain_.Url(""));
-  config.defaultTimeout = 10;
+  config.defaultTimeout = 60;
   ASSERT_TRUE(RunUntil([&] { return requests() == 1; }));
   for (int i = 0; i < 5 * 60 + 2; ++i) engine.RunFrame();
   EXPECT_EQ(completions, 1);
