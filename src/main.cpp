@@ -17,6 +17,7 @@
 #include "foundation/app/DebugTools.h"
 #include "foundation/app/Game.h"
 #include "foundation/backup/BackupActions.h"
+#include "foundation/settings/ParentsCorner.h"
 #include "foundation/startup/ContentCheck.h"
 #include "outreach/RegisterPanels.h"
 #include "platform/Engine.h"
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
   foundation::Game game(engine, std::move(features));
   services::AdsManager::CreateWithHouseNetwork(engine);
   studio.CreateSceneObjects();
+  // The parents' corner backs up as the room's export button does.
+  foundation::ParentsCorner::BackUp = [&engine] { foundation::BackupActions::ExportWithToast(engine); };
   room::SetPhotoCapture([&engine] {
     platform::Renderer* renderer = engine.renderer();
     return renderer ? renderer->Capture(engine.scene()) : platform::Pixels{};
