@@ -18,6 +18,7 @@
 #include "foundation/app/Game.h"
 #include "foundation/backup/BackupActions.h"
 #include "foundation/helpers/Tools.h"
+#include "foundation/settings/ParentsCorner.h"
 #include "foundation/startup/ContentCheck.h"
 #include "outreach/ContactPanel.h"
 #include "outreach/H5GamePanel.h"
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
   outreach::H5GamePanel::site = {outreachSettings.webGamesHost, outreachSettings.makeUpSlug, outreachSettings.avatarSlug};
   outreach::MatrixManager::Create(engine.scene().root(), engine, outreachSettings);
   studio.CreateSceneObjects();
+  // The parents' corner backs up as the room's export button does.
+  foundation::ParentsCorner::BackUp = [&engine] { foundation::BackupActions::ExportWithToast(engine); };
   room::SetPhotoCapture([&engine] {
     platform::Renderer* renderer = engine.renderer();
     return renderer ? renderer->Capture(engine.scene()) : platform::Pixels{};

@@ -7,6 +7,7 @@
 #include "outreach/H5GamePanel.h"
 #include "outreach/MatrixPanel.h"
 #include "outreach/ParentalGatePanel.h"
+#include "outreach/ParentsPanel.h"
 #include "outreach/RateAwardPanel.h"
 #include "outreach/RatePanel.h"
 
@@ -19,8 +20,9 @@ void RegisterPanels() {
   foundation::PanelRegistry::Register<H5GamePanel>();
   foundation::PanelRegistry::Register<MatrixPanel>();
   foundation::PanelRegistry::Register<ParentalGatePanel>();
-  foundation::PanelRegistry::Register<RatePanel>();
+  foundation::PanelRegistry::Register<ParentsPanel>();
   foundation::PanelRegistry::Register<RateAwardPanel>();
+  foundation::PanelRegistry::Register<RatePanel>();
 }
 
 }  // namespace outreach

@@ -18,6 +18,7 @@
 #include "foundation/progress/TaskProgress.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/store/PrefsData.h"
+#include "foundation/settings/ParentsCorner.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
 #include "platform/Engine.h"
@@ -112,7 +113,7 @@ void RoomPanel::Inited() {
     auto& tweens = engine().tweens();
     hint_ = tweens.NewSequence();
     hint_.Append(tweens.LocalMove(*flash, {112, 105}, 0.5f)).AppendInterval(7);
-    hint_.SetLoops(-1);
+    hint_.SetLoops(-1).SetDecorative();
   }
   SetBGID(kEmptyRoomBG);
 
@@ -138,6 +139,7 @@ void RoomPanel::Inited() {
 
   EventCenter::AddListener(EventType::Signin, this, &RoomPanel::SigninFlash);
   EventCenter::AddListener(EventType::Task, this, &RoomPanel::TaskFlash);
+  EventCenter::AddListener(EventType::Music, this, &RoomPanel::MusicChanged);
   listening_ = true;
 
   auto& game = CommonData::Instance().GameData();
@@ -178,6 +180,7 @@ void RoomPanel::WireButtons() {
   OnTap(FindNode("UI/SortButton/MorePanel/MoreButton"), [this] { More(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/Music"), [this] { SetBGSwitch(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/openContactBtn"), open("ContactPanel"));
+  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/Parents"), [] { foundation::ParentsCorner::Open(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/ExportButton"), [this] {
     // The room on screen goes into the backup too.
     Save();
@@ -466,8 +469,11 @@ void RoomPanel::More() {
 
 void RoomPanel::SetBGSwitch() {
   auto& game = CommonData::Instance().GameData();
-  game.SetMusicSwitch(!game.MusicSwitch());
-  if (MusicDis_) MusicDis_->SetActive(!game.MusicSwitch());
+  game.SetMusicSwitch(!game.MusicSwitch());  // MusicChanged shows it
+}
+
+void RoomPanel::MusicChanged(bool on) {
+  if (MusicDis_) MusicDis_->SetActive(!on);
 }
 
 void RoomPanel::ClickBG() {
@@ -563,6 +569,7 @@ void RoomPanel::Destroy(foundation::PanelBase* panel, const std::string& name) {
   if (listening_) {
     EventCenter::RemoveListener(EventType::Signin, this, &RoomPanel::SigninFlash);
     EventCenter::RemoveListener(EventType::Task, this, &RoomPanel::TaskFlash);
+    EventCenter::RemoveListener(EventType::Music, this, &RoomPanel::MusicChanged);
     listening_ = false;
   }
   if (auto* loader = foundation::LoaderManager::Instance().loader.get()) loader->UnloadUnUsedAtlas(true);
@@ -575,6 +582,7 @@ void RoomPanel::OnDestroy() {
   if (listening_) {
     EventCenter::RemoveListener(EventType::Signin, this, &RoomPanel::SigninFlash);
     EventCenter::RemoveListener(EventType::Task, this, &RoomPanel::TaskFlash);
+    EventCenter::RemoveListener(EventType::Music, this, &RoomPanel::MusicChanged);
     listening_ = false;
   }
   hint_.Kill();

@@ -60,6 +60,7 @@ class RoomPanel : public foundation::PanelBase {
   void OnInit() override;
   void Inited() override;
   void OnShow(const foundation::PanelArgs& para) override;
+  void OnLanguageChanged() override { SetTexts(); }
   void OnShowed() override;
   void Destroy(foundation::PanelBase* panel, const std::string& name) override;
   void OnDestroy() override;
@@ -82,6 +83,8 @@ class RoomPanel : public foundation::PanelBase {
   void Flex();
   void More();
   void SetBGSwitch();
+  // The music switch changed, here or in the parents' corner.
+  void MusicChanged(bool on);
   void ClickBG();
   void SigninFlash();
   void TaskFlash(int count);

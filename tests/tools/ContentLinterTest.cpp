@@ -121,6 +121,23 @@ TEST(ContentLinter, NamesClashingOnceLowerCasedAreReported) {
       << testing::PrintToString(messages);
 }
 
+// A finger needs 96 x 96 of button or of a pointer-hit graphic in it, and
+// text needs 28 px, both after anchors and scales; nothing else is named.
+TEST(ContentLinter, SmallButtonsAndTextsAreNamedWithPathAndSize) {
+  FixtureFolder folder("small-targets");
+  std::vector<std::string> sizes;
+  for (const std::string& m : Messages(ContentLinter::Lint(folder.sources())))
+    if (m.find("Tiny.json") != std::string::npos) sizes.push_back(m);
+  const std::string file = folder.Shown("layouts/Tiny.json");
+  EXPECT_EQ(sizes, (std::vector<std::string>{
+                       file + ":6: button Tiny/Close is 60x60 with no hit area of 96x96",
+                       file + ":23: button Tiny/Strip/Wide is 600x80 with no hit area of 96x96",
+                       file + ":36: text at Tiny/Half/Small is 20 px; the least readable size is 28",
+                       file + ":37: button Tiny/Half/Big is 150x90 with no hit area of 96x96",
+                       file + ":46: text at Tiny/Fine is 22 px; the least readable size is 28",
+                   }));
+}
+
 TEST(ContentLinter, MissingTableIsReported) {
   FixtureFolder folder;
   std::filesystem::remove(folder.sources() / "tables/draw.json");

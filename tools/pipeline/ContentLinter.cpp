@@ -7,6 +7,7 @@
 #include "pipeline/DiceMapCheck.h"
 #include "pipeline/GlobalKeys.h"
 #include "pipeline/LayoutScan.h"
+#include "pipeline/LayoutSizes.h"
 #include "pipeline/PrincessCheck.h"
 #include "pipeline/ReferenceCheck.h"
 
@@ -50,7 +51,9 @@ Diagnostics ContentLinter::Lint(const std::filesystem::path& root) {
   for (const auto& [name, path] : sources.layouts) {
     const std::string file = sources.Display("layouts/" + name + ".json");
     try {
-      layouts.emplace(name, LayoutScan::Read(ReadFile(path)));
+      const std::string text = ReadFile(path);
+      const LayoutScan& scan = layouts.emplace(name, LayoutScan::Read(text)).first->second;
+      LayoutSizes::Check(file, text, scan.root(), out);
     } catch (const std::exception& e) {
       // "line 3, column 7: ..." from the parser.
       std::string what = e.what();
