@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
   studio.CreateSceneObjects();
   // The parents' corner backs up as the room's export button does.
   foundation::ParentsCorner::BackUp = [&engine] { foundation::BackupActions::ExportWithToast(engine); };
+  foundation::ParentsCorner::Restore = [&engine] { foundation::BackupActions::OfferNewestImport(engine); };
   room::SetPhotoCapture([&engine] {
     platform::Renderer* renderer = engine.renderer();
     return renderer ? renderer->Capture(engine.scene()) : platform::Pixels{};
