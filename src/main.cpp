@@ -143,6 +143,9 @@ int main(int argc, char** argv) {
   outreach::MatrixManager::Create(engine.scene().root(), engine, outreachSettings);
   studio.CreateSceneObjects();
   // The parents' corner backs up as the room's export button does.
+  foundation::ParentsCorner::AskGrownUp = [](std::function<void()> passed) {
+    outreach::ParentalGate::Instance().RequestAction(std::move(passed));
+  };
   foundation::ParentsCorner::BackUp = [&engine] { foundation::BackupActions::ExportWithToast(engine); };
   foundation::ParentsCorner::Restore = [&engine] { foundation::BackupActions::OfferNewestImport(engine); };
   room::SetPhotoCapture([&engine] {

@@ -27,12 +27,25 @@ void ParentalGate::Request(const std::string& url, std::function<void()> onOpene
     platform::Log::Info("Parental gate: already asking; ignored the link " + url);
     return;
   }
-  waiting_ = true;
   url_ = url;
   onOpened_ = std::move(onOpened);
+  Ask();
+}
+
+void ParentalGate::RequestAction(std::function<void()> passed) {
+  if (waiting_) {
+    platform::Log::Info("Parental gate: already asking; ignored a second request");
+    return;
+  }
+  action_ = std::move(passed);
+  Ask();
+}
+
+void ParentalGate::Ask() {
+  waiting_ = true;
   NewQuestion();
   foundation::PanelController::Instance().Open(kPanelName);
-  // A gate that could not be shown must not keep every later link waiting.
+  // A gate that could not be shown must not keep every later request waiting.
   if (!foundation::PanelController::Instance().Find(kPanelName)) Cancel();
 }
 
@@ -55,7 +68,12 @@ void ParentalGate::Pass() {
   if (!waiting_) return;
   const std::string url = std::move(url_);
   std::function<void()> onOpened = std::move(onOpened_);
+  std::function<void()> action = std::move(action_);
   Cancel();
+  if (action) {
+    action();
+    return;
+  }
   if (opener_ && opener_(url) && onOpened) onOpened();
 }
 
@@ -63,6 +81,7 @@ void ParentalGate::Cancel() {
   waiting_ = false;
   url_.clear();
   onOpened_ = nullptr;
+  action_ = nullptr;
 }
 
 }  // namespace outreach

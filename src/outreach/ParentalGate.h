@@ -37,6 +37,9 @@ class ParentalGate : public foundation::SingleTon<ParentalGate> {
   // Opens the panel for url; onOpened runs once the link really opened. A
   // request while another one is waiting is ignored.
   void Request(const std::string& url, std::function<void()> onOpened);
+  // The same question before something inside the game that is for grown-ups
+  // only (the parents' corner); passed runs on a pass, nothing otherwise.
+  void RequestAction(std::function<void()> passed);
   bool waiting() const { return waiting_; }
   const std::string& url() const { return url_; }
 
@@ -54,11 +57,14 @@ class ParentalGate : public foundation::SingleTon<ParentalGate> {
   static constexpr const char* kPanelName = "ParentalGatePanel";
 
  private:
+  void Ask();
+
   LinkOpener opener_;
   RandomSource random_;
   bool waiting_ = false;
   std::string url_;
   std::function<void()> onOpened_;
+  std::function<void()> action_;
   Question question_;
   int wrongInRow_ = 0;
   double lockedUntil_ = -1;

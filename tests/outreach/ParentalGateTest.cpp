@@ -133,6 +133,25 @@ TEST_F(ParentalGateTest, TheStorePageGoesThroughTheGate) {
   EXPECT_EQ(openedCallbacks, 1);
 }
 
+TEST_F(ParentalGateTest, AnActionInsideTheGameRunsOnlyAfterAPass) {
+  int ran = 0;
+  ParentalGate::Instance().RequestAction([&ran] { ++ran; });
+  Frames(1);
+  ASSERT_TRUE(GateOpen());
+  Press(ParentalGatePanel::kName, "Close");
+  Frames(2);
+  EXPECT_EQ(ran, 0);
+
+  ParentalGate::Instance().RequestAction([&ran] { ++ran; });
+  Frames(1);
+  Ask("https://studio.example/ignored");  // asking already: ignored
+  AnswerRight();
+  Frames(2);
+  EXPECT_EQ(ran, 1);
+  EXPECT_TRUE(opened.empty()) << "an action opens no link";
+  EXPECT_FALSE(GateOpen());
+}
+
 TEST_F(ParentalGateTest, QuestionsStayBetweenThreeAndNine) {
   ParentalGate::Reset();
   ParentalGate& gate = ParentalGate::Instance();
