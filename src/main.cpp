@@ -82,6 +82,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "--headless needs a --script to play\n");
     return 2;
   }
-  while (!engine.quitRequested()) engine.RunFrame();
+  while (!engine.quitRequested()) {
+    engine.RunFrame();
+    engine.WaitForNextFrame();
+  }
   return 0;
 }

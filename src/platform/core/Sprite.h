@@ -42,6 +42,11 @@ class TexturePage {
   // True once an upload failed, so a bad page is not decoded every frame.
   bool failed() const { return failed_; }
   void SetFailed() { failed_ = true; }
+  // Whether every pixel is opaque, learnt from the decoded pixels; false until
+  // then. What such a page covers need not be drawn.
+  bool opaque() const { return opaque_; }
+  bool opacityKnown() const { return opacityKnown_; }
+  void NoteOpacity(const Pixels& pixels);
 
  private:
   std::string name_;
@@ -49,6 +54,7 @@ class TexturePage {
   Decoder decode_;
   SDL_Texture* texture_ = nullptr;
   bool failed_ = false;
+  bool opaque_ = false, opacityKnown_ = false;
 };
 
 struct Sprite {

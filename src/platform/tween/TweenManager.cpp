@@ -543,6 +543,20 @@ int TweenManager::Rewind(const Node& node) {
   return n;
 }
 
+double TweenManager::SecondsToNextStep(float timeScale) const {
+  constexpr double never = std::numeric_limits<double>::infinity();
+  double soonest = never;
+  for (std::uint32_t slot : active_) {
+    const TweenData& t = *slots_[slot].data;
+    if (t.killed || t.parent || !t.playing || t.complete) continue;
+    const double scale = t.unscaled ? 1.0 : timeScale;
+    if (scale <= 0) continue;  // scaled time stands still
+    const double waiting = t.started ? 0 : t.delay - t.position;
+    soonest = std::min(soonest, std::max(0.0, waiting) / scale);
+  }
+  return soonest;
+}
+
 std::size_t TweenManager::activeCount() const {
   std::size_t n = 0;
   for (std::uint32_t slot : active_) {

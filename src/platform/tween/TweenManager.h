@@ -77,6 +77,9 @@ class TweenManager {
 
   // Top-level tweens alive (playing, paused or kept).
   std::size_t activeCount() const;
+  // Wall seconds until a tween moves, at this time scale: 0 while one plays,
+  // the shortest delay left while all wait, infinity when none will move.
+  double SecondsToNextStep(float timeScale) const;
 
  private:
   friend class Tween;

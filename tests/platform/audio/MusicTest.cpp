@@ -32,6 +32,7 @@ TEST(MusicTest, PlaysStopsPausesAndResumes) {
   ScratchFolder folder;
   ASSERT_TRUE(WriteFileAtomically(folder / "bgm.wav", SilentWav()));
   Music music;
+  music.FinishOpening();
   ASSERT_TRUE(music.available()) << "SDL_AUDIODRIVER=dummy gives a device";
   EXPECT_FALSE(music.Load(folder / "missing.ogg"));
   music.Play();
@@ -60,6 +61,7 @@ TEST(MusicTest, WithoutADeviceEveryCallIsHarmless) {
     ScratchFolder folder;
     ASSERT_TRUE(WriteFileAtomically(folder / "bgm.wav", SilentWav()));
     Music music;
+    music.FinishOpening();
     EXPECT_FALSE(music.available());
     EXPECT_FALSE(music.Load(folder / "bgm.wav"));
     music.Play();

@@ -300,7 +300,8 @@ TEST_F(DrawListTest, MasksClipTheirSubtreeAndNest) {
   inner->Add<RectMask>();
   AddImage(*inner, {300, 300}, {}, testpages::SpriteOf(page, {0, 0, 64, 64}));
   AddImage(*outer, {300, 300}, {}, testpages::SpriteOf(page, {0, 0, 64, 64}));
-  AddImage(scene.root(), {300, 300}, {}, testpages::SpriteOf(page, {0, 0, 64, 64}));
+  // Wide but not full height, so it hides nothing under it.
+  AddImage(scene.root(), {300, 100}, {}, testpages::SpriteOf(page, {0, 0, 64, 64}));
   Build();
   ASSERT_EQ(list.batches.size(), 3u);
   EXPECT_TRUE(list.batches[0].clipped);
