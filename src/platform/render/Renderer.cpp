@@ -46,8 +46,8 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, bool headless, std::string& drive
 
 // Mesa frees its driver state only in part when SDL unloads GL with the
 // last window, and the leak checker reports the rest in every test that
-// renders. Headless runs keep the GL libraries loaded for the process, which
-// also makes the next renderer start faster.
+// renders. The GL libraries stay loaded for the process, which also makes
+// the next renderer start faster.
 void PinGlLibraries() {
 #if defined(__linux__)
   std::vector<std::string> paths;
@@ -99,7 +99,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     Log::Warn("No GPU renderer; rendering with software (slow)");
   else
     Log::Info("Rendering with " + r->driver_);
-  if (options.headless) PinGlLibraries();
+  PinGlLibraries();
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   r->backend_ = std::make_unique<SdlBackend>(r->renderer_);
   return r;

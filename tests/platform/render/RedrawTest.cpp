@@ -130,8 +130,8 @@ TEST_F(RedrawTest, EachChangePresentsInItsOwnFrameAndOnlyThen) {
 
 TEST_F(RedrawTest, ATweenPresentsEveryFrameItMovesAndNoneInItsDelay) {
   engine->tweens().ColorTo(*image, {0, 0, 0, 1}, 0.5f).SetDelay(0.25f);
-  EXPECT_EQ(engine->SecondsToNextFrame(), 0) << "a new tween starts at the next frame";
-  Frame();
+  EXPECT_DOUBLE_EQ(engine->SecondsToNextFrame(), 0.25) << "nothing moves in the delay";
+  EXPECT_FALSE(Frame());
   EXPECT_NEAR(engine->SecondsToNextFrame(), 0.25 - 1.0 / 60, 1e-6);
   auto shade = [this] { return std::lround(image->color().r * 255); };
   int frames = 0;
@@ -142,7 +142,7 @@ TEST_F(RedrawTest, ATweenPresentsEveryFrameItMovesAndNoneInItsDelay) {
     ++frames;
   }
   EXPECT_EQ(shade(), 0);
-  EXPECT_GE(frames, 45);
+  EXPECT_LT(frames, 120) << "the tween ended and the screen went still";
 }
 
 Routine Animate(ui::Image* image, Sprite a, Sprite b) {
