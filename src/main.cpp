@@ -4,37 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "dice/RegisterPanels.h"
-#include "dressup/DressPanel.h"
-#include "dressup/Registration.h"
+#include "app/Features.h"
 #include "foundation/app/Game.h"
-#include "outreach/RegisterPanels.h"
 #include "platform/Engine.h"
 #include "platform/analytics/DesktopAnalyticsSdk.h"
 #include "platform/driver/LaunchOptions.h"
 #include "platform/driver/PlayDriver.h"
 #include "platform/files/AtomicFile.h"
-#include "platform/ui/Gradient.h"
 #include "room/Registration.h"
 #include "services/AdsManager.h"
 #include "services/SDKManager.h"
-
-namespace {
-
-// Every feature's layout components and panels, known before any template is read.
-void RegisterFeatures(platform::ComponentRegistry& registry) {
-  platform::ui::Gradient::Register(registry);
-  dressup::RegisterComponents(registry);
-  dressup::RegisterPanels();
-  dressup::DressPanel::ShowInterstitialAd = [] {
-    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
-  };
-  dice::RegisterPanels();
-  outreach::RegisterPanels();
-  room::RegisterPanels();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -58,7 +37,7 @@ int main(int argc, char** argv) {
 
   platform::analytics::DesktopAnalyticsSdk analytics(engine);
   foundation::GameFeatures features;
-  features.registerFeatures = RegisterFeatures;
+  features.registerFeatures = app::RegisterFeatures;
   features.startServices = [&analytics] { services::SDKManager::Instance().Init(analytics); };
   foundation::Game game(engine, std::move(features));
   services::AdsManager::CreateWithHouseNetwork(engine);

@@ -11,10 +11,18 @@ void TexturePage::SetTexture(SDL_Texture* texture) {
   texture_ = texture;
 }
 
-void TexturePage::NoteOpacity(const Pixels& pixels) {
-  opaque_ = !pixels.rgba.empty();
-  for (std::size_t i = 3; i < pixels.rgba.size() && opaque_; i += 4) opaque_ = pixels.rgba[i] == 255;
-  opacityKnown_ = true;
+bool TexturePage::Opaque(const RectI& rect) const {
+  for (const auto& [known, opaque] : opaqueRects_)
+    if (known == rect) return opaque;
+  Pixels pixels;
+  bool opaque = rect.w > 0 && rect.h > 0 && rect.x >= 0 && rect.y >= 0 && Decode(pixels) &&
+                rect.x + rect.w <= pixels.width && rect.y + rect.h <= pixels.height;
+  for (int y = rect.y; opaque && y < rect.y + rect.h; ++y) {
+    const std::uint8_t* row = &pixels.rgba[(static_cast<std::size_t>(y) * pixels.width + rect.x) * 4];
+    for (int x = 0; opaque && x < rect.w; ++x) opaque = row[x * 4 + 3] == 255;
+  }
+  opaqueRects_.emplace_back(rect, opaque);
+  return opaque;
 }
 
 void TexturePage::ReleaseTexture() {

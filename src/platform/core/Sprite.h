@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -42,11 +43,10 @@ class TexturePage {
   // True once an upload failed, so a bad page is not decoded every frame.
   bool failed() const { return failed_; }
   void SetFailed() { failed_ = true; }
-  // Whether every pixel is opaque, learnt from the decoded pixels; false until
-  // then. What such a page covers need not be drawn.
-  bool opaque() const { return opaque_; }
-  bool opacityKnown() const { return opacityKnown_; }
-  void NoteOpacity(const Pixels& pixels);
+  // Whether every pixel of the rectangle is opaque (what it covers need not
+  // be drawn). The first question about a rectangle decodes the page once
+  // more; answers are kept with the page.
+  bool Opaque(const RectI& rect) const;
 
  private:
   std::string name_;
@@ -54,7 +54,7 @@ class TexturePage {
   Decoder decode_;
   SDL_Texture* texture_ = nullptr;
   bool failed_ = false;
-  bool opaque_ = false, opacityKnown_ = false;
+  mutable std::vector<std::pair<RectI, bool>> opaqueRects_;
 };
 
 struct Sprite {

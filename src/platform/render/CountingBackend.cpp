@@ -46,18 +46,7 @@ double ClippedArea(Vec2 a, Vec2 b, Vec2 c, float left, float top, float right, f
 
 }  // namespace
 
-bool CountingBackend::Prepare(const std::shared_ptr<TexturePage>& page) {
-  if (page->failed()) return false;
-  if (!page->opacityKnown()) {
-    Pixels pixels;
-    if (!page->Decode(pixels)) {
-      page->SetFailed();
-      return false;
-    }
-    page->NoteOpacity(pixels);
-  }
-  return true;
-}
+bool CountingBackend::Prepare(const std::shared_ptr<TexturePage>& page) { return !page->failed(); }
 
 void CountingBackend::Submit(const DrawList& list) {
   stats_ = {};

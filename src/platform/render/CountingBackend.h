@@ -18,8 +18,7 @@ struct DrawStats {
 
 class CountingBackend : public RenderBackend {
  public:
-  // Every page counts as drawable unless it fails to decode; each is decoded
-  // once, to learn whether it is opaque, as a real upload would.
+  // Every page counts as drawable unless it already failed to decode.
   bool Prepare(const std::shared_ptr<TexturePage>& page) override;
   void Submit(const DrawList& list) override;
 

@@ -135,15 +135,15 @@ void DrawListBuilder::AddImage(ui::Image& image, float alpha, const ClipRect& cl
   const RectTransform& rt = image.node().rect();
   BuildImageMesh(image, rt.rect(), rt.pivot(), writer);
   if (auto* effect = image.vertexEffect()) effect->ModifyVertices(writer.vertices(), rt.rect());
-  if (writer.End(rt.localToWorld(), screenHeight_, false) && CoversScreen(writer, sprite.page.get(), clip)) {
+  if (writer.End(rt.localToWorld(), screenHeight_, false) && CoversScreen(writer, clip) &&
+      (!sprite.valid() || sprite.page->Opaque(sprite.rect))) {
     coverBatch_ = static_cast<int>(list_->batches.size()) - 1;
     coverVertex_ = writer.firstVertex();
     coverIndex_ = writer.firstIndex();
   }
 }
 
-bool DrawListBuilder::CoversScreen(const MeshWriter& writer, const TexturePage* page, const ClipRect& clip) const {
-  if (page && !page->opaque()) return false;
+bool DrawListBuilder::CoversScreen(const MeshWriter& writer, const ClipRect& clip) const {
   const SDL_Rect& c = clip.rect;
   if (clip.on && (c.x > 0 || c.y > 0 || c.x + c.w < screenWidth_ || c.y + c.h < screenHeight_)) return false;
   const int first = writer.firstVertex();

@@ -44,8 +44,9 @@ class DrawListBuilder {
   bool Drawable(const std::shared_ptr<TexturePage>& page);
   // Re-renders the text's picture when it is missing or out of date.
   bool RefreshText(ui::Text& text, int pixelSize, int wrapWidth);
-  // Whether the graphic just written is an opaque quad over the whole screen.
-  bool CoversScreen(const MeshWriter& writer, const TexturePage* page, const ClipRect& clip) const;
+  // Whether the graphic just written is a quad of opaque colour over the
+  // whole screen (its sprite's pixels are asked about only then).
+  bool CoversScreen(const MeshWriter& writer, const ClipRect& clip) const;
   // Drops everything drawn before the last full-screen cover.
   void DropCovered();
 

@@ -36,7 +36,6 @@ bool SdlBackend::Prepare(const std::shared_ptr<TexturePage>& page) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   page->SetTexture(texture);
-  page->NoteOpacity(pixels);
   ++uploads_;
   // Text pages come and go; drop the dead entries now and then.
   if (uploaded_.size() >= pruneAt_) {

@@ -444,6 +444,10 @@ TEST_F(DrawListTest, GraphicsOfNoAreaAreLeftOut) {
 
 TEST_F(DrawListTest, AnOpaqueFullScreenImageHidesWhatIsUnderIt) {
   auto clear = testpages::Solid("clear", 8, 8, 255, 255, 255, 128);
+  auto half = testpages::Make("half", 8, 8, [](int x, int, std::uint8_t* p) {
+    p[0] = p[1] = p[2] = 255;
+    p[3] = x < 4 ? 255 : 0;
+  });
   struct Case {
     const char* what;
     std::function<void(ui::Image&)> setUp;
@@ -454,6 +458,8 @@ TEST_F(DrawListTest, AnOpaqueFullScreenImageHidesWhatIsUnderIt) {
       {"plain colour", [](ui::Image& i) { i.SetSprite({}); }, true},
       {"faded", [](ui::Image& i) { i.SetAlpha(0.5f); }, false},
       {"translucent page", [&](ui::Image& i) { i.SetSprite(testpages::SpriteOf(clear, {0, 0, 8, 8})); }, false},
+      {"opaque part of a page", [&](ui::Image& i) { i.SetSprite(testpages::SpriteOf(half, {0, 0, 4, 8})); }, true},
+      {"straddling clear pixels", [&](ui::Image& i) { i.SetSprite(testpages::SpriteOf(half, {2, 0, 4, 8})); }, false},
       {"short of the screen", [](ui::Image& i) { i.node().rect().SetSizeDelta({200, 199}); }, false},
       {"turned", [](ui::Image& i) { i.node().rect().SetRotation(10); }, false},
   };
