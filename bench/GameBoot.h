@@ -3,6 +3,7 @@
 // a fresh data folder, and driven to a screen as a player would: the
 // dress-up screen with the whole catalogue, or a room of 60 placed items of
 // which 10 are dolls.
+#include <SDL.h>
 #include <sys/resource.h>
 
 #include <unistd.h>
@@ -21,7 +22,6 @@
 #include "foundation/save/LocalRoomData.h"
 #include "platform/Engine.h"
 #include "platform/driver/PlayDriver.h"
-#include "platform/driver/Script.h"
 
 namespace bench {
 
@@ -53,35 +53,50 @@ struct GameBoot {
     std::filesystem::remove_all(folder, ignored);
   }
 
-  // Plays script lines; false when one fails.
-  bool Play(const std::string& script) { return driver->Run(platform::ParseScript(script), "") == 0; }
-
   // Runs the game's own loop (frames paced and slept as in play) for a while
   // of wall time.
+  // of wall time. An event at the end wakes a loop that sleeps.
   void RunFor(double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    SDL_TimerID wake = SDL_AddTimer(
+        Uint32(seconds * 1000) + 1,
+        [](Uint32, void*) -> Uint32 {
+          SDL_Event event{};
+          event.type = SDL_USEREVENT;
+          SDL_PushEvent(&event);
+          return 0;
+        },
+        nullptr);
     while (std::chrono::steady_clock::now() < end) {
       engine->RunFrame();
       engine->WaitForNextFrame();
     }
+    SDL_RemoveTimer(wake);
   }
-  // Between steps a window runs its loop for `seconds`; headless, the manual clock advances.
-  bool Step(const std::string& line, double seconds) {
-    if (!Play(line + "\n")) return false;
+  // Headless, the manual clock advances; a window runs its loop.
+  void Wait(double seconds) {
     if (engine->options().headless)
-      return Play("wait " + std::to_string(seconds) + "\n");
-    RunFor(seconds);
+      driver->Advance(seconds);
+    else
+      RunFor(seconds);
+  }
+  // A player's tap on a node ("Panel:path"), then a wait; false when the node is missing.
+  bool Tap(const std::string& path, double then) {
+    if (!driver->Tap(path)) return false;
+    Wait(then);
     return true;
   }
+  bool Has(const std::string& path) const { return driver->Resolve(path) != nullptr; }
 
   bool ToDressUp() {
-    return Step("frames 1", 1) && Step("tap DiceStartPanel:BG/Start", 1.5) && Play("expect DressPanel:Player\n");
+    Wait(1);
+    return Tap("DiceStartPanel:BG/Start", 1.5) && Has("DressPanel:Player");
   }
 
   // Saves ten dolls and a room holding them and 50 other items, then opens
   // the room screen, which rebuilds the room from the save.
   bool ToRoom() {
-    if (!Step("frames 1", 1)) return false;
+    Wait(1);
     auto& saves = foundation::LocalDataManager::Instance();
     foundation::LocalRoomData room;
     room.BGID = 11002;
@@ -104,8 +119,12 @@ struct GameBoot {
       room.localRoomDataItems.push_back(Placed(type, id, 11 + i));
     }
     if (!saves.SaveData(room, "RoomSave_")) return false;
-    foundation::PanelController::Instance().Open("RoomPanel");
-    return Step("frames 1", 1.5) && Play("expect RoomPanel:Content\n");
+    // As the title's start button does for a returning player.
+    auto& panels = foundation::PanelController::Instance();
+    if (foundation::Game::PanelRoot("DiceStartPanel")) panels.Close("DiceStartPanel");
+    panels.Open("RoomPanel");
+    Wait(1.5);
+    return Has("RoomPanel:Content");
   }
 
   static foundation::LocalRoomDataItem Placed(foundation::RoomMoveType type, int id, int n) {

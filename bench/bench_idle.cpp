@@ -39,12 +39,14 @@ int main(int argc, char** argv) {
   boot.RunFor(1.5);  // opening tweens and loads end
   const double cpu = CpuSeconds();
   const auto frames = boot.engine->presentedFrames();
+  const auto run = boot.engine->clock().frameCount();
   const auto start = std::chrono::steady_clock::now();
   boot.RunFor(seconds);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%s, %s: %.3f cores, %.1f frames presented per second over %.1f s; peak RSS %.0f MiB\n",
+  std::printf("%s, %s: %.3f cores, %.1f frames run and %.1f presented per second over %.1f s; peak RSS %.0f MiB\n",
               room ? "room, 60 items and 10 dolls" : "dress-up, whole catalogue",
               boot.engine->renderer()->driver().c_str(), (CpuSeconds() - cpu) / wall,
+              double(boot.engine->clock().frameCount() - run) / wall,
               double(boot.engine->presentedFrames() - frames) / wall, wall, bench::PeakRssMiB());
   return 0;
 }

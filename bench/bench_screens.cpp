@@ -35,11 +35,13 @@ bool Open(Screen screen) {
     ok = boot.ToDressUp();
   } else if (screen == kRoom && shown == kDressUp) {
     foundation::PanelController::Instance().Close("DressPanel");
-    ok = boot.Step("frames 1", 0.5) && boot.ToRoom();
+    boot.Wait(0.5);
+    ok = boot.ToRoom();
   } else if (screen == kRoomUnderDressUp && shown == kRoom) {
     // As the room's "new doll" cell does.
     foundation::PanelController::Instance().Open("DressPanel", {dressup::DressOpenType::Create, 0});
-    ok = boot.Step("frames 1", 1.5) && boot.Play("expect DressPanel:Player\n");
+    boot.Wait(1.5);
+    ok = boot.Has("DressPanel:Player");
   }
   shown = ok ? screen : -2;
   return ok;

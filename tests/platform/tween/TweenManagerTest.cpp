@@ -375,3 +375,16 @@ TEST_F(TweenTest, TheNextStepIsNowWhilePlayingAndAfterTheShortestDelay) {
   Run(0.3);
   EXPECT_EQ(tweens.SecondsToNextStep(1), never) << "a completed, kept tween waits for nothing";
 }
+
+TEST_F(TweenTest, ASequenceBetweenItsStepsWaitsForTheNextOne) {
+  Sequence s = tweens.NewSequence();
+  s.AppendInterval(1).Append(tweens.AnchorPosX(*node, 10, 0.5f)).AppendInterval(2).SetLoops(-1);
+  Run(0.1);
+  EXPECT_NEAR(tweens.SecondsToNextStep(1), 0.9, 1e-6) << "the first interval";
+  Run(1.1);
+  EXPECT_EQ(tweens.SecondsToNextStep(1), 0) << "the move plays";
+  Run(0.5);
+  EXPECT_NEAR(tweens.SecondsToNextStep(1), 1.8, 1e-6) << "the last interval runs to the loop's end";
+  Run(1.8);
+  EXPECT_NEAR(tweens.SecondsToNextStep(0.5f), 2, 1e-6) << "the next loop's interval, at half speed";
+}
