@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/audio/MixerLibrary.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -39,9 +41,13 @@ void Music::JoinOpener() {
 // stops (about 100 ms with ALSA); here that wait is off the main thread. Only
 // the audio subsystem is touched, which the main thread leaves alone.
 void Music::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  std::string why;
+  mixer_ = MixerLibrary::Get(why);
+  if (!mixer_) {
+    openError_ = "No audio, music is off: " + why;
+  } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     openError_ = std::string("No audio, music is off: ") + SDL_GetError();
-  } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+  } else if (mixer_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
     openError_ = std::string("No audio device, music is off: ") + Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   } else {
@@ -53,9 +59,9 @@ void Music::Open() {
 Music::~Music() {
   JoinOpener();
   if (!openOk_) return;
-  Mix_HaltMusic();
-  Mix_FreeMusic(track_);
-  Mix_CloseAudio();
+  mixer_->HaltMusic();
+  mixer_->FreeMusic(track_);
+  mixer_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -78,7 +84,7 @@ void Music::FinishOpening() {
 }
 
 void Music::ApplyWanted() {
-  if (wantVolume_ >= 0) Mix_VolumeMusic(wantVolume_);
+  if (wantVolume_ >= 0) mixer_->VolumeMusic(wantVolume_);
   if (!wantedTrack_.empty() && LoadNow(wantedTrack_) && wantPlaying_) {
     Play();
     if (wantPaused_) Pause();
@@ -100,13 +106,13 @@ bool Music::Load(const std::string& path) {
 }
 
 bool Music::LoadNow(const std::string& path) {
-  Mix_Music* track = Mix_LoadMUS(path.c_str());
+  Mix_Music* track = mixer_->LoadMUS(path.c_str());
   if (!track) {
     Log::Error("Could not load music " + path + ": " + Mix_GetError());
     return false;
   }
-  Mix_HaltMusic();
-  Mix_FreeMusic(track_);
+  mixer_->HaltMusic();
+  mixer_->FreeMusic(track_);
   track_ = track;
   return true;
 }
@@ -118,37 +124,37 @@ void Music::Play() {
     return;
   }
   if (state_ != State::Open || !track_) return;
-  if (Mix_PlayMusic(track_, -1) != 0) Log::Error(std::string("Could not play music: ") + Mix_GetError());
+  if (mixer_->PlayMusic(track_, -1) != 0) Log::Error(std::string("Could not play music: ") + Mix_GetError());
 }
 
 void Music::Stop() {
   if (state_ == State::Opening) wantPlaying_ = wantPaused_ = false;
-  if (state_ == State::Open) Mix_HaltMusic();
+  if (state_ == State::Open) mixer_->HaltMusic();
 }
 
 void Music::Pause() {
   if (state_ == State::Opening) wantPaused_ = wantPlaying_;
-  if (state_ == State::Open) Mix_PauseMusic();
+  if (state_ == State::Open) mixer_->PauseMusic();
 }
 
 void Music::Resume() {
   if (state_ == State::Opening) wantPaused_ = false;
-  if (state_ == State::Open) Mix_ResumeMusic();
+  if (state_ == State::Open) mixer_->ResumeMusic();
 }
 
 void Music::SetVolume(float volume) {
   if (state_ == State::Opening) wantVolume_ = MixerVolume(volume);
-  if (state_ == State::Open) Mix_VolumeMusic(MixerVolume(volume));
+  if (state_ == State::Open) mixer_->VolumeMusic(MixerVolume(volume));
 }
 
 bool Music::playing() const {
   if (state_ == State::Opening) return wantPlaying_;
-  return state_ == State::Open && Mix_PlayingMusic() != 0;
+  return state_ == State::Open && mixer_->PlayingMusic() != 0;
 }
 
 bool Music::paused() const {
   if (state_ == State::Opening) return wantPaused_;
-  return state_ == State::Open && Mix_PausedMusic() != 0;
+  return state_ == State::Open && mixer_->PausedMusic() != 0;
 }
 
 }  // namespace platform

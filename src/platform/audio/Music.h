@@ -11,6 +11,10 @@ typedef struct _Mix_Music Mix_Music;
 struct SDL_Thread;
 
 namespace platform {
+struct MixerLibrary;
+}
+
+namespace platform {
 
 class Music {
  public:
@@ -55,6 +59,7 @@ class Music {
   std::atomic<bool> opened_{false};  // the opener is done; result below
   bool openOk_ = false;
   std::string openError_;
+  const MixerLibrary* mixer_ = nullptr;  // set by the opener
   Mix_Music* track_ = nullptr;
   // What was asked while the device opened.
   std::string wantedTrack_;
