@@ -10,8 +10,8 @@
 //     program, which links the same libraries as the game.
 //  3. The shared libraries the game loads from launch to the title.
 //  4. Peak memory of a headless play session with no screenshot, and in a
-//     window (when there is a display) against bare_sdl drawing one quad at
-//     the same size.
+//     window (when there is a display) on the dress-up screen and in a room
+//     of 60 items, against bare_sdl drawing one quad at the same size.
 // Usage: bench_startup [runs]   (default 10). Numbers on a shared machine
 // are noisy: read the spread, not one run.
 #include <fcntl.h>
@@ -181,22 +181,33 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
   std::printf("bench_startup: %d runs of each, alternating\n", runs);
 
-  // 1. Cold start, whole process, side by side.
-  std::vector<double> bare, game, bareMem, gameMem;
+  // 1. Cold start, whole process, side by side: a first launch (a fresh data
+  // folder: the settings database is created) and a returning one.
+  std::vector<double> bare, game, again, linkOnly, bareMem, gameMem;
+  const std::string kept = FreshDataDir(-1);
+  Spawn(GameArgs("title.script", kept, true));
   for (int i = 0; i < runs; ++i) {
     Run b = Spawn({DOLLHOUSE_BARE_SDL, "present"}, {"SDL_VIDEODRIVER=offscreen"});
     const std::string data = FreshDataDir(i);
     Run g = Spawn(GameArgs("title.script", data, true));
     std::filesystem::remove_all(data);
-    if (b.status != 0 || g.status != 0) std::printf("  run %d: exit %d (bare) %d (game)\n", i, b.status, g.status);
-    bare.push_back(b.ms), game.push_back(g.ms), bareMem.push_back(b.peakMiB), gameMem.push_back(g.peakMiB);
+    Run r = Spawn(GameArgs("title.script", kept, true));
+    Run l = Spawn({DOLLHOUSE_GAME_BINARY, "--no-such-flag"});
+    if (b.status != 0 || g.status != 0 || r.status != 0)
+      std::printf("  run %d: exit %d (bare) %d (game) %d (returning)\n", i, b.status, g.status, r.status);
+    bare.push_back(b.ms), game.push_back(g.ms), again.push_back(r.ms), linkOnly.push_back(l.ms);
+    bareMem.push_back(b.peakMiB), gameMem.push_back(g.peakMiB);
   }
+  std::filesystem::remove_all(kept);
   std::printf("1. Cold start to an interactive title, headless, whole process\n");
   Print("bare SDL: window + renderer + one frame", SpreadOf(bare), "ms");
-  Print("game: launch to interactive title and exit", SpreadOf(game), "ms");
-  std::vector<double> ratio;
-  for (int i = 0; i < runs; ++i) ratio.push_back(game[i] / bare[i]);
-  Print("game / bare, run by run", SpreadOf(ratio), "x");
+  Print("game, first launch: to the title and exit", SpreadOf(game), "ms");
+  Print("game, returning launch: to the title and exit", SpreadOf(again), "ms");
+  Print("game binary: load, link, refuse a flag, exit", SpreadOf(linkOnly), "ms");
+  std::vector<double> ratio, ratioAgain;
+  for (int i = 0; i < runs; ++i) ratio.push_back(game[i] / bare[i]), ratioAgain.push_back(again[i] / bare[i]);
+  Print("first launch / bare, run by run", SpreadOf(ratio), "x");
+  Print("returning launch / bare, run by run", SpreadOf(ratioAgain), "x");
   Print("peak RSS, bare SDL", SpreadOf(bareMem), "MiB");
   Print("peak RSS, game at the title", SpreadOf(gameMem), "MiB");
 
@@ -247,16 +258,18 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::vector<double> windowed, quad, share;
-  for (int i = 0; i < std::min(runs, 3); ++i) {
-    const std::string dir = FreshDataDir(200 + i);
-    Run w = Spawn(GameArgs("session.script", dir, false));
-    std::filesystem::remove_all(dir);
-    Run q = Spawn({DOLLHOUSE_BARE_SDL, "quad", "540", "960", "2"});
-    if (w.status != 0 || q.status != 0) std::printf("  window run %d: exit %d (game) %d (bare)\n", i, w.status, q.status);
-    windowed.push_back(w.peakMiB), quad.push_back(q.peakMiB), share.push_back(w.peakMiB - q.peakMiB);
+  for (const char* screen : {"dressup", "room"}) {
+    windowed.clear(), quad.clear(), share.clear();
+    for (int i = 0; i < std::min(runs, 3); ++i) {
+      Run w = Spawn({DOLLHOUSE_BENCH_IDLE, screen, "2"});
+      Run q = Spawn({DOLLHOUSE_BARE_SDL, "quad", "540", "960", "2"});
+      if (w.status != 0 || q.status != 0) std::printf("  window run %d: exit %d (game) %d (bare)\n", i, w.status, q.status);
+      windowed.push_back(w.peakMiB), quad.push_back(q.peakMiB), share.push_back(w.peakMiB - q.peakMiB);
+    }
+    std::printf("  in a 540x960 window, %s (bench_idle: booted, driven there, still for 2 s)\n", screen);
+    Print("game", SpreadOf(windowed), "MiB");
+    Print("bare SDL + GL, one quad", SpreadOf(quad), "MiB");
+    Print("game's own share", SpreadOf(share), "MiB");
   }
-  Print("window play session", SpreadOf(windowed), "MiB");
-  Print("bare SDL + GL, one quad, 540x960", SpreadOf(quad), "MiB");
-  Print("game's own share (session - bare)", SpreadOf(share), "MiB");
   return 0;
 }
