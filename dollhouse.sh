@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev nlohmann-json3-dev libzip-dev libcurl4-openssl-dev libzstd-dev
+  libsqlite3-dev nlohmann-json3-dev libzip-dev libcurl4-openssl-dev libssl-dev libzstd-dev
   libsimdjson-dev libstb-dev librsvg2-dev libcpp-httplib-dev libgtest-dev libbenchmark-dev
   fonts-wqy-microhei libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   clang libclang-rt-14-dev
@@ -33,19 +33,27 @@ cores() { nproc 2>/dev/null || echo 2; }
 fuzz_briefly() {
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DDOLLHOUSE_FUZZ=ON -DDOLLHOUSE_TESTS=OFF -DDOLLHOUSE_BENCH=OFF >/dev/null
-  cmake --build build/fuzz --target fuzz_nrbf_reader fuzz_table_reader fuzz_template_parser -j "$(cores)"
-  # target, corpus folder under build/fuzz, seed folder
-  local target corpus seed
-  while read -r target corpus seed; do
+  cmake --build build/fuzz --target fuzz_seeds fuzz_nrbf_reader fuzz_table_reader fuzz_template_parser \
+    fuzz_config_body fuzz_bundle_reader fuzz_stored_values fuzz_house_ads fuzz_backup_archive -j "$(cores)"
+  # Doll, room and advert-settings files written by the game's own writers.
+  ./build/fuzz/tests/fuzz/fuzz_seeds build/fuzz/seeds
+  # target, corpus folder under build/fuzz, seed folders (those missing are skipped)
+  local target corpus folders folder
+  while read -r target corpus folders; do
     mkdir -p "build/fuzz/$corpus"
     local seeds=()
-    [ -d "$seed" ] && seeds+=("$seed")
+    for folder in $folders; do [ -d "$folder" ] && seeds+=("$folder"); done
     ./build/fuzz/tests/fuzz/"$target" -max_total_time=20 -print_final_stats=1 "build/fuzz/$corpus" "${seeds[@]}" \
       </dev/null 2>&1 | tail -3
   done <<'RUNS'
-fuzz_nrbf_reader corpus-nrbf ../shared/fixtures/nrbf
+fuzz_nrbf_reader corpus-nrbf ../shared/fixtures/nrbf build/fuzz/seeds/saves
 fuzz_table_reader corpus-tables content/tables
 fuzz_template_parser corpus-templates content/layouts
+fuzz_config_body corpus-config tests/fuzz/seeds/config
+fuzz_bundle_reader corpus-bundles tests/fuzz/seeds/bundle build/debug/content/thumb
+fuzz_stored_values corpus-stored-values tests/fuzz/seeds/stored_values
+fuzz_house_ads corpus-house-ads build/fuzz/seeds/house_ads
+fuzz_backup_archive corpus-backup tests/fuzz/seeds/backup
 RUNS
 }
 

@@ -5,15 +5,18 @@
 #include <vector>
 
 #include "app/Features.h"
+#include "foundation/app/DebugTools.h"
 #include "foundation/app/Game.h"
+#include "foundation/backup/BackupActions.h"
+#include "foundation/startup/ContentCheck.h"
 #include "platform/Engine.h"
-#include "platform/analytics/DesktopAnalyticsSdk.h"
 #include "platform/driver/LaunchOptions.h"
 #include "platform/driver/PlayDriver.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/Paths.h"
 #include "room/Registration.h"
 #include "services/AdsManager.h"
-#include "services/SDKManager.h"
+#include "services/DesktopServices.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -23,27 +26,42 @@ int main(int argc, char** argv) {
     return 2;
   }
   const platform::LaunchOptions& launch = parsed.options;
+  // Without its content the game could only show a black screen.
+  const platform::Paths paths = platform::Paths::Resolve(launch.dataDir, launch.contentDir);
+  if (auto missing = foundation::MissingContent(paths.streamingAssets)) {
+    std::fprintf(stderr, "dollhouse: %s\n", missing->c_str());
+    return 2;
+  }
 
+  foundation::ShowDebugTools(launch.debug);
+
+  const bool backupCommand = !launch.exportFile.empty() || !launch.importFile.empty();
   platform::EngineOptions options;
-  options.headless = launch.headless;
+  options.headless = launch.headless || backupCommand;
   // Headless runs go as fast as they can on the manual clock.
   options.clock = launch.headless ? platform::Clock::Mode::Manual : platform::Clock::Mode::Real;
   if (launch.screen) options.screenSize = *launch.screen;
-  options.dataDir = launch.dataDir;
-  options.contentDir = launch.contentDir;
+  options.dataDir = paths.persistentData;
+  options.contentDir = paths.streamingAssets;
   options.lang = launch.lang;
   options.region = launch.region;
   platform::Engine engine(options);
+  // A backup from the command line needs the data folder and the store only.
+  if (backupCommand) return foundation::BackupActions::RunCommand(engine, launch.exportFile, launch.importFile);
 
-  platform::analytics::DesktopAnalyticsSdk analytics(engine);
+  services::DesktopServices studio(engine);
   foundation::GameFeatures features;
   features.registerFeatures = app::RegisterFeatures;
-  features.startServices = [&analytics] { services::SDKManager::Instance().Init(analytics); };
+  features.startServices = [&studio] { studio.Start(); };
   foundation::Game game(engine, std::move(features));
   services::AdsManager::CreateWithHouseNetwork(engine);
+  studio.CreateSceneObjects();
   room::SetPhotoCapture([&engine] {
     platform::Renderer* renderer = engine.renderer();
     return renderer ? renderer->Capture(engine.scene()) : platform::Pixels{};
+  });
+  room::SetPhotoBannerSwitch([](bool hidden) {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->SetBannerHidden(hidden);
   });
 
   platform::PlayDriver driver(engine);

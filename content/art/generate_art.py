@@ -309,7 +309,7 @@ def draw_body(skin, under):
 
 # ---------------------------------------------------------------- registry
 ITEMS = []        # dicts describing every dress item (tables + art)
-HAND_DRAWN_PREFIXES = ("Title",)  # pictures in art/item/ that this script leaves alone
+HAND_DRAWN_PREFIXES = ("Title", "dicestaticui")  # pictures in art/item/ that this script leaves alone
 PICTURES = {}     # item picture name -> svg text (content/art/item/<name>.svg)
 
 
@@ -1689,8 +1689,15 @@ for n, (fn, name, hid, anim) in enumerate(PACKS, 1):
 
 
 # ---- 17 wings (behind everything)
+# Wings are drawn small and spread from their root at (400, 780) so they
+# reach well beyond the widest hair and the arms (x 186 .. 614).
+WING_SPREAD = (1.3, 1.2)
+
+
 def flap(left_half, scales):
-    return ['<g transform="translate(400 0) scale(%s 1) translate(-400 0)">%s</g>' % (f(s), left_half + mirror(left_half)) for s in scales]
+    sx, sy = WING_SPREAD
+    return ['<g transform="translate(400 780) scale(%s %s) translate(-400 -780)">%s</g>' % (f(s * sx), f(sy), left_half + mirror(left_half))
+            for s in scales]
 
 
 def fairy_half():
@@ -2252,7 +2259,9 @@ for iid, name, shape, fill_, hid in [(14001, "Round Bubble", "round", "#FFFFFF",
 def word(iid, text, fill, outline_c="#FFFFFF", hidden=False, size=110, font="DejaVu Sans, Droid Sans Fallback, sans-serif"):
     n = len(text)
     cjk = any(ord(ch) > 0x2E80 for ch in text)
-    w_ = int(max(220, (size * 1.05 if cjk else size * 0.72) * n + 80))
+    # Bold capitals, W and M above all, are wider than the average letter.
+    letters = sum(1.05 if ch in "WM" else 0.85 if ch.isupper() else 0.62 for ch in text)
+    w_ = int(max(220, (size * 1.05 if cjk else size * 0.72) * n + 80, 0 if cjk else size * letters + 80))
     h_ = int(size * 1.6)
     t = ('<text x="%d" y="%d" font-family="%s" font-size="%d" font-weight="bold" text-anchor="middle" '
          'stroke-linejoin="round" %%s>%s</text>' % (w_ // 2, int(size * 1.12), font, size, text))
@@ -2309,7 +2318,7 @@ CAT_BOX = {1: (180, 230, 440, 1110), 2: (180, 210, 440, 500), 3: (110, 190, 580,
            5: (280, 370, 240, 80), 6: (340, 530, 120, 110), 7: (220, 670, 360, 290), 8: (210, 670, 380, 420),
            9: (290, 860, 220, 440), 10: (250, 860, 300, 240), 11: (200, 670, 400, 600), 12: (300, 880, 200, 460),
            13: (300, 1150, 200, 220), 14: (250, 420, 300, 180), 15: (160, 40, 480, 340), 16: (50, 420, 300, 700),
-           17: (80, 540, 640, 500), 18: (310, 650, 180, 150)}
+           17: (10, 500, 780, 580), 18: (310, 650, 180, 150)}
 TAB_ITEM = {1: 1, 2: 1, 3: 1, 4: 1, 5: 2, 6: 2, 7: 1, 8: 4, 9: 1, 10: 3, 11: 2, 12: 2, 13: 1, 14: 2, 15: 8, 16: 3, 17: 3, 18: 1}
 CAT_COLOR = {1: "#FFD9E6", 2: "#FFE9C9", 3: "#FFE9C9", 4: "#DFF1FF", 5: "#DFF1FF", 6: "#FFE0E6", 7: "#E3F8EE", 8: "#E8E3FF",
              9: "#DFF1FF", 10: "#FFE0EC", 11: "#FFE0EC", 12: "#FFF6CC", 13: "#FFEBD9", 14: "#E8E3FF", 15: "#FFF6CC",
@@ -2367,7 +2376,7 @@ def loading_picture(lang):
     defs, body = doll_layers(ids, "FF9EC4", "FBD5BD", "ld")
     o += nest(190, 420, 700, 1225, (0, 0, W, H), body)
     fam = "DejaVu Sans, Droid Sans Fallback, sans-serif"
-    title = "梦幻娃娃衣橱" if lang == "cn" else "Dream Doll Closet"
+    title = "娃娃屋" if lang == "cn" else "Dollhouse"  # the title screen's own name
     size = 120 if lang == "cn" else 104
     t = ('<text x="540" y="300" font-family="%s" font-size="%d" font-weight="bold" text-anchor="middle" '
          'stroke-linejoin="round" %%s>%s</text>' % (fam, size, title))
@@ -2382,6 +2391,16 @@ COMMON = {  # sheet "common": shared icons (sprite -> (w, h, content))
     "coinPile": (160, 140, coin(50, 96, 38) + coin(110, 96, 38) + coin(80, 52, 38)),
     "close": (96, 96, circle(48, 48, 42, "#FF8FB8", OL, 5) + line("M 32 32 L 64 64 M 64 32 L 32 64", "#FFFFFF", 10)),
     "check": (96, 96, circle(48, 48, 42, "#7DCB8B", OL, 5) + line("M 28 50 L 44 64 L 70 34", "#FFFFFF", 10)),
+    # A backup: a parcel with a heart, asked about before an import.
+    "backup": (160, 160, rect(22, 58, 116, 86, "#FFD27A", 14, OL, 5) + rect(14, 36, 132, 34, "#FFE9A8", 10, OL, 5)
+               + line("M 80 36 L 80 144", OL, 5) + heart(80, 100, 22, "#FF8FB8")),
+    # Undo and redo: a U-turn arrow (plum edge under a white stroke) on a round button.
+    "undo": (120, 120, circle(60, 60, 54, "#8CCBFF", OL, 5) + line("M 44 48 L 70 48 A 20 20 0 0 1 70 88 L 50 88", OL, 20)
+             + line("M 44 48 L 70 48 A 20 20 0 0 1 70 88 L 50 88", "#FFFFFF", 11)
+             + path("M 26 48 L 48 30 L 48 66 Z", "#FFFFFF", OL, 4)),
+    "redo": (120, 120, circle(60, 60, 54, "#8CCBFF", OL, 5) + line("M 76 48 L 50 48 A 20 20 0 0 0 50 88 L 70 88", OL, 20)
+             + line("M 76 48 L 50 48 A 20 20 0 0 0 50 88 L 70 88", "#FFFFFF", 11)
+             + path("M 94 48 L 72 30 L 72 66 Z", "#FFFFFF", OL, 4)),
     "star": (96, 96, star(48, 50, 44, "#FFC94A", OL, 5)),
     "heart": (96, 96, heart(48, 50, 38, "#FF6F9C", OL, 5)),
     "ads": (96, 72, rect(6, 6, 84, 60, "#FF9E80", 14, OL, 5) + path("M 38 20 L 62 36 L 38 52 Z", "#FFFFFF", None)),
@@ -2414,6 +2433,31 @@ for _ch in "QUILET":
     DICECOMMON[_ch] = (120, 120, rect(6, 6, 108, 108, "#FFF4DC", 22, OL, 6)
                        + '<text x="60" y="88" font-family="DejaVu Sans, sans-serif" font-size="80" font-weight="bold" '
                          'fill="#FF6F9C" text-anchor="middle">%s</text>' % _ch)
+
+
+# The die of the dice board: faces "dice1".."dice6" and the tumble frames
+# "骰子转动1".."骰子转动8" (the die turning, its pips blurred by the spin).
+PIPS = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
+        5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)], 6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)]}
+
+
+def die_face(n, angle=0.0, squash=1.0, blur=False):
+    o = rect(14, 14, 172, 172, "#FFFFFF", 40, OL, 8) + rect(26, 26, 148, 148, "none", 30, "#FFE0EC", 5)
+    pip = "#FF6F9C" if n == 1 else "#5A4660"
+    for dx, dy in PIPS[n]:
+        r = 22 if n == 1 else 15
+        if blur:
+            o += ellipse(100 + dx * 46, 100 + dy * 46, r * 1.5, r * 0.8, pip, None, 0, ' opacity="0.6"')
+        else:
+            o += circle(100 + dx * 46, 100 + dy * 46, r, pip, None)
+    return g(o, ' transform="translate(100 100) rotate(%s) scale(1 %s) translate(-100 -100)"' % (f(angle), f(squash)))
+
+
+for _n in range(1, 7):
+    DICECOMMON["dice%d" % _n] = (200, 200, die_face(_n))
+for _k in range(1, 9):
+    DICECOMMON["骰子转动%d" % _k] = (200, 200, die_face((_k * 5) % 6 + 1, angle=_k * 45 - 20, squash=0.78 + 0.22 * (_k % 2),
+                                                      blur=_k % 2 == 0))
 
 
 # The rare segment of the prize wheel (table "draw") shows a suit gift.
@@ -2689,16 +2733,17 @@ def build_sheets():
                                           + star(150, 30, 16, "#FFC94A", OL, 3)))
     settings["dresscommon"] = {"borders": {"dressItemUnSelect": [40, 40, 40, 40], "dressItemSelect": [40, 40, 40, 40]}}
     # room sheets and tab icons
+    # c: the icon's colour; d: details drawn on it, in the circle's colour so they show on both looks
     icons = {
-        1: lambda c: circle(60, 44, 22, c, None) + path("M 22 104 Q 60 40 98 104 Z", c, None),
-        2: lambda c: rect(18, 24, 84, 72, c, 12, None) + path("M 26 90 L 50 60 L 66 76 L 80 62 L 96 90 Z", "#FFFFFF", None),
-        3: lambda c: rect(20, 52, 80, 40, c, 14, None) + rect(14, 70, 20, 34, c, 8, None) + rect(86, 70, 20, 34, c, 8, None),
-        4: lambda c: ellipse(60, 54, 44, 32, c, None) + path("M 34 76 L 26 104 L 56 82 Z", c, None),
-        5: lambda c: '<text x="60" y="80" font-family="DejaVu Sans, sans-serif" font-size="56" font-weight="bold" fill="%s" text-anchor="middle">Aa</text>' % c,
+        1: lambda c, d: circle(60, 44, 22, c, None) + path("M 22 104 Q 60 40 98 104 Z", c, None),
+        2: lambda c, d: rect(18, 24, 84, 72, c, 12, None) + path("M 26 90 L 50 60 L 66 76 L 80 62 L 96 90 Z", d, None),
+        3: lambda c, d: rect(20, 52, 80, 40, c, 14, None) + rect(14, 70, 20, 34, c, 8, None) + rect(86, 70, 20, 34, c, 8, None),
+        4: lambda c, d: ellipse(60, 54, 44, 32, c, None) + path("M 34 76 L 26 104 L 56 82 Z", c, None),
+        5: lambda c, d: '<text x="60" y="80" font-family="DejaVu Sans, sans-serif" font-size="56" font-weight="bold" fill="%s" text-anchor="middle">Aa</text>' % c,
     }
     for rid, rname, pic in ROOM_CATS:
-        put("roomcommon", pic, svg(120, 120, circle(60, 60, 56, "#FFFFFF", "#F3C6D8", 5) + icons[rid]("#C9A0B8")))
-        put("roomcommon", pic + "select", svg(120, 120, circle(60, 60, 56, "#FF8FB8", "#FFFFFF", 5) + icons[rid]("#FFFFFF")))
+        put("roomcommon", pic, svg(120, 120, circle(60, 60, 56, "#FFFFFF", "#F3C6D8", 5) + icons[rid]("#C9A0B8", "#FFFFFF")))
+        put("roomcommon", pic + "select", svg(120, 120, circle(60, 60, 56, "#FF8FB8", "#FFFFFF", 5) + icons[rid]("#FFFFFF", "#FF8FB8")))
         ids = [str(r["id"]) for r in ROOM if r["cat"] == rid]
         if ids:
             settings[pic] = {"thumbnailsOf": {"size": 160, "sprites": ids}}

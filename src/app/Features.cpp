@@ -1,12 +1,24 @@
 #include "app/Features.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "collection/BookPanel.h"
+#include "collection/RegisterBookPanels.h"
+#include "collection/RegisterRewardPanels.h"
 #include "dice/RegisterPanels.h"
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
+#include "foundation/analytics/AnalyticsPort.h"
 #include "outreach/RegisterPanels.h"
 #include "platform/ui/Gradient.h"
 #include "room/Registration.h"
 #include "services/AdsManager.h"
+#include "services/AnalyticsController.h"
+#include "wheelwish/RegisterRewardPanels.h"
+#include "wheelwish/RegisterWheelWishPanels.h"
+#include "wheelwish/WheelWishServices.h"
 
 namespace app {
 
@@ -17,9 +29,31 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
   dressup::DressPanel::ShowInterstitialAd = [] {
     if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
   };
+  collection::RegisterBookPanels();
+  collection::BookPanel::ShowRewardAd = [](std::function<void()> watched) {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowRewardAd(std::move(watched));
+  };
+  collection::BookPanel::ShowInterstitialAd = [] {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
+  };
   dice::RegisterPanels();
+  collection::RegisterRewardPanels();
+  wheelwish::RegisterRewardPanels();
   outreach::RegisterPanels();
   room::RegisterPanels();
+  wheelwish::RegisterWheelWishComponents(registry);
+  wheelwish::RegisterWheelWishPanels();
+  wheelwish::WheelWishServices::ShowRewardAd = [](std::function<void()> earned) {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowRewardAd(std::move(earned));
+  };
+  wheelwish::WheelWishServices::ShowInterstitialAd = [] {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
+  };
+  foundation::AnalyticsPort::Bind([](const std::string& eventId, const foundation::AnalyticsParams& params) {
+    if (auto* analytics = services::AnalyticsController::Instance().analyticsInstance())
+      analytics->OnNewEvent(eventId, params);
+  });
 }
+
 
 }  // namespace app

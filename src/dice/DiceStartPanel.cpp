@@ -5,6 +5,7 @@
 
 #include "dice/DiceData.h"
 #include "dressup/DressOpenType.h"
+#include "foundation/app/DebugTools.h"
 #include "foundation/dicedata/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Tools.h"
@@ -55,7 +56,10 @@ void DiceStartPanel::Inited() {
   Wire(*this, FindNode("BG/ToDice"), [] { OpenPanel("DicePanel"); });
   Wire(*this, FindNode("BG/ToLucky"), [] { OpenPanel("LuckyPanel"); });
   Wire(*this, FindNode("BG/ToBook"), [] { OpenPanel("BookPanel"); });
-  Wire(*this, FindNode("GM"), [] { OpenPanel("GMPanel"); });
+  if (platform::Node* gm = FindNode("GM")) {
+    Wire(*this, gm, [] { OpenPanel("GMPanel"); });
+    gm->SetActive(foundation::DebugToolsShown());
+  }
 
   foundation::LanguageManager& language = foundation::LanguageManager::Instance();
   if (platform::Node* caption = FindNode("BG/ToDice/tip/Text"))

@@ -1,13 +1,18 @@
 #include "dice/LuckyPanel.h"
 
 #include "dice/DiceData.h"
+#include "dice/LuckyPrize.h"
 #include "foundation/dicedata/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
+#include "foundation/loading/Assets.h"
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/localization/LanguageManager.h"
+#include "foundation/panels/OddsPanel.h"
 #include "foundation/panels/PanelController.h"
+#include "foundation/rewards/OddsEntry.h"
 #include "foundation/panels/Toast.h"
 #include "foundation/panels/ToastType.h"
+#include "foundation/rewards/NewDressMarks.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
 #include "platform/Engine.h"
@@ -36,6 +41,8 @@ void LuckyPanel::Inited() {
     if (auto* button = open->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { OnClickOpen(); });
   if (platform::Node* close = FindNode("BG/Close"))
     if (auto* button = close->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
+  if (platform::Node* odds = FindNode("BG/Odds"))
+    if (auto* button = odds->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { OnClickOdds(); });
 
   Yes = FindNode("BG/Yes");
   No = FindNode("BG/No");
@@ -46,6 +53,10 @@ void LuckyPanel::Inited() {
   if (platform::Node* fill = FindNode("BG/Background/Fill")) bodyHideSlider = fill->Get<platform::ui::Image>();
   if (platform::Node* counter = FindNode("BG/icon/Text")) EnergyText = counter->Get<platform::ui::Text>();
   if (dressItem) dressItem->SetEnabled(false);
+  if (platform::Node* won = FindNode("BG/Yes/Won")) {
+    wonText = won->Get<platform::ui::Text>();
+    won->SetActive(false);
+  }
 
   StartStarTwinkle();
   InitValue();
@@ -67,6 +78,7 @@ void LuckyPanel::InitValue() {
   OnEnergyChange(DiceData::Instance().GameDatas().Energy());
   SetCaption("BG/Yes/OpenButton/Text", kOpenCaptionId);
   SetCaption("BG/No/Text", kNoBoxTextId);
+  SetCaption("BG/Odds/Text", kOddsCaptionId);
   ShowGroups(CanOpen());
 }
 
@@ -91,7 +103,25 @@ void LuckyPanel::OnClickOpen() {
     return;
   }
   DressID = *won;
+  foundation::MarkDressNew(DressID);
   ShowWonItem();
+}
+
+void LuckyPanel::OnClickOdds() {
+  DiceData& data = DiceData::Instance();
+  std::vector<foundation::OddsEntry> lines;
+  for (const auto& [id, chance] : data.RandomDressOdds()) {
+    const foundation::DiceDressTable* record = data.RandomDressTable.Find(id);
+    const foundation::PathJsonObject* path =
+        record ? foundation::CommonData::Instance().DressPath.Find(static_cast<int>(record->BigEquipTypeID)) : nullptr;
+    const foundation::DressJsonObject* item = foundation::CommonData::Instance().DressTableData.Find(id);
+    foundation::OddsEntry line;
+    if (path) line.picture = foundation::SheetSprite(path->picName, std::to_string(id));
+    line.name = item ? item->stringID : std::to_string(id);
+    line.chance = chance;
+    lines.push_back(std::move(line));
+  }
+  foundation::PanelController::Instance().Open(foundation::OddsPanel::kName, {kOddsTitleId, std::move(lines)});
 }
 
 void LuckyPanel::ShowWonItem() {
@@ -107,9 +137,19 @@ void LuckyPanel::ShowWonItem() {
   }
   dressItem->SetSprite(loader->GetSpriteFromAB(path->picName, std::to_string(DressID)));
   dressItem->SetEnabled(true);
+  platform::tween::TweenManager& tweens = engine().tweens();
   platform::Node& item = dressItem->node();
   item.rect().SetLocalScale(platform::Vec3{0, 0, 1});
-  engine().tweens().Scale(item, 1.0f, kRevealSeconds).SetEase(platform::tween::Ease::OutBack);
+  tweens.Scale(item, kWonScale, kRevealSeconds).SetEase(platform::tween::Ease::OutBack);
+  for (platform::Node* shine : {rota, rota1}) {
+    if (!shine) continue;
+    platform::Vec3 rest = shine->rect().localScale();
+    tweens.Scale(*shine, rest.x * kWonScale, kSparkleSeconds).SetLoops(2, platform::tween::LoopType::Yoyo);
+  }
+  if (wonText) {
+    wonText->SetText(WonText(record->BigEquipTypeID));
+    wonText->node().SetActive(true);
+  }
 }
 
 void LuckyPanel::ShowGroups(bool canOpen) {

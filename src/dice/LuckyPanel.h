@@ -2,7 +2,10 @@
 // The lucky box: every kBoxEnergy stored energy opens one box, which gives a
 // dress item drawn by weight from "proportion_dressup", never one already
 // won. The weights are loaded when the window is created and dropped when it
-// is destroyed. Nothing in the game adds energy.
+// is destroyed. Nothing in the game adds energy. The won item is shown
+// large with a sparkle and its kind, and carries a "new" mark in the
+// wardrobe until tried on. "BG/Odds" shows the chance of every item the
+// next box can give.
 #include "foundation/panels/PanelBase.h"
 
 namespace platform {
@@ -26,6 +29,11 @@ class LuckyPanel : public foundation::PanelBase {
   static constexpr float kStarFadeSeconds = 0.1f;
   static constexpr float kStarSpacingSeconds = 0.1f;
   static constexpr float kRevealSeconds = 0.3f;
+  static constexpr int kOddsCaptionId = 10910;
+  static constexpr int kOddsTitleId = 10911;
+  // The won item is shown this much larger than its cell, with a burst of the shines.
+  static constexpr float kWonScale = 1.25f;
+  static constexpr float kSparkleSeconds = 0.25f;
 
   void OnInit() override;
   void Inited() override;
@@ -39,6 +47,8 @@ class LuckyPanel : public foundation::PanelBase {
   // the window opens or a box is asked for.
   void OnEnergyChange(int e);
   bool CanOpen();
+  // Opens the odds window with every item the next box can give.
+  void OnClickOdds();
 
   // The item the last opening gave.
   int DressID = 0;
@@ -52,6 +62,8 @@ class LuckyPanel : public foundation::PanelBase {
   platform::ui::Text* EnergyText = nullptr;
   platform::Node* Yes = nullptr;
   platform::Node* No = nullptr;
+  // "BG/Yes/Won": what the box gave.
+  platform::ui::Text* wonText = nullptr;
 
  private:
   void ShowGroups(bool canOpen);

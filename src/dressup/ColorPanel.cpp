@@ -1,5 +1,8 @@
 #include "dressup/ColorPanel.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 #include "dressup/ColorText.h"
 #include "dressup/CustomColor.h"
@@ -35,6 +38,9 @@ void ColorPanel::Start() {
     if (auto* color = swatch->Find("color"); color && color->Get<platform::ui::Image>() &&
                                              ColorText::TryParse("#" + row.colorLabel, outColor))
       color->Get<platform::ui::Image>()->SetColor(outColor);
+    platform::Node* mark = swatch->Find("select");
+    if (mark) mark->SetActive(false);
+    swatches_.push_back({row.colorLabel, mark});
     if (auto* button = swatch->Get<platform::ui::Button>()) {
       std::string label = row.colorLabel;
       button->AddClickListener([label] {
@@ -46,6 +52,22 @@ void ColorPanel::Start() {
     draw->Get<platform::ui::Button>()->AddClickListener([] {
       if (CustomColor::_instance) CustomColor::_instance->Open();
     });
+}
+
+void ColorPanel::Update() {
+  // The colour changes from swatches, the mixer and a loaded doll alike.
+  if (DressRole::_instance && DressRole::_instance->HairColorID() != marked_) MarkCurrent(DressRole::_instance->HairColorID());
+}
+
+void ColorPanel::MarkCurrent(const std::string& hairColor) {
+  marked_ = hairColor;
+  auto same = [](const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+  };
+  for (const Swatch& swatch : swatches_)
+    if (swatch.mark) swatch.mark->SetActive(same(swatch.colorLabel, hairColor));
 }
 
 void ColorPanel::Show(bool isShow) {

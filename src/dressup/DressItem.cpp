@@ -2,6 +2,7 @@
 
 #include <string>
 #include "foundation/loading/Assets.h"
+#include "foundation/rewards/NewDressMarks.h"
 #include "dressup/DressData.h"
 #include "dressup/DressItemMgr.h"
 #include "dressup/DressRole.h"
@@ -26,6 +27,8 @@ DressItem::DressItem(platform::Node& cell, const foundation::DressJsonObject& re
   }
   if (record.isShowStore) Lock(false);
   if (auto* ads = Child("ads")) ads->SetActive(false);
+  // A won item not yet tried on; its cell lives as long as this object.
+  if (auto* mark = cell.Find("new")) mark->SetActive(foundation::IsDressNew(record.ID));
   SetAnimIcon(record.aminType != foundation::AnimType::None);
 }
 
@@ -44,7 +47,14 @@ void DressItem::SetAnimIcon(bool isShow) {
   if (auto* anim = Child("anim")) anim->SetActive(isShow);
 }
 
-void DressItem::OnClickItem() { DressItemMgr::Instance().OnClickDressItem(this); }
+void DressItem::OnClickItem() {
+  if (platform::Node* cell = transform_.get())
+    if (platform::Node* mark = cell->Find("new"); mark && mark->activeSelf()) {
+      mark->SetActive(false);
+      foundation::ClearDressNew(m_table_.ID);
+    }
+  DressItemMgr::Instance().OnClickDressItem(this);
+}
 
 void DressItem::OnSelect() {
   SetBackground(true);

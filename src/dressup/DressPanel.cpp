@@ -10,13 +10,17 @@
 #include "dressup/DressItemMgr.h"
 #include "dressup/DressOpenType.h"
 #include "dressup/DressRole.h"
+#include "dressup/DressUndo.h"
 #include "dressup/DressVerticalItem.h"
+#include "dressup/OwnedItems.h"
+#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/ILoader.h"
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/save/LocalDataManager.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
@@ -39,9 +43,11 @@ void OnTap(platform::Node* node, std::function<void()> action) {
   if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr) button->AddClickListener(std::move(action));
 }
 
-// The doll template's box and the drawn figure inside it, in template units.
-constexpr float kDollFigureHeight = 1075;
-constexpr float kDollFigureDrop = 78;  // figure centre below the box centre
+// The doll template's box and the drawn figure inside it, in template units:
+// from the top of the head wear (bunny ears reach y 40 of the 1400 canvas)
+// down to the feet (y 1330), so a hat never slips under the banner.
+constexpr float kDollFigureHeight = 1290;
+constexpr float kDollFigureDrop = -15;  // figure centre below the box centre
 constexpr float kMaxDollScale = 0.75f;
 // Kept free at the top for the advert banner.
 constexpr float kTopReserve = 160;
@@ -83,9 +89,9 @@ void DressPanel::Inited() {
   });
   OnTap(FindNode("UI/DeleteTip/bg/No"), hideDelete);
   OnTap(FindNode("UI/DeleteTip/bg/Close"), hideDelete);
-  OnTap(FindNode("UI/BookButton"), [] { PanelController::Instance().Open("BookPanel"); });
-  OnTap(FindNode("UI/gameBtn"), [] { PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); });
-  OnTap(FindNode("UI/makeupBtn"), [] { PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); });
+  OnTap(FindNode("UI/BookButton"), [] { foundation::AnalyticsPort::UiOpen("BookPanel_dress"); PanelController::Instance().Open("BookPanel"); });
+  OnTap(FindNode("UI/gameBtn"), [] { foundation::AnalyticsPort::UiOpen("moregame_dress"); PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); });
+  OnTap(FindNode("UI/makeupBtn"), [] { foundation::AnalyticsPort::UiOpen("makeup_dress"); PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); });
   OnTap(FindNode("UI/Save"), [this] { SaveTip(); });
   OnTap(FindNode("UI/Return"), [this] { SaveTip(); });
   OnTap(FindNode("UI/ToDice"), [this] { SaveTipToDice(); });
@@ -100,8 +106,8 @@ void DressPanel::Inited() {
     it->second->SetBGActive(true);
   RevealOwned();
   SetTexts();
-  ShowFirstWindows();
   OnTap(FindNode("UI/Random"), [this] { RandomOutfit(); });
+  panelTransform->Add<DressUndo>().busy = [this] { return static_cast<bool>(random_); };
 }
 
 void DressPanel::BuildCatalogue() {
@@ -134,36 +140,13 @@ void DressPanel::BuildCatalogue() {
   }
 }
 
-void DressPanel::RevealBook(int bookID, bool addToPool) {
-  auto& data = DressData::Instance();
-  const auto* book = CommonData::Instance().BookTable.Find(bookID);
-  if (!book) return;
-  for (int id : book->group.suitId) {
-    DressItem* cell = data.Cell(id);
-    if (!cell) continue;
-    cell->Lock(true);
-    if (addToPool) data.AllUnlockItem[cell->category()].push_back(id);
-  }
-}
-
 void DressPanel::RevealOwned() {
   auto& data = DressData::Instance();
-  auto& common = CommonData::Instance();
-  auto& game = common.GameData();
-  auto reveal = [&](const std::vector<int>& ids) {
-    for (int id : ids)
-      if (DressItem* cell = data.Cell(id)) cell->Lock(true);
-  };
-  reveal(game.GetSigninItem());
-  reveal(game.GetTaskItem());
-  reveal(game.GetWishItem());
-  for (const auto& [id, suit] : common.SuitTable) {
-    const auto* book = common.BookTable.Find(id);
-    if (!book || (book->isSuit != foundation::SuitType::Suit && book->isSuit != foundation::SuitType::Dress)) continue;
-    for (int entry : suit.group.suitId) RevealBook(entry, true);
-  }
-  for (int entry : game.GetADSDressSuit()) RevealBook(entry, false);
-  reveal(foundation::PrefsData::Instance().GetIntList("DiceRandomDress"));
+  OwnedItems owned = CollectOwnedItems();
+  for (int id : owned.revealed)
+    if (DressItem* cell = data.Cell(id)) cell->Lock(true);
+  for (int id : owned.pooled)
+    if (DressItem* cell = data.Cell(id)) data.AllUnlockItem[cell->category()].push_back(id);
 }
 
 void DressPanel::SetTexts() {
@@ -187,8 +170,10 @@ void DressPanel::ShowFirstWindows() {
     common.isFirstOpenDress = false;
     if (foundation::Helper::IsNewDay(true, "Signin"))
       PanelController::Instance().Open("SigninPanel");
-    else
+    else {
+      foundation::AnalyticsPort::UiOpen("BookPanel_dress");
       PanelController::Instance().Open("BookPanel");
+    }
   }
   if (!foundation::Helper::IsNewDay(true, "Signin")) PanelController::Instance().Open("BookPanel");
 }
@@ -207,7 +192,15 @@ void DressPanel::OnShow(const foundation::PanelArgs& para) {
     if (path.ID == int(BigEquipType::Body)) continue;
     if (DressItem* remove = DressData::Instance().Cell(path.DeleteID)) DressItemMgr::Instance().OnClickDressItem(remove);
   }
-  switch (DressOpenType(IntArg(para, 0))) {
+  const auto mode = DressOpenType(IntArg(para, 0));
+  // The doll shown now is where undo stops (the screen may have waited
+  // behind the loading panel with no doll on).
+  if (auto* undo = panelTransform ? panelTransform->Get<DressUndo>() : nullptr) undo->Restart();
+  // A suit tried on from the book must not be hidden by the book again; the
+  // windows wait for the next creation of the screen.
+  if (!firstWindowsAsked_ && mode != DressOpenType::Suit) ShowFirstWindows();
+  firstWindowsAsked_ = true;
+  switch (mode) {
     case DressOpenType::Create:
       OpenCreate();
       break;
@@ -248,8 +241,7 @@ void DressPanel::RemoveSaveListener() {
 void DressPanel::Leave(const char* next) {
   // Close first: the next screen must not see this one's answers pending.
   RemoveSaveListener();
-  Close();
-  PanelController::Instance().Open(next);
+  PanelController::Instance().SwitchTo(kName, next);
 }
 
 void DressPanel::Save(bool ToRoom) {
@@ -257,7 +249,8 @@ void DressPanel::Save(bool ToRoom) {
   if (isAdd) {
     isAdd = false;
     auto& game = common.GameData();
-    game.SetBodySaveSum(game.BodySaveSum() + 1);
+    // After a store reset the count may lag the files: never reuse a number.
+    game.SetBodySaveSum(std::max(game.BodySaveSum(), foundation::LocalDataManager::Instance().HighestDollNumber()) + 1);
     common.currentSaveID = game.BodySaveSum();
     auto& prefs = foundation::PrefsData::Instance();
     if (prefs.HasKey("TaskNO1"))

@@ -47,7 +47,6 @@ class DressPanel : public foundation::PanelBase {
  private:
   void BuildCatalogue();
   void RevealOwned();
-  void RevealBook(int bookID, bool addToPool);
   void SetTexts();
   void ShowFirstWindows();
   void OpenCreate();
@@ -60,6 +59,8 @@ class DressPanel : public foundation::PanelBase {
   platform::Node* RoleTransform = nullptr;
   platform::Node* Scroll = nullptr;
   float fittedHeight_ = -1;
+  // The sign-in or book windows of a creation are asked for on its first showing.
+  bool firstWindowsAsked_ = false;
   platform::CanvasGroup* SaveTipCanvas = nullptr;
   platform::CanvasGroup* DeleteCanvas = nullptr;
   platform::RoutineHandle random_;

@@ -8,6 +8,7 @@
 #include "dressup/DressItem.h"
 #include "dressup/DressItemMgr.h"
 #include "dressup/RoleItem.h"
+#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/core/Log.h"
@@ -185,8 +186,13 @@ bool DressRole::SaveRole() {
   data.BodyColor = bodyColorID_;
   data.HairColor = hairColorID_;
   data.roleData = DrawnItems();
-  const auto* name = common.LanguageData.Find(10022);
-  data.NickName = FormatFirst(name ? name->text : std::string("{0}"), std::to_string(data.SaveNameID));
+  for (int id : data.roleData) if (const auto* item = common.DressTableData.Find(id)) foundation::AnalyticsPort::ItemUse(id, static_cast<int>(item->BigEquipTypeID));
+  if (keptName_) {
+    data.NickName = *keptName_;
+  } else {
+    const auto* name = common.LanguageData.Find(10022);
+    data.NickName = FormatFirst(name ? name->text : std::string("{0}"), std::to_string(data.SaveNameID));
+  }
   return foundation::LocalDataManager::Instance().SaveData(data, "//BodyDir/BodySave_");
 }
 
@@ -198,6 +204,8 @@ bool DressRole::CreateBuyLocalData(int saveID) {
     return false;
   }
   SetHairColorID(data->HairColor);
+  // An edited doll keeps the name she was given.
+  keptName_ = data->NickName;
   for (int id : data->RoleDataIDList()) {
     if (DressItem* cell = DressData::Instance().Cell(id))
       DressItemMgr::Instance().CreateByData(cell);

@@ -4,6 +4,7 @@
 // one drawn part. Draws and drops items for the wardrobe, tints the hair and
 // the hand overlay, rebuilds a saved doll or a suit, and writes the save.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 #include "platform/core/Math.h"
@@ -60,6 +61,8 @@ class DressRole : public platform::Behaviour {
   std::map<std::string, platform::NodeRef> orderLayer_;
   int bodyColorID_ = 1;
   std::string hairColorID_;
+  // The name of the doll being edited; a new doll is named by text 10022.
+  std::optional<std::string> keptName_;
   platform::Color outColor_;
   platform::ComponentRef<platform::ui::Image> handImage_, forntHairImage_, BackHairImage_;
 };

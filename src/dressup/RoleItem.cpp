@@ -1,6 +1,7 @@
 #include "dressup/RoleItem.h"
 
 #include "foundation/loading/Assets.h"
+#include "foundation/loading/LayerAnimation.h"
 #include "dressup/DressData.h"
 #include "platform/Engine.h"
 #include "platform/routine/Wait.h"
@@ -10,15 +11,7 @@
 namespace dressup {
 
 std::vector<std::string> RoleItem::FrameNames(int id, foundation::AnimType type, int numFrames) {
-  const std::string base = std::to_string(id);
-  auto name = [&](int k) { return k == 0 ? base : base + "_" + std::to_string(k); };
-  std::vector<std::string> names;
-  for (int k = 0; k < numFrames; ++k) names.push_back(name(k));
-  if (type == foundation::AnimType::Yoyo && numFrames > 1) {
-    for (int k = numFrames - 2; k >= 1; --k) names.push_back(name(k));
-    names.push_back(base);
-  }
-  return names;
+  return foundation::LayerAnimation::FrameNames(id, type, numFrames);
 }
 
 void RoleItem::Awake() { image_ = node().Get<platform::ui::Image>(); }

@@ -10,4 +10,6 @@ void RegisterPanels() { foundation::PanelRegistry::Register<RoomPanel>(); }
 
 void SetPhotoCapture(std::function<platform::Pixels()> capture) { RoomPhoto::capture = std::move(capture); }
 
+void SetPhotoBannerSwitch(std::function<void(bool hidden)> hideBanner) { RoomPhoto::hideBanner = std::move(hideBanner); }
+
 }  // namespace room

@@ -49,14 +49,14 @@ void RoomData::OpenGroup(RoomMoveType type) {
 
 bool RoomData::CreateRoomItem(int id) {
   auto& prefs = foundation::PrefsData::Instance();
-  int placed = prefs.GetInt(SumKey(id), 0);
+  int placed = prefs.GetIntInRange(SumKey(id), 0, 0, kMaxCopies);
   if (placed < kMaxCopies) prefs.SetInt(SumKey(id), placed + 1);
   return placed < kMaxCopies;
 }
 
 void RoomData::ReturnRoomItem(int id) {
   auto& prefs = foundation::PrefsData::Instance();
-  int placed = prefs.GetInt(SumKey(id), 0);
+  int placed = prefs.GetIntInRange(SumKey(id), 0, 0, kMaxCopies);
   if (placed > 0) prefs.SetInt(SumKey(id), placed - 1);
 }
 

@@ -1,14 +1,10 @@
 #include "room/RoomGridBodyItem.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "dressup/DressOpenType.h"
 #include "foundation/loading/AssetsPath.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/save/LocalDataManager.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -26,19 +22,28 @@ void OnTap(platform::Node* node, std::function<void()> action) {
 }
 }  // namespace
 
-RoomGridBodyItem::RoomGridBodyItem(platform::Node& transform, foundation::LocalRoleData data)
+RoomGridBodyItem::RoomGridBodyItem(platform::Node& transform, foundation::LocalRoleData data, bool readable)
     : transform_(transform), localRoleData_(std::move(data)) {
+  OnTap(transform.Find("Delete"), [this] { Delete(); });
+  // A doll whose file cannot be read keeps a cell with no picture, so she
+  // can be seen and deleted; nothing may write over her file.
+  if (!readable) {
+    if (platform::Node* field = transform.Find("InputField")) field->SetActive(false);
+    if (platform::Node* edit = transform.Find("Edit")) edit->SetActive(false);
+    return;
+  }
   if (platform::Node* player = transform.Find("Player")) {
     if (platform::Node* thumb = foundation::InstantiateTemplate(foundation::AssetsPath::RoomGridRole, *player))
       thumb->Add<RoomGridRole>().CreateRole(localRoleData_);
   }
   if (platform::Node* field = transform.Find("InputField")) inputName_ = field->Get<platform::ui::InputField>();
   if (inputName_) {
+    // Showing her name is no edit: a name longer than the field stays whole
+    // in her file until the player changes it.
+    inputName_->SetTextWithoutNotify(localRoleData_.NickName);
     inputName_->AddValueChangedListener([this](const std::string& text) { ChangeNickName(text); });
-    inputName_->SetText(localRoleData_.NickName);
   }
   OnTap(&transform, [this] { AddRoomPlayer(); });
-  OnTap(transform.Find("Delete"), [this] { Delete(); });
   OnTap(transform.Find("Edit"), [this] { Edit(); });
 }
 
@@ -49,13 +54,15 @@ void RoomGridBodyItem::AddRoomPlayer() {
     foundation::PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, kLimitText});
     return;
   }
-  if (RoomMoveItem* doll = panel->PlaceDoll(localRoleData_))
+  if (RoomMoveItem* doll = panel->PlaceDoll(localRoleData_)) {
     doll->SetOffset();
-  else
+    panel->FitNewDoll(*doll);
+  } else
     RoomData::ReturnRoomItem(localRoleData_.SaveNameID);
 }
 
 void RoomGridBodyItem::ChangeNickName(const std::string& text) {
+  if (text == localRoleData_.NickName) return;
   localRoleData_.NickName = text;
   foundation::LocalDataManager::Instance().SaveData(localRoleData_, "BodyDir/BodySave_");
 }
@@ -66,17 +73,14 @@ void RoomGridBodyItem::Delete() {
 
 void RoomGridBodyItem::DeleteNow() {
   transform_.Destroy();
-  const std::string path = foundation::LocalDataManager::Instance().Root() + "/BodyDir/BodySave_" +
-                           std::to_string(localRoleData_.SaveNameID) + ".data";
-  std::error_code error;
-  std::filesystem::remove(path, error);
-  if (error) platform::Log::Error("Delete " + path + ": " + error.message());
+  // The doll's last version stays in the backup folder.
+  foundation::LocalDataManager::Instance().DeleteData<foundation::LocalRoleData>(
+      "BodyDir/BodySave_" + std::to_string(localRoleData_.SaveNameID) + ".data");
 }
 
 void RoomGridBodyItem::Edit() {
   auto& panels = foundation::PanelController::Instance();
-  panels.Close(RoomPanel::kName);
-  panels.Open("DressPanel", {dressup::DressOpenType::Edit, localRoleData_.SaveNameID});
+  panels.SwitchTo(RoomPanel::kName, "DressPanel", {dressup::DressOpenType::Edit, localRoleData_.SaveNameID});
 }
 
 }  // namespace room

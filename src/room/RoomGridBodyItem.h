@@ -1,7 +1,7 @@
 #pragma once
 // One saved-doll cell (a "RoomGridBodyItem" clone) of the dolls' list: her
 // thumbnail under "Player", her name in "InputField" (written back to her
-// file on every change), a tap places a copy in the room (up to
+// file when the player changes it), a tap places a copy in the room (up to
 // RoomData::kMaxCopies), "Edit" leaves for the dress-up screen and "Delete"
 // asks the room screen to confirm before her file goes.
 #include "foundation/save/LocalRoleData.h"
@@ -19,8 +19,9 @@ class RoomGridBodyItem {
  public:
   static constexpr int kLimitText = 10208;
 
-  // `data.SaveNameID` must be the number her file is named by.
-  RoomGridBodyItem(platform::Node& transform, foundation::LocalRoleData data);
+  // `data.SaveNameID` must be the number her file is named by. A doll whose
+  // file is not `readable` shows no picture and can only be deleted.
+  RoomGridBodyItem(platform::Node& transform, foundation::LocalRoleData data, bool readable = true);
 
   platform::Node& transform() const { return transform_; }
   const foundation::LocalRoleData& localRoleData() const { return localRoleData_; }

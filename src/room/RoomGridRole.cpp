@@ -71,6 +71,7 @@ void RoomGridRole::CreateRole(const foundation::LocalRoleData& data) {
         image->SetColor(outColor);
       }
     }
+    OnLayer(*layer, *record);
   }
 }
 

@@ -7,7 +7,12 @@
 #include "platform/scene/Component.h"
 
 namespace foundation {
+struct DressJsonObject;
 struct LocalRoleData;
+}  // namespace foundation
+
+namespace platform {
+class Node;
 }
 
 namespace room {
@@ -17,6 +22,10 @@ class RoomGridRole : public platform::Behaviour {
   platform::Color outColor;
 
   void CreateRole(const foundation::LocalRoleData& data);
+
+ protected:
+  // Each drawn layer, once its picture and overlays are set.
+  virtual void OnLayer(platform::Node& layer, const foundation::DressJsonObject& record) {}
 };
 
 }  // namespace room

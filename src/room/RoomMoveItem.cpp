@@ -1,6 +1,8 @@
 #include "room/RoomMoveItem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
@@ -13,6 +15,7 @@
 #include "foundation/loading/Assets.h"
 #include "room/RoomData.h"
 #include "room/RoomItemMgr.h"
+#include "room/RoomRole.h"
 
 namespace room {
 
@@ -81,12 +84,9 @@ void RoomMoveItem::SetOffset() {
 
 void RoomMoveItem::AutoSetLine() {
   if (!isSet) {
-    platform::Vec2 size = node().rect().size();
-    for (std::size_t i = 0; i < node().childCount(); ++i) {
-      platform::Vec2 s = node().child(i)->rect().size();
-      size = {std::max(size.x, s.x), std::max(size.y, s.y)};
-    }
-    float w = size.x, h = size.y;
+    frame_ = FrameBox();
+    float w = frame_.w, h = frame_.h;
+    platform::Vec2 c = frame_.center();
     auto place = [](platform::Node* n, platform::Vec2 at) {
       if (n) n->rect().SetAnchoredPosition(at);
     };
@@ -97,23 +97,71 @@ void RoomMoveItem::AutoSetLine() {
     stretch(hordown_, {w / kLineLength, 1});
     stretch(verleft_, {1, h / kLineLength});
     stretch(verright_, {1, h / kLineLength});
-    place(horup_, {0, h / 2});
-    place(hordown_, {0, -h / 2});
-    place(verleft_, {-w / 2, 0});
-    place(verright_, {w / 2, 0});
-    place(leftup_, {-w / 2, h / 2});
-    place(rightup_, {w / 2, h / 2});
-    place(leftdown_, {-w / 2, -h / 2});
-    place(rightdown_, {w / 2, -h / 2});
+    place(horup_, c + platform::Vec2{0, h / 2});
+    place(hordown_, c + platform::Vec2{0, -h / 2});
+    place(verleft_, c + platform::Vec2{-w / 2, 0});
+    place(verright_, c + platform::Vec2{w / 2, 0});
     if (LineBase_) LineBase_->SetAsLastSibling();
     if (BtnBase_) BtnBase_->SetAsLastSibling();
     isSet = true;
   }
   if (LineBase_) LineBase_->SetActive(true);
   if (BtnBase_) BtnBase_->SetActive(true);
+  PlaceHandles();
   auto& mgr = RoomItemMgr::Instance();
   if (RoomMoveItem* current = mgr.CurrentMoveItem.get(); current && current != this) current->DisAssist();
   mgr.CurrentMoveItem = platform::ComponentRef<RoomMoveItem>(node().ref(), this);
+}
+
+platform::Rect RoomMoveItem::FrameBox() const {
+  // A doll is framed where she is drawn, not by her layers' whole canvases.
+  if (const platform::Node* hit = node().Find(RoomRole::kHitNode)) {
+    platform::Vec2 size = hit->rect().size();
+    platform::Vec2 at = hit->rect().localPosition();
+    return {at.x - size.x / 2, at.y - size.y / 2, size.x, size.y};
+  }
+  platform::Vec2 size = node().rect().size();
+  for (std::size_t i = 0; i < node().childCount(); ++i) {
+    platform::Vec2 s = node().child(i)->rect().size();
+    size = {std::max(size.x, s.x), std::max(size.y, s.y)};
+  }
+  return {-size.x / 2, -size.y / 2, size.x, size.y};
+}
+
+void RoomMoveItem::PlaceHandles() {
+  // The handles go on the frame's corners as the player sees them (a
+  // mirrored item keeps "to the front" top left), moved inward where a
+  // corner leaves the free part of the screen, so each can still be pressed.
+  const platform::RectTransform& rt = node().rect();
+  platform::Vec2 corners[4] = {rt.LocalToWorld(frame_.min()), rt.LocalToWorld(frame_.max()),
+                               rt.LocalToWorld({frame_.x, frame_.y + frame_.h}),
+                               rt.LocalToWorld({frame_.x + frame_.w, frame_.y})};
+  platform::Vec2 lo = corners[0], hi = corners[0];
+  for (platform::Vec2 p : corners) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  std::optional<platform::Rect> area;
+  if (auto& free = RoomItemMgr::Instance().freeArea) area = free();
+  auto put = [&](platform::Node* handle, platform::Vec2 at) {
+    if (!handle) return;
+    if (area) {
+      platform::Vec2 q[4];
+      handle->rect().WorldCorners(q);
+      float hx = std::abs(q[2].x - q[0].x) / 2, hy = std::abs(q[2].y - q[0].y) / 2;
+      auto clamp = [](float v, float a, float b) { return a > b ? (a + b) / 2 : std::clamp(v, a, b); };
+      at = {clamp(at.x, area->x + hx, area->x + area->w - hx), clamp(at.y, area->y + hy, area->y + area->h - hy)};
+    }
+    handle->rect().SetWorldPosition(at);
+  };
+  put(leftup_, {lo.x, hi.y});
+  put(rightup_, hi);
+  put(leftdown_, lo);
+  put(rightdown_, {hi.x, lo.y});
+}
+
+void RoomMoveItem::Update() {
+  if (isSet && BtnBase_ && BtnBase_->activeSelf()) PlaceHandles();
 }
 
 void RoomMoveItem::DisAssist() {
@@ -135,10 +183,14 @@ void RoomMoveItem::Turn() {
   isTurn = !isTurn;
   platform::Vec3 s = node().rect().localScale();
   node().rect().SetLocalScale(platform::Vec3{-s.x, s.y, s.z});
-  if (BtnBase_) {
-    platform::Vec3 b = BtnBase_->rect().localScale();
-    BtnBase_->rect().SetLocalScale(platform::Vec3{-b.x, b.y, b.z});
-  }
+  // The handles and a bubble's words flip back, so they still read the right way.
+  auto unmirror = [](platform::Node* n) {
+    if (!n) return;
+    platform::Vec3 b = n->rect().localScale();
+    n->rect().SetLocalScale(platform::Vec3{-b.x, b.y, b.z});
+  };
+  unmirror(BtnBase_);
+  if (platform::ui::InputField* field = Text()) unmirror(&field->node());
 }
 
 void RoomMoveItem::Top() { node().SetAsLastSibling(); }

@@ -67,6 +67,8 @@ class RoomMoveItem : public platform::Behaviour,
   void Top();
 
   void Awake() override;
+  // Keeps the handles of the selected item where they can be pressed.
+  void Update() override;
   void OnPointerDown(platform::PointerEventData& data) override;
   void OnPointerClick(platform::PointerEventData& data) override;
   void OnBeginDrag(platform::PointerEventData& data) override;
@@ -75,10 +77,14 @@ class RoomMoveItem : public platform::Behaviour,
 
  private:
   platform::Node* Child(std::string_view path);
+  // The frame's rectangle in the item's own space.
+  platform::Rect FrameBox() const;
+  void PlaceHandles();
 
   platform::ui::Image* image_ = nullptr;
   platform::ui::InputField* text_ = nullptr;
   bool textLooked_ = false;
+  platform::Rect frame_;
   platform::Node* LineBase_ = nullptr;
   platform::Node* BtnBase_ = nullptr;
   platform::Node* horup_ = nullptr;

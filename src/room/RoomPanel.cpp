@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "foundation/analytics/AnalyticsPort.h"
+#include "foundation/backup/BackupActions.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/AssetsPath.h"
@@ -31,10 +33,13 @@
 #include "room/RoomGridBodyItem.h"
 #include "room/RoomGridItem.h"
 #include "room/RoomHorizontalItem.h"
+#include "room/ItemScale.h"
+#include "room/RoomFreeArea.h"
 #include "room/RoomItemMgr.h"
 #include "room/RoomMoveItem.h"
 #include "room/RoomPhoto.h"
 #include "room/RoomRole.h"
+#include "room/RoomUndo.h"
 #include "room/RoomVerticalItem.h"
 
 namespace room {
@@ -110,6 +115,8 @@ void RoomPanel::Inited() {
   SetBGID(kEmptyRoomBG);
 
   Content = FindNode("Content");
+  freeArea_ = std::make_unique<RoomFreeArea>(*panelTransform);
+  RoomItemMgr::Instance().freeArea = [this] { return freeArea_->Get(flexState); };
   VerticalParent_ = FindNode("UI/Scroll/Vertical");
   HorizontalParent_ = FindNode("UI/Scroll/Horizontal/Viewport/mask2d/Content");
   UI_ = Group("UI");
@@ -151,6 +158,7 @@ void RoomPanel::Inited() {
   if (!game.Saved()) game.SetSaved(true);
   checkState_ = engine().routines().Start(*panelTransform, CheckStateLoop());
   princessCopy_ = engine().routines().Start(*panelTransform, CopyPrincessData());
+  panelTransform->Add<RoomUndo>(*this);
 }
 
 void RoomPanel::WireButtons() {
@@ -159,25 +167,25 @@ void RoomPanel::WireButtons() {
   OnTap(FlexObj_, [this] { Flex(); });
   OnTap(FindNode("UI/Screen"), [this] { photo_->OpenScreen(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/SigninButton"), open("SigninPanel"));
-  OnTap(FindNode("UI/SortButton/BookButton"), open("BookPanel"));
+  OnTap(FindNode("UI/SortButton/BookButton"), [] { foundation::AnalyticsPort::UiOpen("BookPanel"); PanelController::Instance().Open("BookPanel"); });
   OnTap(FindNode("UI/RightSortButton/WishButton"), open("WishPanel"));
   OnTap(FindNode("UI/RightSortButton/PrincessButton"), open("TestPrincessPanel"));
   OnTap(FindNode("UI/RightSortButton/CollectButton"), open("CollectTextPanel"));
   OnTap(FindNode("UI/SortButton/MorePanel/MoreButton"), [this] { More(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/Music"), [this] { SetBGSwitch(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/openContactBtn"), open("ContactPanel"));
+  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/ExportButton"), [this] {
+    // The room on screen goes into the backup too.
+    Save();
+    foundation::BackupActions::ExportWithToast(engine());
+  });
   OnTap(FindNode("UI/SortButton/Turn"), open("TurnPanel"));
   OnTap(FindNode("BG"), [this] { ClickBG(); });
   OnTap(FindNode("UI/SortButton/gameBtn"), [this] { OpenH5GamePanel(); });
   OnTap(FindNode("UI/RightSortButton/makeupBtn"), [this] { OpenMakerUpPanel(); });
-  OnTap(FindNode("UI/RightSortButton/ToDice"), [&panels] {
-    panels.Close(kName);
-    panels.Open("DicePanel");
-  });
+  OnTap(FindNode("UI/RightSortButton/ToDice"), [&panels] { panels.SwitchTo(kName, "DicePanel"); });
 
-  auto show = [](platform::CanvasGroup* group, bool on) {
-    if (group) foundation::Helper::SetActive(*group, on);
-  };
+  auto show = [this](platform::CanvasGroup* group, bool on) { ShowQuestion(group, on); };
   OnTap(FindNode("UI/ClearButton"), [this, show] { show(DeleteCanvas_, true); });
   OnTap(FindNode("UI/DeleteTip/bg/Yes"), [this, show] {
     DeleteAll();
@@ -215,6 +223,7 @@ void RoomPanel::SetTexts() {
       {"UI/SortButton/BookButton/Text", 10012},
       {"UI/SortButton/MorePanel/ButtonList/Music/Text", 10168},
       {"UI/SortButton/MorePanel/ButtonList/openContactBtn/Text", 10218},
+      {"UI/SortButton/MorePanel/ButtonList/ExportButton/Text", kExportText},
       {"UI/RightSortButton/WishButton/Text", 10193},
       {"UI/SortButton/Turn/Text", 10229},
       {"UI/RightSortButton/PrincessButton/Text", 10263},
@@ -287,14 +296,17 @@ void RoomPanel::BuildSavedDolls(const std::vector<int>& ids) {
   if (!CreateBodyGridTransform_) return;
   for (int id : ids) {
     auto doll = CreateRoleByData(id);
-    if (!doll) continue;
-    if (doll->SaveNameID != id) {
+    const bool readable = doll.has_value();
+    if (!doll) {
+      doll.emplace();
+      doll->SaveNameID = id;
+    } else if (doll->SaveNameID != id) {
       platform::Log::Warn("BodySave_" + std::to_string(id) + ".data holds doll " + std::to_string(doll->SaveNameID));
       doll->SaveNameID = id;
     }
     platform::Node* cell = foundation::InstantiateTemplate(foundation::AssetsPath::RoomGridBodyItem, *CreateBodyGridTransform_);
     if (!cell) return;
-    bodyItems_.push_back(std::make_unique<RoomGridBodyItem>(*cell, std::move(*doll)));
+    bodyItems_.push_back(std::make_unique<RoomGridBodyItem>(*cell, std::move(*doll), readable));
   }
 }
 
@@ -363,11 +375,11 @@ void RoomPanel::CreateRoomItem(const foundation::LocalRoomDataItem& item) {
   if (item.isTurn) placed->Turn();
 }
 
-bool RoomPanel::Save() {
-  if (!Content) return false;
+foundation::LocalRoomData RoomPanel::Snapshot() {
   foundation::LocalRoomData room;
   room.SaveNameID = 0;
   room.BGID = bGID_;
+  if (!Content) return room;
   for (std::size_t i = 0; i < Content->childCount(); ++i) {
     platform::Node* child = Content->child(i);
     auto* item = child->Get<RoomMoveItem>();
@@ -386,7 +398,12 @@ bool RoomPanel::Save() {
     record.isTurn = item->isTurn;
     room.localRoomDataItems.push_back(std::move(record));
   }
-  return foundation::LocalDataManager::Instance().SaveData(room, "RoomSave_");
+  return room;
+}
+
+bool RoomPanel::Save() {
+  if (!Content) return false;
+  return foundation::LocalDataManager::Instance().SaveData(Snapshot(), "RoomSave_");
 }
 
 void RoomPanel::RecountPlacements(const std::vector<int>& dollIds) {
@@ -395,10 +412,15 @@ void RoomPanel::RecountPlacements(const std::vector<int>& dollIds) {
   for (int id : dollIds) placed[id] = 0;
   if (Content)
     for (std::size_t i = 0; i < Content->childCount(); ++i)
-      if (auto* item = Content->child(i)->Get<RoomMoveItem>()) ++placed[item->SaveDataID];
+      if (auto* item = Content->child(i)->Get<RoomMoveItem>(); item && !item->node().destroyPending())
+        ++placed[item->SaveDataID];
   auto& prefs = foundation::PrefsData::Instance();
   for (const auto& [id, count] : placed)
     if (prefs.GetInt(RoomData::SumKey(id), 0) != count) prefs.SetInt(RoomData::SumKey(id), count);
+}
+
+void RoomPanel::FitNewDoll(RoomMoveItem& doll) {
+  if (freeArea_) freeArea_->FitNewDoll(doll, ItemScale::kDollScale, flexState);
 }
 
 void RoomPanel::DeleteAll() {
@@ -487,15 +509,22 @@ platform::Routine RoomPanel::CopyPrincessData() {
   }
 }
 
-void RoomPanel::OpenH5GamePanel() { PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); }
+void RoomPanel::OpenH5GamePanel() { foundation::AnalyticsPort::UiOpen("moregame_room"); PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); }
 
-void RoomPanel::OpenMakerUpPanel() { PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); }
+void RoomPanel::OpenMakerUpPanel() { foundation::AnalyticsPort::UiOpen("makeup_room"); PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); }
 
 void RoomPanel::AskDeleteRole(RoomGridBodyItem& cell) {
   if (!DeleteRoleCanvas_) return;
   deleteRole_ = &cell;
   deleteRoleCell_ = cell.transform().ref();
-  foundation::Helper::SetActive(*DeleteRoleCanvas_, true);
+  ShowQuestion(DeleteRoleCanvas_, true);
+}
+
+void RoomPanel::ShowQuestion(platform::CanvasGroup* question, bool shown) {
+  if (question) foundation::Helper::SetActive(*question, shown);
+  auto open = [](const platform::CanvasGroup* group) { return group && group->blocksRaycasts; };
+  if (auto* flex = FlexObj_ ? FlexObj_->Get<platform::ui::Button>() : nullptr)
+    flex->interactable = !open(DeleteCanvas_) && !open(DeleteRoleCanvas_);
 }
 
 void RoomPanel::OnShow(const foundation::PanelArgs&) {}

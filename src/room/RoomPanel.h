@@ -30,6 +30,7 @@ namespace room {
 
 class RoomGridBodyItem;
 class RoomMoveItem;
+class RoomFreeArea;
 class RoomPhoto;
 
 class RoomPanel : public foundation::PanelBase {
@@ -43,6 +44,8 @@ class RoomPanel : public foundation::PanelBase {
   static constexpr int kSaveFailedText = 10904;
   static constexpr int kDeleteRoleText = 10905;
   static constexpr int kPrincessFiles = 5;
+  // Language id of the more-menu's export button.
+  static constexpr int kExportText = 10976;
 
   RoomPanel();
   ~RoomPanel() override;
@@ -60,6 +63,8 @@ class RoomPanel : public foundation::PanelBase {
   void OnDestroy() override;
   void OnFocus(bool hasFocus) override;
 
+  // The room as it stands: background and placed items, back to front.
+  foundation::LocalRoomData Snapshot();
   // Writes the room; false (logged) when the file could not be written.
   bool Save();
   void CreateRoom(const foundation::LocalRoomData& data);
@@ -68,6 +73,9 @@ class RoomPanel : public foundation::PanelBase {
   std::optional<foundation::LocalRoleData> CreateRoleByData(int id);
   // A placed copy of the doll under Content (no offset, no count).
   RoomMoveItem* PlaceDoll(const foundation::LocalRoleData& data);
+  // Sizes and moves a doll the player just placed so she stands whole
+  // where no control covers her.
+  void FitNewDoll(RoomMoveItem& doll);
   void DeleteAll();
   void Flex();
   void More();
@@ -100,6 +108,9 @@ class RoomPanel : public foundation::PanelBase {
   platform::Routine CheckStateLoop();
   platform::Routine CopyPrincessData();
   platform::CanvasGroup* Group(const char* path);
+  // Shows or hides one of the room's questions; while one shows, the fold
+  // button (drawn above the controls) must not fold it away.
+  void ShowQuestion(platform::CanvasGroup* question, bool shown);
 
   int bGID_ = 0;
   platform::ui::Image* BgImage_ = nullptr;
@@ -121,6 +132,7 @@ class RoomPanel : public foundation::PanelBase {
   RoomGridBodyItem* deleteRole_ = nullptr;
   std::vector<std::unique_ptr<RoomGridBodyItem>> bodyItems_;
   std::unique_ptr<RoomPhoto> photo_;
+  std::unique_ptr<RoomFreeArea> freeArea_;
   platform::tween::Sequence hint_;
   platform::RoutineHandle checkState_, princessCopy_;
   bool listening_ = false;

@@ -1,5 +1,6 @@
 #include "room/RoomPhoto.h"
 
+#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
@@ -49,6 +50,7 @@ void RoomPhoto::ScreenInit() {
 }
 
 void RoomPhoto::OpenScreen() {
+  foundation::AnalyticsPort::UiOpen("pictures");
   // A selected item's frame and handles would be in the photo.
   panel_.ClickBG();
   if (!panel_.flexState) panel_.Flex();
@@ -75,6 +77,7 @@ void RoomPhoto::StartShareClick() {
 
 platform::Routine RoomPhoto::ScreenClick() {
   SetOverlay(false);
+  if (hideBanner) hideBanner(true);
   if (scrUI_) scrUI_->SetActive(false);
   if (flash_) flash_->SetActive(true);
   co_await platform::NextFrame();
@@ -123,6 +126,7 @@ void RoomPhoto::Finish(bool saved) {
   if (scrUI_) scrUI_->SetActive(true);
   foundation::PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, saved ? kSavedText : kFailedText});
   SetOverlay(true);
+  if (hideBanner) hideBanner(false);
   if (saved) foundation::PrefsData::Instance().SetInt("TaskNO3", 1);
 }
 

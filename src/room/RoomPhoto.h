@@ -33,6 +33,10 @@ class RoomPhoto {
   static inline Capture capture;
   static inline Folder picturesFolder;
   static inline Share share;
+  // Hides the ad network's banner for the capture and shows it again after;
+  // without one the banner is left alone.
+  using BannerSwitch = std::function<void(bool hidden)>;
+  static inline BannerSwitch hideBanner;
 
   explicit RoomPhoto(RoomPanel& panel) : panel_(panel) {}
 

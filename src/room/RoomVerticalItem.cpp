@@ -29,9 +29,8 @@ void RoomVerticalItem::SetCanvasActive(bool isShow) {
 
 void RoomVerticalItem::OnClickAdd() {
   auto& panels = foundation::PanelController::Instance();
-  panels.Close("RoomPanel");
   foundation::CommonData::Instance().currentSaveID = 0;
-  panels.Open("DressPanel", {dressup::DressOpenType::Create, 0});
+  panels.SwitchTo("RoomPanel", "DressPanel", {dressup::DressOpenType::Create, 0});
 }
 
 }  // namespace room

@@ -155,8 +155,17 @@ void AdsManager::DestroyBanner() {
   _bannerView.reset();
 }
 
-void AdsManager::ShowBnanner() {
+void AdsManager::SetBannerHidden(bool hidden) {
+  bannerHidden_ = hidden;
   if (!_bannerView) return;
+  if (hidden)
+    _bannerView->Hide();
+  else
+    ShowBnanner();
+}
+
+void AdsManager::ShowBnanner() {
+  if (!_bannerView || bannerHidden_) return;
   Info("Showing banner view.");
   _bannerView->Show();
 }

@@ -46,6 +46,9 @@ class AdsManager : public platform::Behaviour {
 
   void ShowRewardAd(std::function<void()> callBack);
   void ShowInterstitialAd();
+  // Takes the banner off the screen (for a photo of the room) and puts it
+  // back; a banner that loads meanwhile waits until it may show.
+  void SetBannerHidden(bool hidden);
 
   void Awake() override;
   void Start() override;
@@ -78,6 +81,7 @@ class AdsManager : public platform::Behaviour {
   platform::tween::Tween RewardTween;
   std::string rewardId, interstitialId, bannerId;
   std::unique_ptr<platform::ads::BannerView> _bannerView;
+  bool bannerHidden_ = false;
   std::unique_ptr<platform::ads::FullScreenAd> _interstitialAd;
   bool isCanShowAds = true;
   float interstioalTime = 0;

@@ -2,14 +2,13 @@
 // An analytics service behind the AnalyticsController facade. Event
 // parameters keep the order they were given in.
 #include <string>
-#include <utility>
-#include <variant>
-#include <vector>
+
+#include "foundation/analytics/AnalyticsPort.h"
 
 namespace services {
 
-using AnalyticsValue = std::variant<bool, int, double, std::string>;
-using AnalyticsParams = std::vector<std::pair<std::string, AnalyticsValue>>;
+using AnalyticsValue = foundation::AnalyticsValue;
+using AnalyticsParams = foundation::AnalyticsParams;
 
 class IAnalytics {
  public:

@@ -123,3 +123,31 @@ TEST_F(DiceDataTest, ADamagedWonListStopsTheDrawInsteadOfGivingAnItemTwice) {
 }
 
 }  // namespace
+
+namespace {
+
+// The odds shown are the odds played: for every value the random source can
+// give, the draws land on each item as often as its chance says.
+TEST_F(DiceDataTest, TheShownOddsMatchTheDrawOverEveryRandomValue) {
+  Weights(
+      "[\n{\"ID\":20207,\"BigEquipTypeID\":2,\"prop_dressup\":1},\n{\"ID\":21107,\"BigEquipTypeID\":11,\"prop_dressup\":3},"
+      "\n{\"ID\":21108,\"BigEquipTypeID\":11,\"prop_dressup\":4}\n]");
+  foundation::PrefsData::Instance().SetList("DiceRandomDress", 21108);
+  const std::vector<std::pair<int, double>> odds = DiceData::Instance().RandomDressOdds();
+  EXPECT_TRUE(DiceData::Instance().RandomDressPool.empty());
+  ASSERT_EQ(odds.size(), 2u) << "a won item is not shown";
+  const int slots = 4;
+  std::map<int, int> wins;
+  for (int slot = 1; slot <= slots; ++slot) {
+    store().SetString("DiceRandomDress", "21108");
+    DiceGameData::Instance().SetEnergy(10);
+    DiceData::Instance().SetRandom([slot](int, int) { return slot; });
+    if (auto id = DiceData::Instance().RandomDress()) ++wins[*id];
+  }
+  for (const auto& [id, chance] : odds) EXPECT_DOUBLE_EQ(chance, static_cast<double>(wins[id]) / slots) << id;
+
+  store().SetString("DiceRandomDress", "20207,21107,21108");
+  EXPECT_TRUE(DiceData::Instance().RandomDressOdds().empty());
+}
+
+}  // namespace

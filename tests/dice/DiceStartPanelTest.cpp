@@ -9,6 +9,7 @@
 #include "TitleWorld.h"
 #include "dice/DiceStartPanel.h"
 #include "dressup/DressOpenType.h"
+#include "foundation/app/DebugTools.h"
 #include "foundation/dicedata/DiceGameData.h"
 #include "foundation/helpers/Tools.h"
 #include "foundation/progress/GameData.h"
@@ -61,6 +62,17 @@ TEST_F(DiceStartPanelTest, TheFirstGameStartsInDressUpAndEveryLaterOneInTheRoom)
     EXPECT_EQ(OpenedScreens()[0].name, "RoomPanel");
     EXPECT_TRUE(OpenedScreens()[0].args.empty());
   }
+}
+
+TEST_F(DiceStartPanelTest, TheDebugButtonShowsOnlyWhenTheGameRunsWithDebugTools) {
+  for (bool debug : {false, true}) {
+    foundation::ShowDebugTools(debug);
+    Restart();
+    platform::Node* gm = PanelNode(dice::DiceStartPanel::kName, "GM");
+    ASSERT_NE(gm, nullptr);
+    EXPECT_EQ(gm->activeInHierarchy(), debug);
+  }
+  foundation::ShowDebugTools(false);
 }
 
 TEST_F(DiceStartPanelTest, OnlyALaterGameAsksForTheCrossPromotionAndOncePerRun) {

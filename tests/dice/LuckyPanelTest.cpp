@@ -7,6 +7,7 @@
 #include "dice/LuckyPanel.h"
 #include "foundation/dicedata/DiceGameData.h"
 #include "foundation/panels/Toast.h"
+#include "foundation/rewards/NewDressMarks.h"
 #include "foundation/store/PrefsData.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
@@ -60,6 +61,20 @@ TEST_F(LuckyPanelTest, AnOpeningTakesOneBoxAndShowsTheWonItem) {
   ASSERT_EQ(won.size(), 2u);
   EXPECT_NE(won[0], won[1]);
   EXPECT_EQ(DiceGameData::Instance().Energy(), 5);
+}
+
+TEST_F(LuckyPanelTest, TheWonItemIsNamedByItsKindAndMarkedNewForTheWardrobe) {
+  OpenBox(10);
+  EXPECT_FALSE(Node("BG/Yes/Won")->activeSelf());
+  Press(LuckyPanel::kName, "BG/Yes/OpenButton");
+  int won = Panel().DressID;
+  ASSERT_TRUE(won == 20207 || won == 21107) << won;
+  EXPECT_TRUE(Node("BG/Yes/Won")->activeSelf());
+  EXPECT_EQ(Node("BG/Yes/Won")->Get<platform::ui::Text>()->text(), won == 20207 ? "New: hair!" : "New: dress!");
+  EXPECT_TRUE(foundation::IsDressNew(won));
+  EXPECT_FALSE(foundation::IsDressNew(won == 20207 ? 21107 : 20207));
+  Advance(1);
+  EXPECT_FLOAT_EQ(Node("BG/Yes/Box/DressItem")->rect().localScale().x, LuckyPanel::kWonScale);
 }
 
 TEST_F(LuckyPanelTest, TooLittleEnergyShowsTheEmptyGroupAndTakesNothing) {

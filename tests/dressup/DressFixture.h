@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include "foundation/app/GameComponents.h"
 #include "dressup/DressData.h"
 #include "dressup/DressItem.h"
 #include "dressup/DressItemMgr.h"
@@ -81,6 +82,7 @@ class DressFixture : public ::testing::Test {
   void SetUp() override {
     platform::RegisterBuiltinComponents(registry);
     platform::ui::Gradient::Register(registry);
+    foundation::RegisterGameComponents(registry);  // as the game does: layouts use LanguageText
     RegisterComponents(registry);
     foundation::PrefsData::Instance().Bind(engine.store());
     foundation::LocalDataManager::Instance().SetRoot(engine.paths().persistentData);

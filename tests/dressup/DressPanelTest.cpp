@@ -24,6 +24,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "platform/store/Store.h"
 #include "platform/ui/Text.h"
 
 namespace dressup::test {
@@ -370,6 +371,28 @@ TEST_F(DressPanelTest, TheMixerStartsOnTheSwatchAndOnlyYesTintsTheDoll) {
   EXPECT_EQ(role->HairColorID(), "8000FF");
 }
 
+TEST_F(DressPanelTest, TheSwatchOfTheHairColourIsMarked) {
+  Open({DressOpenType::Create});
+  TapTab(BigEquipType::FrontHair);
+  platform::Node* grid = Node("UI/ColorPanel/Grid");
+  ASSERT_NE(grid, nullptr);
+  platform::Node* swatch = nullptr;
+  for (std::size_t i = 0; i < grid->childCount(); ++i)
+    if (grid->child(i)->name() != "Draw") swatch = grid->child(i);
+  ASSERT_NE(swatch, nullptr);
+  platform::Node* mark = swatch->Find("select");
+  ASSERT_NE(mark, nullptr);
+  swatch->Get<platform::ui::Button>()->Click();
+  Frames(1);
+  EXPECT_TRUE(mark->activeSelf());
+  role->SetHairColorID("8000FF");  // mixed in the mixer: no swatch has it
+  Frames(1);
+  EXPECT_FALSE(mark->activeSelf());
+  role->SetHairColorID("8a5a3c");  // as an older save may spell it
+  Frames(1);
+  EXPECT_TRUE(mark->activeSelf());
+}
+
 // Which windows each creation of the screen opens, by whether today's
 // sign-in is done.
 struct FirstOpening {
@@ -396,5 +419,78 @@ TEST_P(DressPanelFirstOpeningTest, OpensTheSigninOrTheBook) {
 
 INSTANTIATE_TEST_SUITE_P(Days, DressPanelFirstOpeningTest,
                          ::testing::Values(FirstOpening{false, 1, 0, 0, 0}, FirstOpening{true, 0, 2, 0, 1}));
+
+class DressSaveFaultsTest : public DressPanelTest {
+ protected:
+  void WriteDoll(int number, std::string name) {
+    foundation::LocalRoleData doll;
+    doll.SaveNameID = number;
+    doll.HairColor = "123456";
+    doll.NickName = std::move(name);
+    doll.roleData = {20101};
+    ASSERT_TRUE(foundation::LocalDataManager::Instance().SaveData(doll, "BodyDir/BodySave_"));
+  }
+};
+
+TEST_F(DressSaveFaultsTest, ANewDollAfterAStoreResetNeverTakesTheNumberOfAFileThatIsThere) {
+  for (int n = 1; n <= 3; ++n) WriteDoll(n, "Doll " + std::to_string(n));
+  std::ofstream(engine.paths().persistentData + "/BodyDir/BodySave_x.data") << "not a number";
+  ASSERT_EQ(Game().BodySaveSum(), 0) << "the store forgot the dolls";
+  Open({DressOpenType::Create});
+  SaveAndLeave();
+  EXPECT_EQ(Game().BodySaveSum(), 4);
+  ASSERT_TRUE(Doll(4));
+  for (int n = 1; n <= 3; ++n) {
+    auto kept = Doll(n);
+    ASSERT_TRUE(kept) << n;
+    EXPECT_EQ(kept->NickName, "Doll " + std::to_string(n));
+  }
+  // A count ahead of the files is kept.
+  Game().SetBodySaveSum(9);
+  Open({DressOpenType::Create});
+  SaveAndLeave();
+  EXPECT_EQ(Game().BodySaveSum(), 10);
+}
+
+TEST_F(DressSaveFaultsTest, AnEditedDollKeepsHerNameAndANewDollGetsTheDefaultOne) {
+  foundation::LanguageJsonObject name;
+  name.ID = 10022;
+  name.text = "Doll {0}";
+  foundation::CommonData::Instance().LanguageData.Add(10022, name);
+  WriteDoll(2, "Princess Rosalind the Second");
+  Game().SetBodySaveSum(2);
+  Open({DressOpenType::Edit, 2});
+  Click(21001);
+  Frames(2);
+  SaveAndLeave();
+  auto edited = Doll(2);
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(edited->NickName, "Princess Rosalind the Second");
+  EXPECT_TRUE(Has(edited->RoleDataIDList(), 21001));
+
+  Open({DressOpenType::Create});
+  SaveAndLeave();
+  auto made = Doll(3);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->NickName, "Doll 3");
+}
+
+TEST_F(DressSaveFaultsTest, ASessionOnAStoreThatCannotBeWrittenStillMakesAndSavesADoll) {
+  // The store's folder is a file: nothing can be stored.
+  std::ofstream(data / "blocked") << "x";
+  platform::Store unavailable(data / "blocked/prefs.db");
+  ASSERT_FALSE(unavailable.keepsWrites());
+  foundation::PrefsData::Instance().Bind(unavailable);
+  Open({DressOpenType::Create});
+  Click(21001);
+  Frames(2);
+  SaveAndLeave();
+  EXPECT_EQ(Game().BodySaveSum(), 1) << "the session goes on in memory";
+  auto saved = Doll(1);
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(Has(saved->RoleDataIDList(), 21001));
+  EXPECT_EQ(Count(kRoom), 1);
+  foundation::PrefsData::Instance().Bind(engine.store());
+}
 
 }  // namespace dressup::test

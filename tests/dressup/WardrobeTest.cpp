@@ -1,6 +1,9 @@
 #include "DressFixture.h"
 
 #include "dressup/RoleItem.h"
+#include "foundation/rewards/NewDressMarks.h"
+#include "foundation/store/PrefsData.h"
+#include "foundation/tables/CommonData.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 
@@ -30,6 +33,24 @@ TEST_F(WardrobeTest, ClickingAWornHatTakesItOffAndAgainPutsItBack) {
   Frames(1);
   EXPECT_TRUE(Worn(21501));
   EXPECT_TRUE(DressData::Instance().RoleItemDict.contains(21501));
+}
+
+TEST_F(WardrobeTest, AWonItemIsMarkedNewUntilItsCellIsFirstTapped) {
+  foundation::MarkDressNew(21501);
+  platform::Node* cell = loader->GetABGO("DressItem")->Instantiate(*host);
+  ASSERT_NE(cell, nullptr);
+  DressItem item(*cell, *foundation::CommonData::Instance().DressTableData.Find(21501));
+  ASSERT_NE(cell->Find("new"), nullptr);
+  EXPECT_TRUE(cell->Find("new")->activeSelf());
+  item.OnClickItem();
+  EXPECT_FALSE(cell->Find("new")->activeSelf());
+  EXPECT_FALSE(foundation::IsDressNew(21501));
+
+  // A damaged list of marks marks nothing and starts over.
+  foundation::PrefsData::Instance().SetString(foundation::kNewDressMarkKey, "x,1");
+  EXPECT_FALSE(foundation::IsDressNew(1));
+  foundation::MarkDressNew(21501);
+  EXPECT_TRUE(foundation::IsDressNew(21501));
 }
 
 TEST_F(WardrobeTest, ADressReplacesASkirtOfTheSameSlotWithoutTouchingTheSkirtRemoveCell) {

@@ -156,6 +156,18 @@ TEST_F(RoomItemsTest, MirroringTwiceRestoresTheItemAndKeepsHandlesReadable) {
   EXPECT_GT(btn->rect().localScale().x, 0);
 }
 
+TEST_F(RoomItemsTest, AMirroredBubblesWordsStillReadLeftToRight) {
+  OpenRoom();
+  RoomMoveItem* bubble = Place(14001);
+  platform::Node* words = bubble->node().Find("InputField/Text");
+  ASSERT_NE(words, nullptr);
+  for (int turns = 1; turns <= 2; ++turns) {
+    bubble->Turn();
+    EXPECT_EQ(bubble->isTurn, turns == 1);
+    EXPECT_GT(words->rect().localToWorld().a, 0) << "after " << turns << " turns";
+  }
+}
+
 TEST_F(RoomItemsTest, FrontHandleDrawsTheItemLast) {
   OpenRoom();
   RoomMoveItem* first = Place(13001);

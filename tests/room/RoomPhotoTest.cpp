@@ -17,6 +17,7 @@ class RoomPhotoTest : public RoomWorld {
     RoomPhoto::capture = [this] {
       // The photo-mode buttons must be hidden while the picture is taken.
       uiShownAtCapture = Node("ScreenPanel/UI")->activeSelf();
+      bannerHiddenAtCapture = bannerHidden;
       return platform::Pixels{2, 2, std::vector<std::uint8_t>(16, 200)};
     };
   }
@@ -27,6 +28,7 @@ class RoomPhotoTest : public RoomWorld {
   }
   std::filesystem::path pictures;
   bool uiShownAtCapture = true;
+  bool bannerHidden = false, bannerHiddenAtCapture = false;
 };
 
 TEST(PhotoFileName, IsTheLocalTimeOnA24HourClockWithAPngExtension) {
@@ -61,6 +63,20 @@ TEST_F(RoomPhotoTest, APhotoIsWrittenMarksTheTaskAndSaysSo) {
   EXPECT_FALSE(room.flexState);
   EXPECT_TRUE(Node("Flex")->activeSelf());
   EXPECT_EQ(Node("UI")->Get<platform::CanvasGroup>()->alpha, 1);
+}
+
+TEST_F(RoomPhotoTest, TheAdvertBannerIsHiddenForTheCaptureAndShownAgainAfter) {
+  std::vector<bool> switches;
+  RoomPhoto::hideBanner = [&](bool hidden) {
+    switches.push_back(hidden);
+    bannerHidden = hidden;
+  };
+  OpenRoom();
+  Click("UI/Screen");
+  Click("ScreenPanel/UI/Screen");
+  Frames(4);
+  EXPECT_TRUE(bannerHiddenAtCapture);
+  EXPECT_EQ(switches, (std::vector<bool>{true, false}));
 }
 
 TEST_F(RoomPhotoTest, PhotoModeHidesTheSelectedItemsFrameAndHandles) {

@@ -37,7 +37,8 @@ class RoomWorld : public foundation::testing_support::GameWorld {
     content.Tables({
         {"default_language", {R"({"ID":11,"stringID":"English","jsonName":"language_en"})"}},
         {"language_en", {R"({"ID":10208,"text":"doll limit"})", R"({"ID":10209,"text":"item limit"})",
-                         R"({"ID":10035,"text":"photo saved"})", R"({"ID":10276,"text":"Photo"})"}},
+                         R"({"ID":10035,"text":"photo saved"})", R"({"ID":10276,"text":"Photo"})",
+                         R"({"ID":10970,"text":"restored from a backup"})"}},
         {"global", {R"({"ID":1,"stringID":"BGsmallID","param1":"12001"})",
                     R"({"ID":2,"stringID":"BGbigId","param1":"12002"})",
                     R"({"ID":6,"stringID":"handSmall","param1":"16"})",
@@ -62,17 +63,21 @@ class RoomWorld : public foundation::testing_support::GameWorld {
                          R"({"ID":901,"isSuit":0,"group":{"suitId":[101]}})",
                          R"({"ID":101,"isSuit":0,"group":{"suitId":[13004]}})"}},
         {"deploy_dressup", {R"({"ID":20101,"BigEquipTypeID":1,"SmallEquipType":1,"layerIndex01":10})",
-                            R"({"ID":20201,"BigEquipTypeID":2,"SmallEquipType":2,"layerIndex01":70})"}},
+                            R"({"ID":20201,"BigEquipTypeID":2,"SmallEquipType":2,"layerIndex01":70})",
+                            // Blinking eyes: two frames 0.1 s each, one pass, then 1 s still.
+                            R"({"ID":20401,"BigEquipTypeID":4,"SmallEquipType":4,"layerIndex01":80,"aminType":1,)"
+                            R"("num_frames":2,"tim_frames":0.1,"tim_Delay":1,"loop_Sum":1})"}},
         {"total_color", {R"({"ID":1,"type":1,"colorLabel":"FFE8DA"})"}},
     });
     for (const char* layout : {"RoomPanel", "RoomItem", "RoomChatItem", "RoomRole", "RoomRoleItem", "AddImage",
                                "RoomGridRole", "RoomGridBodyItem", "RoomGridItem", "RoomBodyVerticalItem",
                                "RoomVerticalItem", "RoomHorizontalItem"})
       content.GameLayout(layout);
-    for (const char* picture : {"11001", "11002", "11024", "13001", "13002", "14001", "15001", "20101", "20201"})
+    for (const char* picture :
+         {"11001", "11002", "11024", "13001", "13002", "14001", "15001", "20101", "20201", "20401", "20401_1"})
       content.Picture(picture);
     content.Sheet("common", {"mask", "clickRing1", "clickRing2", "clickStar", "clickHeart", "star", "heart", "shine",
-                             "close", "ads"});
+                             "close", "ads", "undo", "redo"});
     content.Sheet("roomui", {"line", "btnTop", "btnDelete", "btnTurn", "btnScale", "red", "flex1", "flex2", "camera",
                              "share", "musicOff"});
     content.Sheet("dressui", {"button", "panel"});
@@ -84,6 +89,7 @@ class RoomWorld : public foundation::testing_support::GameWorld {
     RoomPhoto::capture = {};
     RoomPhoto::picturesFolder = {};
     RoomPhoto::share = {};
+    RoomPhoto::hideBanner = {};
   }
 
   void TearDown() override {
@@ -91,6 +97,7 @@ class RoomWorld : public foundation::testing_support::GameWorld {
     RoomPhoto::capture = {};
     RoomPhoto::picturesFolder = {};
     RoomPhoto::share = {};
+    RoomPhoto::hideBanner = {};
     RoomData::Reset();
     RoomItemMgr::Reset();
     foundation::LocalDataManager::Reset();

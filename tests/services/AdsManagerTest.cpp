@@ -53,6 +53,21 @@ TEST_F(AdsManagerTest, ALoadedBannerIsShownAtOnce) {
   EXPECT_TRUE(net->banner()->visible());
 }
 
+TEST_F(AdsManagerTest, AHiddenBannerComesBackAndOneLoadedWhileHiddenWaits) {
+  StartWithAdvertsLoaded();
+  ads->SetBannerHidden(true);
+  EXPECT_FALSE(net->banner()->visible());
+  ads->SetBannerHidden(false);
+  EXPECT_TRUE(net->banner()->visible());
+
+  ads->SetBannerHidden(true);
+  net->banner()->LoadAd();
+  ASSERT_TRUE(net->banner()->SucceedLoad());
+  EXPECT_FALSE(net->banner()->visible()) << "a new banner showed during the photo";
+  ads->SetBannerHidden(false);
+  EXPECT_TRUE(net->banner()->visible());
+}
+
 TEST_F(AdsManagerTest, RewardedWithoutAShowableAdvertLogsAndGrantsNothing) {
   Frames(1);
   net->CompleteInitialize({});

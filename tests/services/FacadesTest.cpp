@@ -3,10 +3,17 @@
 #include "platform/analytics/DesktopAnalyticsSdk.h"
 #include "platform/analytics/ScriptedAnalyticsSdk.h"
 #include "platform/core/Error.h"
+#include "foundation/store/PrefsData.h"
+#include "platform/attribution/DesktopAttributionSdk.h"
+#include "platform/events/EventSink.h"
+#include "platform/files/AtomicFile.h"
 #include "services/ADS_NullSdk.h"
+#include "services/DesktopAnalytics.h"
+#include "services/Kesto/KestoDesktopPlatform.h"
 #include "services/AdsController.h"
 #include "services/AdsFixture.h"
 #include "services/AnalyticsController.h"
+#include "services/Kesto/KestoController.h"
 #include "services/SDKManager.h"
 #include "services/TovSDK/EventCenter.h"
 
@@ -23,7 +30,13 @@ class FacadesTest : public testing_support::EngineFixture {
     AdsController::Reset();
     AnalyticsController::Reset();
     SDKManager::Reset();
+    KestoController::Reset();
     EngineFixture::TearDown();
+  }
+  SDKServices OnTheScene() {
+    SDKServices services;
+    services.host = &engine.scene().root();
+    return services;
   }
 };
 
@@ -78,7 +91,7 @@ TEST_F(FacadesTest, TheNullAdvertServiceGrantsEverythingAtOnce) {
 
 TEST_F(FacadesTest, StartUpInstallsTheNullAdvertServiceAndNoAnalytics) {
   ScriptedAnalyticsSdk analytics;
-  SDKManager::Instance().Init(analytics);
+  SDKManager::Instance().Init(analytics, OnTheScene());
   EXPECT_TRUE(analytics.collectionEnabled);
   EXPECT_TRUE(analytics.checkPending());
   EXPECT_NE(dynamic_cast<ADS_NullSdk*>(AdsController::Instance().AdsInstance()), nullptr);
@@ -91,7 +104,7 @@ TEST_F(FacadesTest, StartUpInstallsTheNullAdvertServiceAndNoAnalytics) {
 
 TEST_F(FacadesTest, MissingAnalyticsDependenciesAreLoggedAndStartUpGoesOn) {
   ScriptedAnalyticsSdk analytics;
-  SDKManager::Instance().Init(analytics);
+  SDKManager::Instance().Init(analytics, OnTheScene());
   EXPECT_NE(AdsController::Instance().AdsInstance(), nullptr);  // did not wait for the check
   analytics.CompleteCheck(DependencyStatus::UpdateRequired);
   EXPECT_FALSE(analytics.usingDefaultApp);
@@ -100,7 +113,7 @@ TEST_F(FacadesTest, MissingAnalyticsDependenciesAreLoggedAndStartUpGoesOn) {
 
 TEST_F(FacadesTest, OnTheDesktopAnalyticsDependenciesAreThereOnTheNextFrame) {
   platform::analytics::DesktopAnalyticsSdk analytics(engine);
-  SDKManager::Instance().Init(analytics);
+  SDKManager::Instance().Init(analytics, OnTheScene());
   EXPECT_TRUE(analytics.collectionEnabled());
   EXPECT_FALSE(analytics.usingDefaultApp());
   Frames(1);
@@ -144,4 +157,28 @@ TEST_F(FacadesTest, TheSdkBusChecksSignaturesLikeTheGameBus) {
   TovSDK::EventCenter::RemoveListener(AdsEvent::广告次数变化, &OnCountChanged);
   TovSDK::EventCenter::RemoveListener(AdsEvent::广告次数变化, &OnCountChanged);
   EXPECT_TRUE(Logged(LogLevel::Warning, "移除监听错误：没有事件码广告次数变化"));
+}
+
+TEST_F(FacadesTest, OnTheDesktopEveryServiceWritesItsEventLog) {
+  platform::events::EventSink stats(folder_.path(), "stats", nullptr), attribution(folder_.path(), "attribution", nullptr),
+      analyticsLog(folder_.path(), "analytics", nullptr);
+  platform::attribution::DesktopAttributionSdk attributionSdk(attribution);
+  ScriptedAnalyticsSdk analytics;
+  SDKServices services = OnTheScene();
+  services.attribution = &attributionSdk;
+  services.analytics = std::make_unique<DesktopAnalytics>(analyticsLog);
+  services.stats = std::make_unique<KestoDesktopPlatform>(stats);
+  foundation::PrefsData::Instance().SetInt("TotalOnLineTime", 299);
+  SDKManager::Instance().Init(analytics, std::move(services));
+  ASSERT_NE(AnalyticsController::Instance().analyticsInstance(), nullptr);
+  AnalyticsController::Instance().analyticsInstance()->OnNewEvent("ui_open", "ui_name", std::string("DicePanel"));
+  Advance(1.5);
+
+  auto read = [this](const std::string& name) {
+    return platform::ReadTextFile(folder_ / ("events/" + name + ".jsonl")).value_or("");
+  };
+  EXPECT_NE(read("analytics").find(R"("event":"ui_open","params":{"ui_name":"DicePanel"}})"), std::string::npos);
+  EXPECT_NE(read("stats").find(R"("event":"app_open","params":{"count":1,)"), std::string::npos);
+  EXPECT_NE(read("attribution").find(R"("event":"online_time_Lv.5","params":{}})"), std::string::npos);
+  EXPECT_EQ(read("stats").find("device"), std::string::npos);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "pipeline/AtlasPacker.h"
 
 using pipeline::AtlasPacker;
@@ -43,8 +45,28 @@ TEST(AtlasPacker, PageIsCutToWhatItHolds) {
   std::vector<Placement> at;
   const std::vector<Picture> pages = AtlasPacker::Pack({Solid("a", 1080, 1920, 9)}, at);
   ASSERT_EQ(pages.size(), 1u);
-  EXPECT_EQ(pages[0].width, 1080);
-  EXPECT_EQ(pages[0].height, 1920);
+  // The sprite and its extruded border, no padding after it.
+  EXPECT_EQ(pages[0].width, 1080 + 2 * AtlasPacker::kExtrude);
+  EXPECT_EQ(pages[0].height, 1920 + 2 * AtlasPacker::kExtrude);
+}
+
+TEST(AtlasPacker, EdgePixelsAreRepeatedOutwardSoNoNeighbourBleedsIn) {
+  // A 3x2 sprite whose every pixel differs, beside a dark neighbour.
+  SpriteImage odd;
+  odd.name = "odd";
+  odd.pixels = {3, 2, {}};
+  for (int i = 0; i < 6; ++i) odd.pixels.rgba.insert(odd.pixels.rgba.end(), {std::uint8_t(10 * (i + 1)), 0, 0, 255});
+  std::vector<Placement> at;
+  const std::vector<Picture> pages = AtlasPacker::Pack({odd, Solid("dark", 5, 5, 1)}, at);
+  ASSERT_EQ(pages.size(), 1u);
+  const Picture& page = pages[0];
+  auto red = [&](int x, int y) { return int(page.rgba[(size_t(y) * page.width + x) * 4]); };
+  auto own = [&](int x, int y) { return 10 * (std::clamp(y, 0, 1) * 3 + std::clamp(x, 0, 2) + 1); };
+  const int e = AtlasPacker::kExtrude;
+  for (int y = -e; y < 2 + e; ++y)
+    for (int x = -e; x < 3 + e; ++x) EXPECT_EQ(red(at[0].x + x, at[0].y + y), own(x, y)) << x << ", " << y;
+  EXPECT_GE(at[1].x - e, 0);
+  EXPECT_GE(at[1].y - e, 0);
 }
 
 TEST(AtlasPacker, SpriteLargerThanAPageIsRefused) {

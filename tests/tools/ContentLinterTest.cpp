@@ -59,14 +59,30 @@ INSTANTIATE_TEST_SUITE_P(
         // The task layout has two reward boxes, so "task2" is read.
         BrokenCase{"global-keys",
                    {"tables/global.json:1: missing global key 'task2'",
-                    "tables/global.json:18: global 'wishcostcoin': param1 \"1O0\" is not an integer"}},
+                    "tables/global.json:18: global 'wishcostcoin': param1 \"1O0\" is not an integer",
+                    "tables/global.json:15: global 'turntablereward': book suit 1 is the sign-in suit, which a reward "
+                    "list cannot give (only advert suits are owned once granted)"}},
         BrokenCase{"missing-text",
                    {"tables/draw.json:3: 'desc': text 10007 is missing from language table 'language_cn'"}},
+        // Eight segments, keys 0 … 7, the rare one at 7, weights ≥ 0 adding up to something.
+        BrokenCase{"bad-wheel",
+                   {"tables/draw.json:2: segment 0: weight -2 is below 0",
+                    "tables/draw.json:8: segment 7: the rare segment (type 3) must be at key 7",
+                    "tables/draw.json:9: segment 9: the wheel's keys are 0..7",
+                    "tables/draw.json:9: the wheel has no segment 5",
+                    "tables/draw.json:9: the wheel's weights add up to nothing"}},
         BrokenCase{"layout-references",
                    {"layouts/TaskPanel.json:27: LanguageText: text 10099 is missing from language table 'language_en'",
                     "layouts/TaskPanel.json:27: LanguageText: text 10099 is missing from language table 'language_cn'",
                     "layouts/TaskPanel.json:14: sprite 'thumb/dresscommon/frame': no sprite 'frame' in sheet "
                     "'dresscommon'"}},
+        // Seven tiles against the good layout's eight slots.
+        BrokenCase{"dice-map",
+                   {"tables/sieve_map.json:2: 7 tiles but DicePanel BG/Grid has 8 slots",
+                    "tables/sieve_map.json:3: tile 1 group: weights sum to 1, need more than 1",
+                    "tables/sieve_map.json:4: tile 2 group: weight -1 is negative",
+                    "tables/sieve_map.json:5: tile 3 group: has 7 weights, needs 1 to 6",
+                    "tables/sieve_map.json:8: tile 9: ids run 0 to 6"}},
         BrokenCase{"bad-sheet",
                    {"art/thumb/hat/sheet.json:7: thumbnailsOf: no picture art/item/150009.svg",
                     "art/thumb/hat/sheet.json:10: unknown sheet setting 'pivot'"}}),

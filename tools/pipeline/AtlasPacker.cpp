@@ -28,6 +28,22 @@ Extent PackInto(std::vector<stbrp_rect>& rects, int width, int height) {
   return used;
 }
 
+// Copies the sprite to (x, y) and repeats its outermost rows and columns
+// kExtrude pixels outward, corners included.
+void Blit(const Picture& p, Picture& atlas, int x, int y) {
+  const int e = AtlasPacker::kExtrude;
+  for (int row = -e; row < p.height + e; ++row) {
+    const int sy = std::clamp(row, 0, p.height - 1);
+    const std::uint8_t* source = &p.rgba[size_t(sy) * p.width * 4];
+    std::uint8_t* target = &atlas.rgba[(size_t(y + row) * atlas.width + x) * 4];
+    std::memcpy(target, source, size_t(p.width) * 4);
+    for (int k = 1; k <= e; ++k) {
+      std::memcpy(target - k * 4, source, 4);
+      std::memcpy(target + (p.width - 1 + k) * 4, source + (p.width - 1) * 4, 4);
+    }
+  }
+}
+
 bool AllPacked(const std::vector<stbrp_rect>& rects) {
   return std::all_of(rects.begin(), rects.end(), [](const stbrp_rect& r) { return r.was_packed != 0; });
 }
@@ -40,12 +56,14 @@ std::vector<Picture> AtlasPacker::Pack(const std::vector<SpriteImage>& sprites, 
   std::vector<stbrp_rect> pending;
   for (size_t i = 0; i < sprites.size(); ++i) {
     const Picture& p = sprites[i].pixels;
-    if (p.width > maxSize || p.height > maxSize)
+    const int w = p.width + 2 * kExtrude, h = p.height + 2 * kExtrude;
+    if (w > maxSize || h > maxSize)
       throw std::runtime_error("sprite '" + sprites[i].name + "' is " + std::to_string(p.width) + "x" +
                                std::to_string(p.height) + " after trimming, larger than a page of " +
-                               std::to_string(maxSize) + "x" + std::to_string(maxSize));
+                               std::to_string(maxSize) + "x" + std::to_string(maxSize) + " with its " +
+                               std::to_string(kExtrude) + " px border");
     // The padding goes right and below; a page's last row and column need none.
-    pending.push_back({int(i), std::min(p.width + kPadding, maxSize), std::min(p.height + kPadding, maxSize), 0, 0, 0});
+    pending.push_back({int(i), std::min(w + kPadding, maxSize), std::min(h + kPadding, maxSize), 0, 0, 0});
   }
 
   std::vector<Picture> pages;
@@ -69,16 +87,14 @@ std::vector<Picture> AtlasPacker::Pack(const std::vector<SpriteImage>& sprites, 
     // The extent without the padding after the last row and column.
     Extent cut;
     for (const stbrp_rect& r : bestRects) {
-      cut.width = std::max(cut.width, r.x + sprites[size_t(r.id)].pixels.width);
-      cut.height = std::max(cut.height, r.y + sprites[size_t(r.id)].pixels.height);
+      cut.width = std::max(cut.width, r.x + sprites[size_t(r.id)].pixels.width + 2 * kExtrude);
+      cut.height = std::max(cut.height, r.y + sprites[size_t(r.id)].pixels.height + 2 * kExtrude);
     }
     Picture atlas{cut.width, cut.height, std::vector<std::uint8_t>(size_t(cut.width) * cut.height * 4, 0)};
     for (const stbrp_rect& r : bestRects) {
       const Picture& p = sprites[size_t(r.id)].pixels;
-      placements[size_t(r.id)] = {int(pages.size()), r.x, r.y};
-      for (int y = 0; y < p.height; ++y)
-        std::memcpy(&atlas.rgba[(size_t(r.y + y) * atlas.width + r.x) * 4], &p.rgba[size_t(y) * p.width * 4],
-                    size_t(p.width) * 4);
+      placements[size_t(r.id)] = {int(pages.size()), r.x + kExtrude, r.y + kExtrude};
+      Blit(p, atlas, r.x + kExtrude, r.y + kExtrude);
     }
     pages.push_back(std::move(atlas));
     pending = std::move(rest);

@@ -1,6 +1,7 @@
 #pragma once
 // Packs trimmed sprites into atlas pages of at most maxSize x maxSize with
 // stb_rect_pack; each page is cut to the smallest area its sprites need.
+// Every sprite sits in a border of copies of its own edge pixels.
 #include <vector>
 
 #include "pipeline/SpriteImage.h"
@@ -16,6 +17,10 @@ class AtlasPacker {
   static constexpr int kMaxPageSize = 2048;
   // Gap between sprites, so filtering never bleeds a neighbour in.
   static constexpr int kPadding = 2;
+  // Each sprite's edge pixels are repeated this far outward, so a sprite
+  // stretched far beyond its size blends its edge with itself, not with the
+  // gap or a neighbour.
+  static constexpr int kExtrude = 2;
 
   // One placement per sprite, in order. Throws std::runtime_error naming a
   // sprite that cannot fit an empty page.

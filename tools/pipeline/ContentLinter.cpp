@@ -4,6 +4,7 @@
 
 #include "pipeline/ContentSources.h"
 #include "pipeline/ContentTables.h"
+#include "pipeline/DiceMapCheck.h"
 #include "pipeline/GlobalKeys.h"
 #include "pipeline/LayoutScan.h"
 #include "pipeline/ReferenceCheck.h"
@@ -63,6 +64,10 @@ Diagnostics ContentLinter::Lint(const std::filesystem::path& root) {
   const GlobalKeys globals = GlobalKeys::Check(tables, taskBoxes, out);
   ReferenceCheck references(sources, tables, globals, out);
   references.Run();
+  {
+    auto board = layouts.find(kDiceLayout);
+    CheckDiceMap(tables, board == layouts.end() ? std::nullopt : board->second.ChildCount(kDiceGrid), out);
+  }
 
   for (const auto& [name, scan] : layouts) {
     const std::string file = sources.Display("layouts/" + name + ".json");

@@ -6,6 +6,7 @@ namespace {
 constexpr long long kBody = 1, kFrontHair = 2, kBackHair = 3;  // BigEquipType
 constexpr long long kRoomBody = 1, kRoomBg = 2;                // RoomMoveType
 constexpr long long kSuit = 0, kRoom = 2;                      // SuitType
+constexpr long long kWheelSegments = 8, kWheelRareKey = 7, kRareSegment = 3;  // "draw", TurnType Rare
 constexpr long long kMaxFrames = 1000;  // far beyond any animation; stops a typo flooding the report
 
 std::string Id(long long id) { return std::to_string(id); }
@@ -53,6 +54,17 @@ const nlohmann::json* ReferenceCheck::Entry(const std::string& file, int line, c
 void ReferenceCheck::BookSuit(const std::string& file, int line, const std::string& what, long long id) {
   if (const nlohmann::json* book = Entry(file, line, what, "deploy_book", id); book && IntField(*book, "isSuit") != kSuit)
     out_.Add(file, line, what + ": book entry " + Id(id) + " is not a suit (isSuit 0)");
+}
+
+void ReferenceCheck::AdvertSuit(const std::string& file, int line, const std::string& what, long long id) {
+  BookSuit(file, line, what, id);
+  const char* kind = globals_.Int("signsuit") == id   ? "the sign-in suit"
+                     : globals_.Int("tasksuit") == id ? "the task suit"
+                     : tables_.Record("wishrewards", id) ? "a wish suit"
+                                                         : nullptr;
+  if (kind)
+    out_.Add(file, line, what + ": book suit " + Id(id) + " is " + kind +
+                             ", which a reward list cannot give (only advert suits are owned once granted)");
 }
 
 void ReferenceCheck::LanguageId(const std::string& file, int line, long long id, const std::string& what) {
@@ -197,11 +209,27 @@ void ReferenceCheck::LanguageFields() {
   }
 }
 
+// The wheel has eight segments, keys 0 … 7, the rare suit at key 7, and
+// draws by weight: a missing key or an empty sum leaves a spin with no segment.
 void ReferenceCheck::Wheel() {
   const LoadedTable* wheel = tables_.Find("draw");
   if (!wheel) return;
-  for (const TableRecord& r : wheel->records)
-    Sprite(wheel->file, r.line, "segment " + Id(IntField(r.value, "ID")) + " pic", "dicecommon", TextField(r.value, "pic"));
+  long long sum = 0;
+  for (const TableRecord& r : wheel->records) {
+    const long long id = IntField(r.value, "ID");
+    const std::string what = "segment " + Id(id);
+    Sprite(wheel->file, r.line, what + " pic", "dicecommon", TextField(r.value, "pic"));
+    if (id < 0 || id >= kWheelSegments) out_.Add(wheel->file, r.line, what + ": the wheel's keys are 0.." + Id(kWheelSegments - 1));
+    const long long weight = IntField(r.value, "weight");
+    if (weight < 0) out_.Add(wheel->file, r.line, what + ": weight " + Id(weight) + " is below 0");
+    if (id >= 0 && id < kWheelSegments && weight > 0) sum += weight;
+    if (id == kWheelRareKey && IntField(r.value, "type") != kRareSegment)
+      out_.Add(wheel->file, r.line, what + ": the rare segment (type " + Id(kRareSegment) + ") must be at key " + Id(kWheelRareKey));
+  }
+  const int last = wheel->records.empty() ? 1 : wheel->records.back().line;
+  for (long long key = 0; key < kWheelSegments; ++key)
+    if (!wheel->byId.count(key)) out_.Add(wheel->file, last, "the wheel has no segment " + Id(key));
+  if (sum <= 0) out_.Add(wheel->file, last, "the wheel's weights add up to nothing");
 }
 
 void ReferenceCheck::Globals() {
@@ -224,7 +252,7 @@ void ReferenceCheck::Globals() {
   for (const char* key : {"signsuit", "tasksuit"})
     if (auto id = globals_.Int(key)) BookSuit(file, line(key), std::string("global '") + key + "'", *id);
   for (const char* key : {"diceawards", "turntablereward", "collectiontask", "skyfallgiftbox"})
-    for (long long id : globals_.List(key)) BookSuit(file, line(key), std::string("global '") + key + "'", id);
+    for (long long id : globals_.List(key)) AdvertSuit(file, line(key), std::string("global '") + key + "'", id);
   for (const char* key : {"wishweek1suit", "wishweek2suit"})
     for (long long id : globals_.List(key)) {
       const std::string what = std::string("global '") + key + "' suit " + Id(id);

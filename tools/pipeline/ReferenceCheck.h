@@ -39,6 +39,9 @@ class ReferenceCheck {
   const nlohmann::json* Entry(const std::string& file, int line, const std::string& what, const std::string& table,
                               long long id);
   void BookSuit(const std::string& file, int line, const std::string& what, long long id);
+  // A suit a reward list grants: it goes to "ShopADSSuit", which owns only
+  // advert suits, so a sign-in, task or wish suit would never show owned.
+  void AdvertSuit(const std::string& file, int line, const std::string& what, long long id);
 
   const ContentSources& sources_;
   const ContentTables& tables_;

@@ -1,19 +1,26 @@
 #include "foundation/app/Game.h"
+#include "foundation/panels/BackKey.h"
 
 #include "foundation/app/GameComponents.h"
+#include "foundation/backup/BackupActions.h"
+#include "foundation/backup/ImportJournal.h"
+#include "foundation/backup/ImportPanel.h"
 #include "foundation/dicedata/DiceGameData.h"
 #include "foundation/helpers/TIO_TimeManager.h"
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/LoadingPanel.h"
+#include "foundation/panels/OddsPanel.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/PanelRegistry.h"
 #include "foundation/panels/Toast.h"
+#include "foundation/panels/ToastType.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/startup/CommonObject.h"
 #include "foundation/startup/GameLanuch.h"
 #include "foundation/startup/MainScene.h"
 #include "foundation/store/PrefsData.h"
+#include "foundation/store/StoreAlert.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
 #include "platform/Engine.h"
@@ -40,13 +47,23 @@ void ResetSingletons() {
 
 Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   ResetSingletons();
+  // An import a kill interrupted is finished or dropped before anything reads.
+  ImportJournal::Recover(engine.paths().persistentData, engine.store());
   PrefsData::Instance().Bind(engine.store());
   LocalDataManager::Instance().SetRoot(engine.paths().persistentData);
+  LocalDataManager::Instance().RemoveStaleTemporaryFiles();
+  LocalDataManager::Instance().onRestored = [](const std::string&) {
+    PanelController::Instance().Open("Toast", {ToastType::LangID, BackupActions::kRestoredText});
+  };
+  dropListener_ = engine.input().AddDropListener(
+      [&engine](const std::string& path) { BackupActions::OfferImport(engine, path); });
   const std::string& content = engine.paths().streamingAssets;
   platform::RegisterBuiltinComponents(registry_);
   RegisterGameComponents(registry_);
   PanelRegistry::Register<Toast>();
   PanelRegistry::Register<LoadingPanel>();
+  PanelRegistry::Register<ImportPanel>();
+  PanelRegistry::Register<OddsPanel>();
   if (features.registerFeatures) features.registerFeatures(registry_);
 
   platform::Scene& scene = engine.scene();
@@ -54,11 +71,16 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   platform::Node* common = scene.Find("CommonObject");
   if (!common) common = scene.root().AddChild("CommonObject");
   common->Add<CommonObject>(&engine.music(), content + kMusic);
+  common->Add<StoreAlert>();
   scene.root().Add<GameLanuch>(content, registry_, engine.locale().language)
       .SetPlatformServices(std::move(features.startServices));
+  backListener_ = engine.input().AddBackListener(PressBack);
 }
 
 Game::~Game() {
+  engine_.input().RemoveBackListener(backListener_);
+  engine_.input().RemoveDropListener(dropListener_);
+  LocalDataManager::Instance().onRestored = nullptr;
   // Templates refer to this game's registry, and behaviours to the services.
   engine_.scene().Clear();
   ResetSingletons();

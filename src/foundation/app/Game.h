@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/input/ListenerList.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace platform {
@@ -45,6 +46,8 @@ class Game {
   platform::Engine& engine_;
   platform::ComponentRegistry registry_;
   bool sceneBuilt_ = false;
+  platform::ListenerList<>::Id backListener_{};
+  int dropListener_ = 0;
 };
 
 }  // namespace foundation

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/currency/UICurrentcyCollect.h"
 #include "foundation/localization/LanguageText.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Node.h"
@@ -16,6 +17,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     node.Add<LanguageText>(p.Int("id", 0));
     p.Finish();
   });
+  UICurrentcyCollect::Register(registry);
 }
 
 }  // namespace foundation

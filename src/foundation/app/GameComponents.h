@@ -1,6 +1,6 @@
 #pragma once
-// Registers the layout readers of the game's own components ("LanguageText")
-// next to the engine's.
+// Registers the layout readers of the game's own components ("LanguageText",
+// "UICurrentcyCollect") next to the engine's.
 namespace platform {
 class ComponentRegistry;
 }

@@ -6,6 +6,25 @@
 
 namespace foundation {
 
+int DiceGameData::CurrentPos() {
+  if (currentPos_ == -1) currentPos_ = PrefsData::Instance().GetInt(ConstClass::CurrentPos, 1);
+  return currentPos_;
+}
+void DiceGameData::SetCurrentPos(int value) {
+  PrefsData::Instance().SetInt(ConstClass::CurrentPos, value);
+  currentPos_ = value;
+}
+
+int DiceGameData::Appoint() {
+  if (appoint_ == -1) appoint_ = PrefsData::Instance().GetInt(ConstClass::Appoint, 0);
+  return appoint_;
+}
+void DiceGameData::SetAppoint(int value) {
+  PrefsData::Instance().SetInt(ConstClass::Appoint, value);
+  appoint_ = value;
+  EventCenter::Broadcast(EventType::Appoint, value);
+}
+
 int DiceGameData::Energy() {
   if (energy_ == -1) energy_ = PrefsData::Instance().GetInt(ConstClass::Energy, 0);
   return energy_;

@@ -15,6 +15,12 @@ class DiceGameData : public SingleTon<DiceGameData> {
   static constexpr int kDefaultPower = 30;
   static constexpr const char* kDefaultPowerTime = "2020/7/23 17:10:00";
 
+  // The piece's 1-based board position; no event.
+  int CurrentPos();
+  void SetCurrentPos(int value);
+  // Chosen rolls left; broadcasts EventType::Appoint.
+  int Appoint();
+  void SetAppoint(int value);
   // Lucky-box points; broadcasts EventType::Energy.
   int Energy();
   void SetEnergy(int value);
@@ -25,7 +31,13 @@ class DiceGameData : public SingleTon<DiceGameData> {
   std::string PowerTime();
   void SetPowerTime(const std::string& value);
 
+  // Rolls since a reward window last reset it; not stored, so every folder's
+  // windows can reach it.
+  int StimulateNum = 0;
+
  private:
+  int currentPos_ = -1;
+  int appoint_ = -1;
   int energy_ = -1;
   int power_ = -1;
   std::string powerTime_;

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "foundation/core/FormatError.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/time/DateTime.h"
 #include "platform/scene/CanvasGroup.h"
@@ -40,13 +39,12 @@ void Hop(platform::tween::TweenManager& tweens, platform::Node& target, platform
 bool Helper::IsNewDay(bool target, std::string_view Type) {
   PrefsData& prefs = PrefsData::Instance();
   DateTime now = LocalNow();
-  if (!prefs.HasKey(Type)) {
+  // A text that is not a date counts as absent, as its default.
+  std::optional<DateTime> last = prefs.GetDate(Type);
+  if (!last) {
     prefs.SetString(Type, FormatDateText(DayBefore(now)));
     return true;
   }
-  std::string text = prefs.GetString(Type, "");
-  std::optional<DateTime> last = ParseDateText(text);
-  if (!last) throw FormatError("\"" + std::string(Type) + "\" holds \"" + text + "\", which is not a date");
   if (last->year < now.year) return true;
   if (last->month < now.month) return true;
   return last->day < now.day;

@@ -1,12 +1,13 @@
 #include "foundation/helpers/TIO_TimeManager.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "foundation/core/FormatError.h"
+#include "foundation/store/ConstClass.h"
+#include "foundation/store/PrefsData.h"
+#include "foundation/store/StoredValues.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/time/DateTime.h"
@@ -34,12 +35,14 @@ int Whole(TimePoint now, TimePoint last) {
 
 int TIO_TimeManager::GetOfflineTimeToInt(TimeType type) {
   std::string stamp = CommonData::Instance().GameData().LastTime();
-  std::int64_t binary = 0;
-  auto [end, error] = std::from_chars(stamp.data(), stamp.data() + stamp.size(), binary);
   std::optional<TimePoint> last;
-  if (error == std::errc() && end == stamp.data() + stamp.size()) last = FromBinary(binary);
-  if (!last) throw FormatError("LastTime holds \"" + stamp + "\", which is not a binary date-time");
+  if (std::optional<std::int64_t> binary = ParseInt64(stamp)) last = FromBinary(*binary);
   TimePoint now = Now();
+  // The default of LastTime is now: no time away.
+  if (!last) {
+    PrefsData::Instance().ReportBadValue(ConstClass::LastTime, stamp, "a binary date-time");
+    last = now;
+  }
   switch (type) {
     case TimeType::Hour: return Whole<std::chrono::hours>(now, *last);
     case TimeType::Second: return Whole<std::chrono::seconds>(now, *last);

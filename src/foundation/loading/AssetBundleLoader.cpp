@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "foundation/loading/AssetTemplate.h"
 #include "platform/bundle/Bundle.h"
@@ -46,8 +47,16 @@ AssetBundleLoader::OpenBundle* AssetBundleLoader::GetAB(const std::string& abNam
     platform::Log::Error("Asset name refused: \"" + abName + "\"");
     return nullptr;
   }
-  std::shared_ptr<const platform::Bundle> bundle = platform::Bundle::Open(streamingAssets_ + "/" + Lower(abName) + ".bytes");
-  if (!bundle) return nullptr;
+  // A damaged file is reported once, not on every look-up; a missing one is
+  // looked for again, as it may be installed later.
+  if (damaged_.contains(abName)) return nullptr;
+  const std::string path = streamingAssets_ + "/" + Lower(abName) + ".bytes";
+  std::shared_ptr<const platform::Bundle> bundle = platform::Bundle::Open(path);
+  if (!bundle) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) damaged_.insert(abName);
+    return nullptr;
+  }
   return &ABDict_.emplace(abName, OpenBundle{std::move(bundle), {}}).first->second;
 }
 
@@ -75,6 +84,7 @@ std::shared_ptr<const AssetTemplate> AssetBundleLoader::GetABGO(const std::strin
   std::optional<std::string> json = open->bundle->ReadTemplate(abName);
   if (!json) {
     platform::Log::Error("No template " + abName + " in bundle " + open->bundle->path());
+    open->templates.emplace(abName, nullptr);
     return nullptr;
   }
   try {
@@ -84,6 +94,7 @@ std::shared_ptr<const AssetTemplate> AssetBundleLoader::GetABGO(const std::strin
     return made;
   } catch (const platform::Error& e) {
     platform::Log::Error(e.what());
+    open->templates.emplace(abName, nullptr);
     return nullptr;
   }
 }

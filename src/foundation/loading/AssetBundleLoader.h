@@ -5,6 +5,7 @@
 // the next request tries its file again. Make it with std::make_shared: the
 // templates it hands out resolve shared sprites through it while it lives.
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,8 @@ class AssetBundleLoader : public ILoader, public std::enable_shared_from_this<As
   std::string streamingAssets_;
   const platform::ComponentRegistry& registry_;
   std::map<std::string, OpenBundle> ABDict_;
+  // Bundles whose file is damaged; asked for again, they stay so.
+  std::set<std::string, std::less<>> damaged_;
   std::map<std::string, std::shared_ptr<const AssetTemplate>> ResTemplateDict_;
 };
 

@@ -25,6 +25,13 @@ void LanguageManager::Init(platform::SystemLanguage systemLanguage) {
   }
   common.LanguageData.Clear();
   TableManager::Instance().LoadTable(row->jsonName, common.LanguageData);
+  // An id the player's table lacks reads the English text rather than the id.
+  const LanguageInfoJsonObject* english = common.LanguageTable.Find(RowOf(platform::SystemLanguage::English));
+  if (!english || english->jsonName == row->jsonName) return;
+  Table<int, LanguageJsonObject> fallback;
+  TableManager::Instance().LoadTable(english->jsonName, fallback);
+  for (auto& [id, entry] : fallback)
+    if (!common.LanguageData.Contains(id)) common.LanguageData.Add(id, std::move(entry));
 }
 
 const std::string& LanguageManager::Text(int id) {

@@ -1,7 +1,8 @@
 #pragma once
 // Picks the language table of the device's system language once at start-up
 // and looks texts up in it. The row of "default_language" for a language has
-// ID = language value + 1; a language without a row reads the English one.
+// ID = language value + 1; a language without a row reads the English one,
+// and an id missing from the chosen table reads the English text.
 #include <map>
 #include <string>
 
@@ -21,7 +22,7 @@ class LanguageManager : public SingleTon<LanguageManager> {
   void Init(platform::SystemLanguage systemLanguage);
 
   platform::SystemLanguage systemLanguage() const { return systemLanguage_; }
-  // The text of a language id; an id the table lacks is logged once and
+  // The text of a language id; an id neither table has is logged once and
   // shows as the id itself.
   const std::string& Text(int id);
 

@@ -21,6 +21,13 @@ platform::Engine& PanelBase::engine() const {
   return *engine;
 }
 
+bool PanelBase::IsRaycastTarget() const {
+  if (!isModal || (panelOrder != PanelOrder::CanvasWindows && panelOrder != PanelOrder::CanvasTips)) return false;
+  // Only while shown: a hidden, cached window must not block the screen.
+  return panelTransform && panelTransform->activeInHierarchy() && !isCaching && canvasGroup &&
+         canvasGroup->blocksRaycasts && canvasGroup->alpha > 0;
+}
+
 void PanelBase::OpenAnimation() {
   OnShowing();
   node().SetAsLastSibling();

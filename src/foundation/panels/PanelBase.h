@@ -35,6 +35,9 @@ class PanelBase : public platform::Behaviour {
   PanelOrder panelOrder = PanelOrder::Canvas;
   bool isCaching = false;
   bool isLoading = false;
+  // Shown on the windows or tips layer, the panel takes every tap outside
+  // its own controls, so nothing beneath it reacts (a toast sets it false).
+  bool isModal = true;
 
   // Runs OnShowing, draws the panel on top of its layer, shows it, OnShowed.
   virtual void OpenAnimation();
@@ -67,6 +70,9 @@ class PanelBase : public platform::Behaviour {
   void DestroyThisPanelObj();
   // Destroys the panel if it is still hidden and kept.
   void WaitCaching();
+
+  // The full-screen catch of a modal window (see isModal).
+  bool IsRaycastTarget() const override;
 
   // The class name the panel was opened by; panels and templates are found by it.
   const std::string& className() const { return className_; }

@@ -1,6 +1,9 @@
 #include "foundation/panels/PanelController.h"
 
+#include "foundation/loading/LoaderManager.h"
 #include "foundation/panels/LoadingPanel.h"
+#include "foundation/panels/Toast.h"
+#include "foundation/panels/ToastType.h"
 #include "foundation/startup/GameLanuch.h"
 #include "platform/core/Log.h"
 #include "platform/routine/Wait.h"
@@ -49,6 +52,7 @@ void PanelController::Open(std::string_view nameView, PanelArgs para) {
     live->OnShow(para);
     live->OpenAnimation();
     if (cached) live->isCaching = false;
+    if (live->panelOrder == PanelOrder::Canvas) lastScreen_ = name;
     return;
   }
   if (auto loading = loading_.find(name); loading != loading_.end() && loading->second) {
@@ -58,6 +62,7 @@ void PanelController::Open(std::string_view nameView, PanelArgs para) {
   const PanelRegistry::Factory* factory = PanelRegistry::Find(name);
   if (!factory) {
     platform::Log::Error("No panel class " + name);
+    Failed(name);
     return;
   }
   platform::Node* parent = root_.get();
@@ -83,6 +88,7 @@ void PanelController::Open(std::string_view nameView, PanelArgs para) {
     }
     if (!panel.Init()) {
       panel.Destroy(&panel, name);
+      Failed(name);
       return;
     }
     PlaceOnLayer(panel);
@@ -90,6 +96,7 @@ void PanelController::Open(std::string_view nameView, PanelArgs para) {
   } catch (...) {
     // A panel that failed half-way is not kept.
     panel.Destroy(&panel, name);
+    Failed(name);
     throw;
   }
   Enter(name, panel);
@@ -127,6 +134,40 @@ void PanelController::Abandon(const std::string& name, PanelBase* panel) {
   controller.loading_.erase(name);
   if (panel) panel->Destroy(panel, name);
   controller.Close(LoadingPanel::kName);
+  controller.Failed(name);
+}
+
+void PanelController::Failed(const std::string& name) {
+  if (name == Toast::kName || name == LoadingPanel::kName) return;
+  if (name == switchTarget_) {
+    std::string back = std::exchange(switchedFrom_, {});
+    switchTarget_.clear();
+    if (!back.empty() && !Find(back)) {
+      platform::Log::Error("Panel " + name + " could not be opened; back to " + back);
+      Open(back);
+    }
+  }
+  Open(Toast::kName, {ToastType::LangID, kNotLoadedText});
+}
+
+bool PanelController::CanOpen(std::string_view name) const {
+  if (Find(name)) return true;
+  if (!PanelRegistry::Find(name)) return false;
+  std::shared_ptr<ILoader> loader = LoaderManager::Instance().loader;
+  return loader && loader->GetABGO(std::string(name)) != nullptr;
+}
+
+bool PanelController::SwitchTo(std::string_view from, std::string_view to, PanelArgs para) {
+  if (!CanOpen(to)) {
+    platform::Log::Error("Panel " + std::string(from) + " stays open: " + std::string(to) + " cannot be opened");
+    Open(Toast::kName, {ToastType::LangID, kNotLoadedText});
+    return false;
+  }
+  Close(from);
+  switchTarget_ = to;
+  switchedFrom_ = from;
+  Open(to, std::move(para));
+  return true;
 }
 
 void PanelController::Close(std::string_view name) {
@@ -163,6 +204,8 @@ void PanelController::PlaceOnLayer(PanelBase& panel) {
 }
 
 void PanelController::Enter(const std::string& name, PanelBase& panel) {
+  if (name == switchTarget_) switchTarget_.clear(), switchedFrom_.clear();
+  if (panel.panelOrder == PanelOrder::Canvas) lastScreen_ = name;
   panels[name] = platform::ComponentRef<PanelBase>(panel.node().ref(), &panel);
 }
 

@@ -9,8 +9,9 @@
 // template), the node moves to the panel's layer, Inited(), the panel joins
 // `panels`, OnShow(para), OpenAnimation(). A panel with isLoading does the
 // same behind the loading panel, 0.5 s of scaled time after Init and again
-// after Inited. An unregistered name or a missing template is logged and
-// the panel is not kept.
+// after Inited. An unregistered name or a missing or damaged template is
+// logged, the panel is not kept and a toast (kNotLoadedText) tells the
+// player.
 #include <map>
 #include <string>
 #include <string_view>
@@ -44,6 +45,15 @@ class PanelController : public SingleTon<PanelController> {
   void Open(std::string_view name, PanelArgs para = {});
   // Runs the live panel's CloseAnimation; nothing when it is not live.
   void Close(std::string_view name);
+  // A screen that leaves for another: `from` closes only when `to` can be
+  // opened; otherwise it stays, with a log line and the toast. Should `to`
+  // still fail while loading, `from` is opened again (without arguments), so
+  // the player is never left without a screen. False when `from` stayed.
+  bool SwitchTo(std::string_view from, std::string_view to, PanelArgs para = {});
+  // The class of the full screen (Canvas layer) opened last, or "".
+  const std::string& LastScreen() const { return lastScreen_; }
+  // Whether the class is registered and its template loads.
+  bool CanOpen(std::string_view name) const;
 
   // The live (shown or cached) panel of a class name, or null.
   PanelBase* Find(std::string_view name) const;
@@ -61,6 +71,8 @@ class PanelController : public SingleTon<PanelController> {
   void Forget(const std::string& name, const PanelBase* panel);
 
   static constexpr double kLoadingStepSeconds = 0.5;
+  // "This screen could not be loaded."
+  static constexpr int kNotLoadedText = 10941;
 
  private:
   static platform::Routine LoadingSequence(std::string name, platform::ComponentRef<PanelBase> panel, PanelArgs para);
@@ -69,12 +81,18 @@ class PanelController : public SingleTon<PanelController> {
   // Puts the panel's node on its layer, keeping its local layout.
   void PlaceOnLayer(PanelBase& panel);
   void Enter(const std::string& name, PanelBase& panel);
+  // A panel could not be opened: tell the player, and give back the screen
+  // a SwitchTo left.
+  void Failed(const std::string& name);
 
   std::map<std::string, platform::ComponentRef<PanelBase>, std::less<>> panels;
   std::map<PanelOrder, platform::NodeRef> panelOrders;
   platform::NodeRef root_;
   // Panels in their loading sequence, not yet live.
   std::map<std::string, platform::ComponentRef<PanelBase>, std::less<>> loading_;
+  // The last SwitchTo: the screen it opens and the one it closed.
+  std::string switchTarget_, switchedFrom_;
+  std::string lastScreen_;
 };
 
 }  // namespace foundation

@@ -30,6 +30,8 @@ void Toast::OnInit() {
   PanelPath = "Toast";
   panelOrder = PanelOrder::CanvasWindows;
   cacheType = CacheType::RealTime;
+  // A message passing by never stops the player's next tap.
+  isModal = false;
 }
 
 void Toast::Inited() {

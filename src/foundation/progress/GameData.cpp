@@ -33,7 +33,11 @@ void GameData::SetBodySaveSum(int value) {
   bodySaveSum_ = value;
 }
 
-int GameData::RoomPos() { return CachedInt(roomPos_, ConstClass::RoomPos, 0); }
+// An offset of the next placed item: below the cap, never negative.
+int GameData::RoomPos() {
+  if (roomPos_ == -1) roomPos_ = Prefs().GetIntInRange(ConstClass::RoomPos, 0, 0, 299);
+  return roomPos_;
+}
 void GameData::SetRoomPos(int value) {
   Prefs().SetInt(ConstClass::RoomPos, Capped(value));
   roomPos_ = Capped(value);

@@ -1,14 +1,34 @@
 #include "foundation/save/LocalDataManager.h"
 
+#include <charconv>
 #include <filesystem>
 #include <system_error>
 #include <type_traits>
 
+#include "foundation/save/SaveBackup.h"
 #include "foundation/save/SaveRecordCodec.h"
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
 
 namespace foundation {
+
+namespace {
+
+template <class T>
+std::optional<T> Decode(std::span<const std::uint8_t> bytes, std::string& error) {
+  if constexpr (std::is_same_v<T, LocalRoleData>)
+    return SaveRecordCodec::DecodeRole(bytes, error);
+  else
+    return SaveRecordCodec::DecodeRoom(bytes, error);
+}
+
+template <class T>
+bool Decodes(std::span<const std::uint8_t> bytes) {
+  std::string ignored;
+  return Decode<T>(bytes, ignored).has_value();
+}
+
+}  // namespace
 
 std::optional<std::string> LocalDataManager::Resolve(std::string_view relative, std::string& error) const {
   if (root_.empty()) {
@@ -53,6 +73,7 @@ bool LocalDataManager::SaveData(const T& data, std::string_view pathName) {
     return false;
   }
   std::vector<std::uint8_t> bytes = SaveRecordCodec::Encode(data);
+  SaveBackup::KeepBeforeWrite(*path, bytes, Decodes<T>);
   if (!platform::WriteFileAtomically(*path,
                                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
     platform::Log::Error("Write:could not write " + *path);
@@ -71,24 +92,64 @@ std::optional<T> LocalDataManager::ReadData(std::string_view pathName) {
   }
   std::error_code ec;
   if (!std::filesystem::exists(*path, ec)) return std::nullopt;
-  auto bytes = platform::ReadWholeFile(*path);
-  if (!bytes) {
-    platform::Log::Warn("Read:could not read " + *path);
-    return std::nullopt;
-  }
+  auto bytes = platform::ReadWholeFile(*path, platform::Links::Refuse);
   std::optional<T> data;
-  if constexpr (std::is_same_v<T, LocalRoleData>) {
-    data = SaveRecordCodec::DecodeRole(*bytes, error);
-  } else {
-    data = SaveRecordCodec::DecodeRoom(*bytes, error);
-  }
-  if (!data) platform::Log::Warn("Read:" + *path + " is damaged: " + error);
+  if (!bytes)
+    error = "could not read it";
+  else
+    data = Decode<T>(*bytes, error);
+  if (data) return data;
+  platform::Log::Warn("Read:" + *path + " is damaged: " + error);
+  // A missing file is not damage: a deleted doll stays deleted.
+  const std::string backup = SaveBackup::PathFor(*path);
+  auto kept = platform::ReadWholeFile(backup, platform::Links::Refuse);
+  if (!kept || !(data = Decode<T>(*kept, error))) return std::nullopt;
+  platform::Log::Warn("Read:" + *path + " restored from its backup copy");
+  if (!platform::WriteFileAtomically(*path, std::string_view(reinterpret_cast<const char*>(kept->data()), kept->size())))
+    platform::Log::Error("Write:could not write " + *path + " again from its backup");
+  if (onRestored) onRestored(*path);
   return data;
+}
+
+template <class T>
+bool LocalDataManager::DeleteData(std::string_view pathName) {
+  std::string error;
+  auto path = Resolve(pathName, error);
+  if (!path) {
+    platform::Log::Error("Delete:" + error);
+    return false;
+  }
+  return SaveBackup::KeepBeforeDelete(*path, Decodes<T>);
+}
+
+void LocalDataManager::RemoveStaleTemporaryFiles() const {
+  if (root_.empty()) return;
+  platform::RemoveStaleTemporaryFiles(root_);
+  platform::RemoveStaleTemporaryFiles(root_ + "/BodyDir");
+}
+
+int LocalDataManager::HighestDollNumber() const {
+  int highest = 0;
+  if (root_.empty()) return highest;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(root_ + "/BodyDir", error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    constexpr std::string_view kPrefix = "BodySave_", kSuffix = ".data";
+    if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) || !name.ends_with(kSuffix))
+      continue;
+    const std::string_view digits = std::string_view(name).substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+    int n = 0;
+    auto [at, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (failed == std::errc() && at == digits.data() + digits.size() && n > highest) highest = n;
+  }
+  return highest;
 }
 
 template bool LocalDataManager::SaveData<LocalRoleData>(const LocalRoleData&, std::string_view);
 template bool LocalDataManager::SaveData<LocalRoomData>(const LocalRoomData&, std::string_view);
 template std::optional<LocalRoleData> LocalDataManager::ReadData<LocalRoleData>(std::string_view);
 template std::optional<LocalRoomData> LocalDataManager::ReadData<LocalRoomData>(std::string_view);
+template bool LocalDataManager::DeleteData<LocalRoleData>(std::string_view);
+template bool LocalDataManager::DeleteData<LocalRoomData>(std::string_view);
 
 }  // namespace foundation

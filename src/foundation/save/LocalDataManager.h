@@ -6,6 +6,9 @@
 // new one, never a torn one. Paths are relative to the folder; a run of "/"
 // counts as one separator, and "." or ".." parts or backslashes are refused,
 // so a name taken from a folder listing or from content cannot leave it.
+// Each replaced or deleted file leaves its last good version in a "Backup"
+// folder beside it (SaveBackup), and a damaged file reads from there.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +37,20 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
   // file's path). T is LocalRoleData or LocalRoomData.
   template <class T>
   std::optional<T> ReadData(std::string_view pathName);
+  // Deletes Root + "/" + pathName, keeping it as the backup when it reads
+  // as a T. False (logged) when the file is still there.
+  template <class T>
+  bool DeleteData(std::string_view pathName);
+
+  // Told the path of a damaged or unreadable file that was just restored
+  // from its backup (the game shows a toast).
+  std::function<void(const std::string& path)> onRestored;
+
+  // Removes the temporaries of interrupted saves; called at start.
+  void RemoveStaleTemporaryFiles() const;
+  // The highest n of the "BodyDir/BodySave_<n>.data" files present, or 0,
+  // so a new doll's number never names a file that is there.
+  int HighestDollNumber() const;
 
  private:
   // The full path, or nullopt (with `error` set) for a path that is refused.

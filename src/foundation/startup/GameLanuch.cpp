@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "foundation/core/FormatError.h"
 #include "foundation/dicedata/DiceGameData.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/helpers/TIO_TimeManager.h"
@@ -196,7 +195,10 @@ void GameLanuch::RegeneratePower() {
   DiceGameData& dice = DiceGameData::Instance();
   std::string countdown = dice.PowerTime();
   std::optional<DateTime> left = ParseDateText(countdown);
-  if (!left) throw FormatError("PowerTime holds \"" + countdown + "\", which is not a date text");
+  if (!left) {
+    PrefsData::Instance().ReportBadValue(ConstClass::PowerTime, countdown, "a date text");
+    left = ParseDateText(DiceGameData::kDefaultPowerTime);
+  }
   // The remainder keeps the sign of -away: a clock set back lengthens the countdown.
   long long part = -static_cast<long long>(away) % kPowerSeconds;
   dice.SetPowerTime(FormatDateText(AddSeconds(*left, part)));

@@ -1,9 +1,10 @@
 #include "foundation/store/PrefsData.h"
 
-#include <charconv>
+#include <algorithm>
 
-#include "foundation/core/FormatError.h"
+#include "foundation/store/StoredValues.h"
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/store/Store.h"
 
 namespace foundation {
@@ -17,6 +18,13 @@ platform::Store& PrefsData::store() {
 
 int PrefsData::GetInt(std::string_view key, int defaultValue) { return store().GetInt(key, defaultValue); }
 
+int PrefsData::GetIntInRange(std::string_view key, int defaultValue, int low, int high) {
+  const int value = GetInt(key, defaultValue);
+  if (value >= low && value <= high) return value;
+  ReportBadValue(key, std::to_string(value), "a number from " + std::to_string(low) + " to " + std::to_string(high));
+  return std::clamp(value, low, high);
+}
+
 void PrefsData::SetInt(std::string_view key, int value) { store().SetInt(key, value); }
 
 std::string PrefsData::GetString(std::string_view key, std::string_view defaultValue) {
@@ -28,25 +36,15 @@ std::string PrefsData::GetString(std::string_view key, std::string_view defaultV
 void PrefsData::SetString(std::string_view key, std::string_view value) { store().SetString(key, value); }
 
 std::vector<int> PrefsData::GetIntList(std::string_view key) {
-  std::vector<int> list;
-  if (!store().HasKey(key)) return list;
-  std::string text = store().GetString(key);
-  // An empty text (written by hand, never by SetList) is the empty list.
-  if (text.empty()) return list;
-  std::string_view rest = text;
-  while (true) {
-    std::size_t comma = rest.find(',');
-    std::string_view piece = rest.substr(0, comma);
-    int value = 0;
-    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (piece.empty() || error != std::errc() || end != piece.data() + piece.size()) {
-      throw FormatError("Stored list \"" + std::string(key) + "\" holds \"" + text + "\": \"" +
-                        std::string(piece) + "\" is not a decimal integer");
-    }
-    list.push_back(value);
-    if (comma == std::string_view::npos) break;
-    rest.remove_prefix(comma + 1);
-  }
+  std::optional<std::vector<int>> list = ReadIntList(key);
+  return list ? std::move(*list) : std::vector<int>{};
+}
+
+std::optional<std::vector<int>> PrefsData::ReadIntList(std::string_view key) {
+  if (!store().HasKey(key)) return std::vector<int>{};
+  const std::string text = store().GetString(key);
+  std::optional<std::vector<int>> list = ParseIntList(text);
+  if (!list) ReportBadValue(key, text, "a list of decimal integers");
   return list;
 }
 
@@ -57,8 +55,25 @@ void PrefsData::SetList(std::string_view key, int addValue) {
   store().SetString(key, stored.empty() ? element : stored + "," + element);
 }
 
+std::optional<DateTime> PrefsData::GetDate(std::string_view key) {
+  if (!store().HasKey(key)) return std::nullopt;
+  const std::string text = store().GetString(key);
+  std::optional<DateTime> date = ParseDateText(text);
+  if (!date) ReportBadValue(key, text, "a date text");
+  return date;
+}
+
 void PrefsData::Delete(std::string_view key) { store().DeleteKey(key); }
 
 bool PrefsData::HasKey(std::string_view key) { return store().HasKey(key); }
+
+bool PrefsData::KeepsWrites() { return store().keepsWrites(); }
+
+void PrefsData::ReportBadValue(std::string_view key, std::string_view text, std::string_view expected) {
+  if (reported_.contains(key)) return;
+  reported_.emplace(key);
+  platform::Log::Error("Stored \"" + std::string(key) + "\" holds \"" + std::string(text) + "\", not " +
+                       std::string(expected) + "; using its default");
+}
 
 }  // namespace foundation

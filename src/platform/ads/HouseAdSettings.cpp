@@ -82,6 +82,7 @@ HouseAdSettings HouseAdSettings::Defaults() {
   s.rewardedSeconds = 10;
   s.english = {"Advert", "Close", "Closes in {0}", "Reward in {0}", "Reward earned!"};
   s.chinese = {"广告", "关闭", "{0} 秒后关闭", "{0} 秒后获得奖励", "已获得奖励！"};
+  s.traditional = {"廣告", "關閉", "{0} 秒後關閉", "{0} 秒後獲得獎勵", "已獲得獎勵！"};
   // Prize wheel, dice game, daily sign-in, suit book.
   s.promos = {{10197, 10230}, {10246, 10070}, {10149, 10150}, {10012, 10315}};
   return s;
@@ -113,7 +114,9 @@ bool HouseAdSettings::Parse(std::string_view text, HouseAdSettings& out, std::st
   if (ok) {
     const json* labels = read.Field(root, "labels");
     if (labels && !labels->is_object()) ok = read.Fail("labels", "an object");
-    if (ok && labels) ok = read.Labels(*labels, "en", s.english) && read.Labels(*labels, "zh", s.chinese);
+    if (ok && labels)
+      ok = read.Labels(*labels, "en", s.english) && read.Labels(*labels, "zh", s.chinese) &&
+           read.Labels(*labels, "zh-Hant", s.traditional);
   }
   ok = ok && read.Promos(root, s.promos);
   if (ok) out = std::move(s);
@@ -136,7 +139,7 @@ std::string HouseAdSettings::ToJson() const {
       {"failureRate", failureRate},
       {"interstitialSeconds", interstitialSeconds},
       {"rewardedSeconds", rewardedSeconds},
-      {"labels", {{"en", labels(english)}, {"zh", labels(chinese)}}},
+      {"labels", {{"en", labels(english)}, {"zh", labels(chinese)}, {"zh-Hant", labels(traditional)}}},
       {"promos", promoList},
   };
   return root.dump(2) + "\n";
@@ -158,8 +161,8 @@ HouseAdSettings HouseAdSettings::Load(const std::string& path) {
 }
 
 const HouseAdLabels& HouseAdSettings::LabelsFor(SystemLanguage language) const {
-  bool isChinese = language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
-                   language == SystemLanguage::ChineseTraditional;
+  if (language == SystemLanguage::ChineseTraditional) return traditional;
+  bool isChinese = language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified;
   return isChinese ? chinese : english;
 }
 

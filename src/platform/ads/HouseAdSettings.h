@@ -1,8 +1,8 @@
 #pragma once
 // The house advert network's settings, kept as JSON in the data folder so a
 // tester can change them: the ad unit ids, how long a load takes, how often a
-// load fails, how long the card counts down, the card's labels in English and
-// Chinese, and the game features it promotes (as ids of the game's language
+// load fails, how long the card counts down, the card's labels in English,
+// Simplified and Traditional Chinese, and the game features it promotes (as ids of the game's language
 // table). A missing file is created with the defaults; a damaged one is
 // logged, left as it is, and the defaults are used.
 #include <string>
@@ -30,7 +30,7 @@ struct HouseAdSettings {
   double loadDelaySeconds = 0;
   double failureRate = 0;  // 0..1, the share of loads that fail
   double interstitialSeconds = 0, rewardedSeconds = 0;
-  HouseAdLabels english, chinese;
+  HouseAdLabels english, chinese, traditional;
   std::vector<HousePromo> promos;
 
   static HouseAdSettings Defaults();

@@ -19,6 +19,9 @@ namespace {
 
 // Larger pages are not made by the pipeline and would not fit a texture.
 constexpr int kMaxPageSide = 16384;
+// A page of the pipeline is at most 2048 x 2048 (16 MiB of pixels); an index
+// asking for more is damaged, and must not make the decoder allocate it.
+constexpr std::int64_t kMaxPageBytes = std::int64_t{64} << 20;
 // A damaged directory can claim any entry size; nothing real comes near this.
 constexpr zip_uint64_t kMaxEntryBytes = zip_uint64_t{1} << 30;
 
@@ -181,7 +184,8 @@ std::optional<PageEntry> Bundle::Impl::ParsePage(const nlohmann::json& page) con
     IndexError("page " + entry.file + " has unknown format " + format);
     return std::nullopt;
   }
-  if (entry.width <= 0 || entry.height <= 0 || entry.width > kMaxPageSide || entry.height > kMaxPageSide) {
+  if (entry.width <= 0 || entry.height <= 0 || entry.width > kMaxPageSide || entry.height > kMaxPageSide ||
+      std::int64_t{entry.width} * entry.height * 4 > kMaxPageBytes) {
     IndexError("page " + entry.file + " has a bad size");
     return std::nullopt;
   }

@@ -5,8 +5,9 @@
 namespace platform {
 
 const char* const kLaunchUsage =
-    "usage: dollhouse [--headless] [--data-dir DIR] [--content-dir DIR] [--lang CODE] [--region XX]\n"
-    "                 [--screen WxH] [--script FILE] [--screenshot-dir DIR]\n";
+    "usage: dollhouse [--headless] [--debug] [--data-dir DIR] [--content-dir DIR] [--lang CODE] [--region XX]\n"
+    "                 [--screen WxH] [--script FILE] [--screenshot-dir DIR]\n"
+    "                 [--export FILE] [--import FILE]\n";
 
 namespace {
 std::optional<Vec2> ParseSize(const std::string& text) {
@@ -31,12 +32,18 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
       o.headless = true;
       continue;
     }
+    if (a == "--debug") {
+      o.debug = true;
+      continue;
+    }
     std::string* target = a == "--data-dir"         ? &o.dataDir
                           : a == "--content-dir"    ? &o.contentDir
                           : a == "--lang"           ? &o.lang
                           : a == "--region"         ? &o.region
                           : a == "--script"         ? &o.script
                           : a == "--screenshot-dir" ? &o.screenshotDir
+                          : a == "--export"         ? &o.exportFile
+                          : a == "--import"         ? &o.importFile
                                                     : nullptr;
     if (!target && a != "--screen") {
       r.error = "unknown option " + a;

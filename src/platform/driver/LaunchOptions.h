@@ -10,7 +10,11 @@ namespace platform {
 
 struct LaunchOptions {
   bool headless = false;
+  // Shows the developer tools (the title's debug panel button).
+  bool debug = false;
   std::string dataDir, contentDir, lang, region, script, screenshotDir;
+  // Write a backup zip of the data folder, or replace it from one, and quit.
+  std::string exportFile, importFile;
   std::optional<Vec2> screen;
 };
 

@@ -13,6 +13,13 @@ Vec2 Centre(const Node& node) {
   node.rect().WorldCorners(c);
   return (c[0] + c[1] + c[2] + c[3]) * 0.25f;
 }
+
+// The listeners a scripted touch reaches run under the same guard as a
+// player's touch in the frame loop: an error is logged, never an abort.
+template <class F>
+void AsInput(F&& deliver) {
+  Scene::Guard("Input", std::forward<F>(deliver));
+}
 }  // namespace
 
 Node* PlayDriver::Resolve(std::string_view path, std::string* why) const {
@@ -37,9 +44,9 @@ bool PlayDriver::Tap(std::string_view path, std::string* why) {
   Node* node = Resolve(path, why);
   if (!node) return false;
   Vec2 at = Centre(*node);
-  engine_.input().PointerDown(at);
+  AsInput([&] { engine_.input().PointerDown(at); });
   Frames(1);
-  engine_.input().PointerUp(at);
+  AsInput([&] { engine_.input().PointerUp(at); });
   Frames(1);
   return true;
 }
@@ -48,20 +55,20 @@ bool PlayDriver::Drag(std::string_view path, float dx, float dy, int steps, std:
   Node* node = Resolve(path, why);
   if (!node) return false;
   Vec2 from = Centre(*node);
-  engine_.input().PointerDown(from);
+  AsInput([&] { engine_.input().PointerDown(from); });
   Frames(1);
   steps = steps < 1 ? 1 : steps;
   for (int i = 1; i <= steps; ++i) {
-    engine_.input().PointerMove(from + Vec2{dx, dy} * (float(i) / float(steps)));
+    AsInput([&] { engine_.input().PointerMove(from + Vec2{dx, dy} * (float(i) / float(steps))); });
     Frames(1);
   }
-  engine_.input().PointerUp(from + Vec2{dx, dy});
+  AsInput([&] { engine_.input().PointerUp(from + Vec2{dx, dy}); });
   Frames(1);
   return true;
 }
 
 void PlayDriver::Type(std::string_view text) {
-  engine_.input().TextInput(text);
+  AsInput([&] { engine_.input().TextInput(text); });
   Frames(1);
 }
 
@@ -100,6 +107,10 @@ int PlayDriver::Run(const ScriptParseResult& script, const std::string& screensh
       }
       case K::Drag: ok = Drag(c.argument, c.x, c.y, 10, &why); break;
       case K::Type: Type(c.argument); break;
+      case K::Drop:
+        engine_.input().DropFile(c.argument);
+        Frames(1);
+        break;
       case K::Wait: Advance(c.x); break;
       case K::Frames: Frames(c.count); break;
       case K::Screenshot: {
@@ -121,6 +132,7 @@ int PlayDriver::Run(const ScriptParseResult& script, const std::string& screensh
         if (!ok) why = c.argument + " is present";
         break;
       }
+      case K::Back: engine_.input().Back(); break;
       case K::Quit: engine_.RequestQuit(); break;
     }
     if (!ok) {

@@ -44,7 +44,7 @@ ScriptParseResult ParseScript(std::string_view text) {
       {"tap", K::Tap},          {"tap-if", K::TapIf},   {"drag", K::Drag},
       {"type", K::Type},        {"wait", K::Wait},      {"frames", K::Frames},
       {"screenshot", K::Screenshot}, {"expect", K::Expect}, {"expect-missing", K::ExpectMissing},
-      {"quit", K::Quit}};
+      {"back", K::Back},        {"drop", K::Drop},      {"quit", K::Quit}};
   ScriptParseResult result;
   int lineNumber = 0;
   while (!text.empty()) {
@@ -66,7 +66,8 @@ ScriptParseResult ParseScript(std::string_view text) {
     ScriptCommand c{it->second, {}, 0, 0, 0, lineNumber};
     switch (c.kind) {
       case K::Quit:
-        if (!rest.empty()) return fail("quit takes no argument");
+      case K::Back:
+        if (!rest.empty()) return fail(std::string(word) + " takes no argument");
         break;
       case K::Drag:
         if (!SplitDrag(rest, c)) return fail("expected: drag PATH DX DY");

@@ -2,7 +2,8 @@
 // Play scripts: one command per line, run by the play driver headless or in
 // a window. Blank lines and lines starting with '#' are skipped.
 //   tap PATH | tap-if PATH | drag PATH DX DY | type TEXT | wait SECONDS
-//   frames N | screenshot FILE | expect PATH | expect-missing PATH | quit
+//   frames N | screenshot FILE | expect PATH | expect-missing PATH | drop FILE
+//   quit
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 namespace platform {
 
 struct ScriptCommand {
-  enum class Kind { Tap, TapIf, Drag, Type, Wait, Frames, Screenshot, Expect, ExpectMissing, Quit };
+  enum class Kind { Tap, TapIf, Drag, Type, Wait, Frames, Screenshot, Expect, ExpectMissing, Back, Drop, Quit };
   Kind kind;
   std::string argument;  // path, text or file
   float x = 0, y = 0;    // drag distance, or the seconds of a wait in x

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/core/Log.h"
 
@@ -45,8 +46,12 @@ std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
 
 bool WriteTemporaryFile(const std::string& path, std::string_view bytes) {
   const std::string temp = TemporaryPathFor(path);
-  // A temporary left by an earlier crash is simply overwritten.
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Created afresh, never opened through whatever sits at the name: a
+  // leftover of a crash, or a link planted there to aim the write elsewhere,
+  // is removed first (unlink removes a link, not what it points at).
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(temp.c_str(), kFlags, 0644);
+  if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0) fd = ::open(temp.c_str(), kFlags, 0644);
   if (fd < 0) {
     LogFailure("create", temp);
     return false;
@@ -89,9 +94,12 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   return WriteTemporaryFile(path, bytes) && CommitTemporaryFile(path);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, Links links) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0));
+  if (fd < 0) {
+    if (errno == ELOOP) Log::Warn("Not reading " + path + ": it is a link");
+    return std::nullopt;
+  }
   std::vector<std::uint8_t> bytes;
   struct stat info {};
   if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
@@ -115,6 +123,18 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
   auto bytes = ReadWholeFile(path);
   if (!bytes) return std::nullopt;
   return std::string(bytes->begin(), bytes->end());
+}
+
+void RemoveStaleTemporaryFiles(const std::string& folder) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (!name.ends_with(".data.tmp")) continue;
+    std::error_code ignored;
+    // symlink_status: a link is looked at, and removed, as itself.
+    if (!std::filesystem::is_directory(it->symlink_status(ignored)) && std::filesystem::remove(it->path(), ignored))
+      Log::Info("Removed the stale temporary file " + it->path().string());
+  }
 }
 
 }  // namespace platform

@@ -19,8 +19,14 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 std::string TemporaryPathFor(const std::string& path);
 bool WriteTemporaryFile(const std::string& path, std::string_view bytes);
 bool CommitTemporaryFile(const std::string& path);
-// Absent when the file is missing or unreadable.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
+// Whether a read may go through a symbolic link at the path (content may be
+// installed as links; a save file never is).
+enum class Links { Follow, Refuse };
+// Absent when the file is missing or unreadable, or a link that is refused.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, Links links = Links::Follow);
 std::optional<std::string> ReadTextFile(const std::string& path);
+// Removes the files named "*.data.tmp" directly in folder (the temporaries
+// of the save files a crash left behind); links are removed, not followed.
+void RemoveStaleTemporaryFiles(const std::string& folder);
 
 }  // namespace platform

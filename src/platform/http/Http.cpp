@@ -1,8 +1,11 @@
 #include "platform/http/Http.h"
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/core/Log.h"
 #include "platform/http/CurlLibrary.h"
@@ -15,6 +18,7 @@ struct Http::Transfer {
   curl_slist* headers = nullptr;
   std::string postBody;  // libcurl reads it in place until the end
   std::size_t maxBodyBytes = 0;
+  std::string extraCaFile;  // read by the TLS set-up callback
   bool tooLarge = false;
   Completion completion;
   HttpResponse response;
@@ -33,6 +37,20 @@ struct Http::Transfer {
 namespace {
 
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+
+bool IsHttps(const std::string& url) {
+  return url.size() >= 8 && std::equal(url.begin(), url.begin() + 8, "https://", [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
+
+// libcurl has loaded the system's certificates into the context by now; the
+// extra file adds to them.
+CURLcode AddExtraCa(CURL*, void* sslContext, void* file) {
+  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+  return X509_STORE_load_file(store, static_cast<const std::string*>(file)->c_str()) == 1 ? CURLE_OK
+                                                                                         : CURLE_SSL_CACERT_BADFILE;
+}
 
 HttpError Classify(CURLcode result, long code) {
   switch (result) {
@@ -116,12 +134,18 @@ HttpHandle Http::Start(HttpRequest request, const std::string* postBody, Complet
   curl_->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
   curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // Dropping from https to http on a redirect would hand the answer to anyone on the path.
+  curl_->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(request.url) ? "https" : "http,https");
   curl_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_->easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
   curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  if (!request.extraCaFile.empty()) {
+    transfer->extraCaFile = request.extraCaFile;
+    curl_->easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &AddExtraCa);
+    curl_->easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &transfer->extraCaFile);
+  }
   if (request.timeoutSeconds > 0)
     curl_->easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
   for (const auto& [name, value] : request.headers)

@@ -2,7 +2,8 @@
 // Web requests (GET and POST) over libcurl's multi interface. Nothing runs in
 // the background: Poll(), called once per frame, moves the transfers on and
 // calls the completion of each finished request, on the caller's thread.
-// TLS certificates are always checked.
+// TLS certificates are always checked, and an https request never follows a
+// redirect to plain http.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +25,9 @@ struct HttpRequest {
   double timeoutSeconds = 0;
   // A longer answer fails with DataProcessing rather than filling memory.
   std::size_t maxBodyBytes = 64u << 20;
+  // A PEM file of certificates trusted on top of the system's, for tests
+  // against a loopback server; empty for every real request.
+  std::string extraCaFile;
 };
 
 struct HttpResponse {

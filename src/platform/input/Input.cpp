@@ -114,8 +114,20 @@ bool Input::HandleEvent(const SDL_Event& event) {
         Key(key == SDLK_KP_ENTER ? SDLK_RETURN : key);
         return true;
       }
+      const Uint16 mod = event.key.keysym.mod;
+      if ((mod & (KMOD_CTRL | KMOD_GUI)) && (key == SDLK_z || key == SDLK_y)) {
+        Edit(key == SDLK_y || (mod & KMOD_SHIFT) ? EditKey::Redo : EditKey::Undo);
+        return true;
+      }
       return false;
     }
+    case SDL_DROPFILE:
+      if (event.drop.file) {
+        const std::string path = event.drop.file;
+        SDL_free(event.drop.file);
+        DropFile(path);
+      }
+      return true;
     case SDL_WINDOWEVENT:
       // A press that loses the window never sees its release; end it here so
       // the next press is not taken for a second finger.
@@ -153,5 +165,13 @@ void Input::Key(SDL_Keycode key) {
 }
 
 void Input::Back() { back_.Invoke(); }
+
+void Input::Edit(EditKey key) {
+  // A field being typed in keeps its own keys.
+  if (TextFocus::Of(events_.scene()).target()) return;
+  edit_.Invoke(key);
+}
+
+void Input::DropFile(const std::string& path) { drop_.Invoke(path); }
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 #pragma once
 // Turns SDL's mouse, touch and keyboard events into the game's one pointer,
-// the text focus's keys and the "back" event. Only the left mouse button and
+// the text focus's keys, the "back" event, the undo and redo keys and files
+// dropped on the window. Only the left mouse button and
 // the first finger count. The injection calls (pointer, text, keys, back) are
 // the same path SDL events take after their coordinates are converted, so the
 // test driver and scripts play exactly as a player does.
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <SDL_events.h>
@@ -37,9 +39,23 @@ class Input {
   void Key(SDL_Keycode key);
   // Esc on the desktop, the system back button on a phone.
   void Back();
+  // Ctrl+Z (undo), Ctrl+Shift+Z and Ctrl+Y (redo); Cmd counts as Ctrl. Not
+  // sent while a text field has the focus.
+  enum class EditKey { Undo, Redo };
+  void Edit(EditKey key);
+  // A file dropped on the window, by its path.
+  void DropFile(const std::string& path);
 
   ListenerList<>::Id AddBackListener(std::function<void()> listener) { return back_.Add(std::move(listener)); }
   void RemoveBackListener(ListenerList<>::Id id) { back_.Remove(id); }
+  ListenerList<EditKey>::Id AddEditListener(std::function<void(EditKey)> listener) {
+    return edit_.Add(std::move(listener));
+  }
+  void RemoveEditListener(ListenerList<EditKey>::Id id) { edit_.Remove(id); }
+  ListenerList<const std::string&>::Id AddDropListener(std::function<void(const std::string&)> listener) {
+    return drop_.Add(std::move(listener));
+  }
+  void RemoveDropListener(ListenerList<const std::string&>::Id id) { drop_.Remove(id); }
 
   // A window point (SDL: origin top-left, y down, in window units) to screen
   // pixels of the renderer's output, which may be larger on a high-DPI display.
@@ -53,6 +69,8 @@ class Input {
 
   EventSystem& events_;
   ListenerList<> back_;
+  ListenerList<EditKey> edit_;
+  ListenerList<const std::string&> drop_;
   bool mouseDown_ = false;
   bool fingerDown_ = false;
   SDL_FingerID finger_ = 0;

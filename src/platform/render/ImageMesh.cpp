@@ -18,6 +18,24 @@ UvRect SpriteUv(const Sprite& s) {
   return {s.rect.x / pw, s.rect.y / ph, (s.rect.x + s.rect.w) / pw, (s.rect.y + s.rect.h) / ph};
 }
 
+// A sprite drawn larger than its pixels is sampled from its outer pixels
+// centres inward, so linear filtering never reaches across its edge into the
+// atlas around it.
+UvRect Inside(const Sprite& s, UvRect uv, Vec2 drawn) {
+  if (!s.page || s.page->width() <= 0 || s.page->height() <= 0) return uv;
+  if (drawn.x > s.rect.w && s.rect.w >= 2) {
+    float half = 0.5f / static_cast<float>(s.page->width());
+    uv.u0 += half;
+    uv.u1 -= half;
+  }
+  if (drawn.y > s.rect.h && s.rect.h >= 2) {
+    float half = 0.5f / static_cast<float>(s.page->height());
+    uv.v0 += half;
+    uv.v1 -= half;
+  }
+  return uv;
+}
+
 Vec2 OriginalSize(const Sprite& s) {
   if (s.originalSize.x > 0 && s.originalSize.y > 0) return s.originalSize;
   return {static_cast<float>(s.rect.w), static_cast<float>(s.rect.h)};
@@ -49,7 +67,7 @@ Rect DrawArea(const ui::Image& image, const Rect& rect, Vec2 pivot) {
 void Sliced(const Sprite& s, const Rect& r, const UvRect& uv, MeshWriter& out) {
   float left = s.border.x, bottom = s.border.y, right = s.border.z, top = s.border.w;
   if (left + right <= 0 && bottom + top <= 0) {
-    out.Quad(r, uv);
+    out.Quad(r, Inside(s, uv, r.size()));
     return;
   }
   // A rect smaller than its borders shrinks them in proportion.
@@ -58,8 +76,13 @@ void Sliced(const Sprite& s, const Rect& r, const UvRect& uv, MeshWriter& out) {
   float pw = static_cast<float>(s.page->width()), ph = static_cast<float>(s.page->height());
   std::array<float, 4> xs{r.x, r.x + left * hs, r.x + r.w - right * hs, r.x + r.w};
   std::array<float, 4> ys{r.y, r.y + bottom * vs, r.y + r.h - top * vs, r.y + r.h};
-  std::array<float, 4> us{uv.u0, uv.u0 + left / pw, uv.u1 - right / pw, uv.u1};
-  std::array<float, 4> vs_{uv.v1, uv.v1 - bottom / ph, uv.v0 + top / ph, uv.v0};
+  // Only the sprite's outer edges are pulled in; a side without a border
+  // starts its middle slice there too.
+  const UvRect outer = Inside(s, uv, r.size());
+  std::array<float, 4> us{outer.u0, left > 0 ? uv.u0 + left / pw : outer.u0, right > 0 ? uv.u1 - right / pw : outer.u1,
+                          outer.u1};
+  std::array<float, 4> vs_{outer.v1, bottom > 0 ? uv.v1 - bottom / ph : outer.v1, top > 0 ? uv.v0 + top / ph : outer.v0,
+                           outer.v0};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       float w = xs[col + 1] - xs[col], h = ys[row + 1] - ys[row];
@@ -119,13 +142,17 @@ void Radial(const ui::Image& image, const Rect& a, const UvRect& uv, MeshWriter&
 
 }  // namespace
 
+Rect ImageDrawArea(const ui::Image& image, const Rect& rect, Vec2 pivot) { return DrawArea(image, rect, pivot); }
+
 void BuildImageMesh(const ui::Image& image, const Rect& rect, Vec2 pivot, MeshWriter& out) {
   const Sprite& s = image.sprite();
   UvRect uv = SpriteUv(s);
   switch (image.type()) {
-    case ui::Image::Type::Simple:
-      out.Quad(DrawArea(image, rect, pivot), uv);
+    case ui::Image::Type::Simple: {
+      Rect area = DrawArea(image, rect, pivot);
+      out.Quad(area, Inside(s, uv, area.size()));
       return;
+    }
     case ui::Image::Type::Sliced:
       if (s.valid())
         Sliced(s, rect, uv, out);

@@ -12,5 +12,8 @@ class Image;
 
 // rect is the node's rectangle in its own space and pivot its pivot.
 void BuildImageMesh(const ui::Image& image, const Rect& rect, Vec2 pivot, MeshWriter& out);
+// Where a simple image's own pixels land in that rectangle: a trimmed
+// sprite covers only its trimmed part of the original picture.
+Rect ImageDrawArea(const ui::Image& image, const Rect& rect, Vec2 pivot);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 #include "platform/core/Log.h"
@@ -22,21 +23,15 @@ struct KeyHash {
   std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
 
-using Value = std::variant<int, std::string>;
+using Value = Store::Value;
 using Cache = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
-// Opening failed in a way that says the file itself is bad.
+// Opening failed in a way that says the file itself is bad. Anything else
+// (I/O errors, a full disk, no permission, a lock) says nothing about the
+// player's data, which must then stay where it is.
 bool IsDamage(int code) {
-  switch (code & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-    case SQLITE_READONLY:
-      return false;
-    default:
-      return true;
-  }
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 std::string Timestamp() {
@@ -58,6 +53,11 @@ struct Store::Impl {
   sqlite3_stmt* remove = nullptr;
   sqlite3_stmt* removeAll = nullptr;
   Cache cache;
+  // The file cannot take writes (set at open or by the first failed write).
+  bool lostWrites = false;
+  // Keys whose value in memory is not on disk yet, and keys already logged.
+  std::unordered_set<std::string> pending;
+  std::unordered_set<std::string> reported;
 
   ~Impl() { Close(); }
 
@@ -66,7 +66,6 @@ struct Store::Impl {
     setInt = setText = remove = removeAll = nullptr;
     sqlite3_close(db);
     db = nullptr;
-    cache.clear();
   }
 
   // Opens the file and loads every row; on failure the error code, with the
@@ -77,8 +76,44 @@ struct Store::Impl {
     if (code != SQLITE_OK) {
       Log::Error("Store " + path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
       Close();
+      cache.clear();
     }
     return code;
+  }
+
+  // The values of a file that cannot be opened for writing, so the session
+  // still plays with the player's progress. Without its folder's lock files
+  // (a read-only folder) the file is read as immutable.
+  void LoadReadOnly() {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return;
+    for (const std::string& name : {path, "file:" + path + "?immutable=1"}) {
+      const int code = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      if (code == SQLITE_OK && Load() == SQLITE_OK) {
+        Close();
+        return;
+      }
+      Close();
+      cache.clear();
+    }
+    Log::Error("Store " + path + " could not be read either; starting with defaults");
+  }
+
+  // A fresh store that could not be made leaves nothing behind to take the
+  // little room a full disk has left.
+  void RemoveLeftovers() const {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+      std::error_code ignored;
+      std::filesystem::remove(path + suffix, ignored);
+    }
+  }
+
+  // A read-only file opens without complaint; find out now rather than at
+  // the first write.
+  bool Writable() {
+    if (sqlite3_db_readonly(db, "main") == 1) return false;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    return sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK;
   }
 
   int Prepare() {
@@ -169,19 +204,57 @@ struct Store::Impl {
     return true;
   }
 
-  // Every set goes through here; a store that could not be opened refuses.
-  void Require() const {
-    if (!db) throw StoreError();
+  // Writes one key's row (its value in memory, or its absence) to the file.
+  bool Persist(std::string_view key) {
+    const auto found = cache.find(key);
+    sqlite3_stmt* statement = remove;
+    if (found == cache.end()) {
+      BindText(remove, 1, key);
+    } else if (const int* number = std::get_if<int>(&found->second)) {
+      statement = setInt;
+      BindText(setInt, 1, key);
+      sqlite3_bind_int(setInt, 2, *number);
+    } else {
+      statement = setText;
+      BindText(setText, 1, key);
+      BindText(setText, 2, std::get<std::string>(found->second));
+    }
+    return Step(statement);
   }
 
-  void Write(sqlite3_stmt* statement) {
+  bool Step(sqlite3_stmt* statement) {
     const int code = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (code != SQLITE_DONE) {
-      Log::Error("Store " + path + ": " + sqlite3_errmsg(db));
-      throw StoreError();
+    return code == SQLITE_DONE;
+  }
+
+  // The value is already in memory; a refused write keeps it there for the
+  // session and is retried after the next write the file takes.
+  void Keep(std::string_view key) {
+    if (db && Persist(key)) {
+      if (!pending.empty()) RetryPending();
+      return;
     }
+    Refused(key, LastError());
+  }
+
+  // A store that never opened was reported at start; a file that refuses a
+  // key is reported once for that key.
+  void Refused(std::string_view key, std::string_view why) {
+    lostWrites = true;
+    if (!db) return;
+    std::string name(key);
+    if (reported.insert(name).second)
+      Log::Error("Could not store preference value \"" + name + "\" in " + path + " (" + std::string(why) +
+                 "); it is kept until the game closes");
+    pending.insert(std::move(name));
+  }
+
+  std::string LastError() const { return db ? sqlite3_errmsg(db) : "the store is not available"; }
+
+  void RetryPending() {
+    for (auto it = pending.begin(); it != pending.end();) it = Persist(*it) ? pending.erase(it) : std::next(it);
   }
 
   // An empty view may have no data pointer, which SQLite would bind as NULL.
@@ -199,15 +272,25 @@ struct Store::Impl {
 };
 
 Store::Store(std::string filePath) : impl_(std::make_unique<Impl>()) {
-  impl_->path = std::move(filePath);
-  const int code = impl_->TryOpen();
-  if (code == SQLITE_OK) return;
+  Impl& impl = *impl_;
+  impl.path = std::move(filePath);
   std::error_code error;
-  if (IsDamage(code) && std::filesystem::exists(impl_->path, error) && impl_->MoveAside() &&
-      impl_->TryOpen() == SQLITE_OK)
-    return;
-  // Reads then give defaults and every set raises, which the frame loop logs.
-  Log::Error("Store " + impl_->path + " is not available; settings will not be kept");
+  bool fresh = !std::filesystem::exists(impl.path, error);
+  int code = impl.TryOpen();
+  if (code != SQLITE_OK && IsDamage(code) && !fresh && impl.MoveAside()) {
+    fresh = true;
+    code = impl.TryOpen();
+  }
+  if (code == SQLITE_OK) {
+    if (impl.Writable()) return;
+    impl.Close();
+  } else if (fresh) {
+    impl.RemoveLeftovers();
+  } else if (!IsDamage(code)) {
+    impl.LoadReadOnly();
+  }
+  impl.lostWrites = true;
+  Log::Error("Store " + impl.path + " cannot be written; settings are kept only until the game closes");
 }
 
 Store::~Store() = default;
@@ -227,34 +310,73 @@ std::string Store::GetString(std::string_view key, std::string_view defaultValue
 }
 
 void Store::SetInt(std::string_view key, int value) {
-  impl_->Require();
-  Impl::BindText(impl_->setInt, 1, key);
-  sqlite3_bind_int(impl_->setInt, 2, value);
-  impl_->Write(impl_->setInt);
   impl_->Remember(key, value);
+  impl_->Keep(key);
 }
 
 void Store::SetString(std::string_view key, std::string_view value) {
-  impl_->Require();
-  Impl::BindText(impl_->setText, 1, key);
-  Impl::BindText(impl_->setText, 2, value);
-  impl_->Write(impl_->setText);
   impl_->Remember(key, std::string(value));
+  impl_->Keep(key);
 }
 
 bool Store::HasKey(std::string_view key) const { return impl_->cache.find(key) != impl_->cache.end(); }
 
 void Store::DeleteKey(std::string_view key) {
-  impl_->Require();
-  Impl::BindText(impl_->remove, 1, key);
-  impl_->Write(impl_->remove);
   if (const auto found = impl_->cache.find(key); found != impl_->cache.end()) impl_->cache.erase(found);
+  impl_->Keep(key);
 }
 
 void Store::DeleteAll() {
-  impl_->Require();
-  impl_->Write(impl_->removeAll);
   impl_->cache.clear();
+  impl_->pending.clear();
+  if (impl_->db && impl_->Step(impl_->removeAll)) return;
+  impl_->lostWrites = true;
+  Log::Error("Store " + impl_->path + ": could not delete every key (" + impl_->LastError() + ")");
 }
+
+Store::Values Store::Snapshot() const {
+  Values values;
+  for (const auto& [key, value] : impl_->cache) values.emplace(key, value);
+  return values;
+}
+
+bool Store::ReplaceAll(const Values& values) {
+  if (!impl_->db) {
+    Log::Error("Store " + impl_->path + " is not available");
+    return false;
+  }
+  sqlite3* db = impl_->db;
+  auto fail = [&] {
+    Log::Error("Store " + impl_->path + ": " + sqlite3_errmsg(db));
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_reset(impl_->setInt);
+    sqlite3_reset(impl_->setText);
+    sqlite3_reset(impl_->removeAll);
+    return false;
+  };
+  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+  if (sqlite3_step(impl_->removeAll) != SQLITE_DONE) return fail();
+  sqlite3_reset(impl_->removeAll);
+  for (const auto& [key, value] : values) {
+    sqlite3_stmt* statement = std::holds_alternative<int>(value) ? impl_->setInt : impl_->setText;
+    Impl::BindText(statement, 1, key);
+    if (const int* number = std::get_if<int>(&value))
+      sqlite3_bind_int(statement, 2, *number);
+    else
+      Impl::BindText(statement, 2, std::get<std::string>(value));
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (code != SQLITE_DONE) return fail();
+    sqlite3_clear_bindings(statement);
+  }
+  if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+  impl_->cache.clear();
+  for (const auto& [key, value] : values) impl_->cache.emplace(key, value);
+  // Everything in memory is on disk now.
+  impl_->pending.clear();
+  return true;
+}
+
+bool Store::keepsWrites() const { return !impl_->lostWrites; }
 
 }  // namespace platform

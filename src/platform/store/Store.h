@@ -1,25 +1,23 @@
 #pragma once
 // The engine's stored settings: integers and strings under text keys, kept
 // across runs in an SQLite file of the persistent-data folder. Every set is
-// committed before it returns; reads come from memory.
+// committed before it returns; reads come from memory. A set the file
+// refuses (full disk, read-only file or folder, no store at all) still takes
+// effect in memory for the session and is logged once per key; keepsWrites()
+// then turns false, so the game can tell the player.
+#include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace platform {
 
-// Raised when a value could not be written; the message is
-// "Could not store preference value".
-class StoreError : public std::runtime_error {
- public:
-  StoreError() : std::runtime_error("Could not store preference value") {}
-};
-
 class Store {
  public:
-  // Opens (or creates) the store file. A damaged file is moved aside, logged
-  // and replaced by a fresh store.
+  // Opens (or creates) the store file. Only a file that is not a database or
+  // is malformed is moved aside (logged) and replaced by a fresh store; any
+  // other failure leaves the file as it is and reads what it can from it.
   explicit Store(std::string filePath);
   ~Store();
   Store(const Store&) = delete;
@@ -33,6 +31,19 @@ class Store {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+
+  using Value = std::variant<int, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+  // Every key and its value.
+  Values Snapshot() const;
+  // Makes `values` the whole store in one transaction: a kill or a failure
+  // leaves the old values or the new ones, never a mix. False (logged, the
+  // old values kept) on failure.
+  bool ReplaceAll(const Values& values);
+
+  // False once a set or delete could not be written to the file, or from
+  // the start when the file cannot be written at all.
+  bool keepsWrites() const;
 
  private:
   struct Impl;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/bundle/BundleWriter.h"
+#include "platform/core/Math.h"
 #include "platform/files/ScratchFolder.h"
 
 namespace foundation::testing_support {
@@ -39,6 +40,19 @@ class ContentFolder {
   }
   // item/<lower>.bytes holding the picture <name>.
   void Picture(const std::string& name) { bundletest::WriteZip(File("item/" + Lower(name) + ".bytes"), Sprites({name})); }
+  // A picture of original size width x height whose transparent border was
+  // trimmed away, leaving `kept` (x, y from the top left).
+  void TrimmedPicture(const std::string& name, int width, int height, platform::RectI kept) {
+    nlohmann::json sprite = {{"name", name}, {"page", 0}, {"x", 0}, {"y", 0}, {"w", kept.w}, {"h", kept.h},
+                             {"originalWidth", width}, {"originalHeight", height}, {"offsetX", kept.x},
+                             {"offsetY", kept.y}, {"pivotX", 0.5}, {"pivotY", 0.5}, {"border", {0, 0, 0, 0}}};
+    nlohmann::json index = {
+        {"pages", {{{"file", "pages/0.png"}, {"width", kept.w}, {"height", kept.h}, {"format", "png"}}}},
+        {"sprites", {sprite}}};
+    bundletest::WriteZip(File("item/" + Lower(name) + ".bytes"),
+                         {{"sprites.json", index.dump()},
+                          {"pages/0.png", bundletest::Png(bundletest::Pattern(kept.w, kept.h, 1))}});
+  }
   // thumb/<sheet>.bytes holding the sprites named.
   void Sheet(const std::string& sheet, const std::vector<std::string>& sprites) {
     bundletest::WriteZip(File("thumb/" + Lower(sheet) + ".bytes"), Sprites(sprites));

@@ -69,7 +69,7 @@ class GameWorld : public ::testing::Test {
     options.contentDir = content.path();
     options.lang = lang;
     engine = std::make_unique<platform::Engine>(options);
-    game = std::make_unique<Game>(*engine);
+    game = std::make_unique<Game>(*engine, features);
   }
   // Boots and runs the five start-up frames.
   void BootAndStart(const std::string& lang = "en") {
@@ -112,6 +112,8 @@ class GameWorld : public ::testing::Test {
 
   ScratchFolder data;
   ContentFolder content;
+  // The features the game is built with (their layout components, panels).
+  GameFeatures features;
   std::unique_ptr<platform::Engine> engine;
   std::unique_ptr<Game> game;
   std::vector<std::string> logs;      // warnings and errors

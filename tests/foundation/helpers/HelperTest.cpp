@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "foundation/core/FormatError.h"
 #include "foundation/helpers/Helper.h"
 #include "platform/scene/CanvasGroup.h"
 #include "foundation/store/StoreFixture.h"
@@ -44,10 +43,10 @@ TEST_F(HelperTest, AnAbsentKeyStoresYesterdayUntilSetNewDay) {
   EXPECT_FALSE(Helper::IsNewDay(false, "CollectNewDay"));
 }
 
-TEST_F(HelperTest, ATextThatIsNotADateRaisesAndStaysStored) {
+TEST_F(HelperTest, ATextThatIsNotADateCountsAsAbsent) {
   store().SetString("Task", "yesterday");
-  EXPECT_THROW(Helper::IsNewDay(false, "Task"), foundation::FormatError);
-  EXPECT_EQ(store().GetString("Task"), "yesterday");
+  EXPECT_TRUE(Helper::IsNewDay(false, "Task"));
+  EXPECT_EQ(store().GetString("Task"), "2024/4/24 10:30:00");
 }
 
 TEST(HelperSetActive, ShowsAndHidesTheGroup) {

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <limits>
 
-#include "foundation/core/FormatError.h"
 #include "foundation/helpers/TIO_TimeManager.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/store/StoreFixture.h"
@@ -58,11 +57,11 @@ TEST_F(TIO_TimeManagerTest, AnAbsenceTooLongForAnIntIsCapped) {
   EXPECT_NEAR(Span(TimeType::Hour), (560 * 365 + 135) * 24, 24);
 }
 
-TEST_F(TIO_TimeManagerTest, AStampThatIsNotABinaryDateRaises) {
+TEST_F(TIO_TimeManagerTest, AStampThatIsNotABinaryDateMeansNoTimeAway) {
   for (const char* stamp : {"2024/4/25 10:30:00", "-12x", "99999999999999999999"}) {
     foundation::CommonData::Reset();
     store().SetString("LastTime", stamp);
-    EXPECT_THROW(Span(TimeType::Second), foundation::FormatError) << stamp;
+    EXPECT_EQ(Span(TimeType::Second), 0) << stamp;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +74,20 @@ TEST_F(AssetBundleLoaderTest, AMissingBundleIsRetriedButAMissingTemplateStaysCac
   EXPECT_TRUE(loader->GetABGORes("Later"));
   EXPECT_TRUE(loader->GetABGO("Later"));
   EXPECT_FALSE(loader->LoadTemplate("Later")) << "LoadTemplate keeps its first answer";
+}
+
+TEST_F(AssetBundleLoaderTest, ADamagedBundleIsLoggedOnceNotOnEveryLookUp) {
+  std::filesystem::create_directories(content.path() + "/item");
+  std::ofstream(content.path() + "/item/12001.bytes", std::ios::binary) << "not a zip archive";
+  logs.clear();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(loader->GetABSprite("12001").valid());
+    EXPECT_FALSE(loader->GetABGO("12001"));
+  }
+  int lines = 0;
+  for (const std::string& line : logs)
+    if (line.find("12001.bytes") != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 1);
 }
 
 TEST_F(AssetBundleLoaderTest, TablesComeFromTheTableBundle) {

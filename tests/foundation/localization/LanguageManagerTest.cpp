@@ -81,6 +81,17 @@ TEST_F(LanguageManagerTest, AMissingIdShowsTheIdAndIsLoggedOnce) {
   EXPECT_EQ(logs.size(), 2u);
 }
 
+TEST_F(LanguageManagerTest, AnIdThePlayersTableLacksReadsEnglishThenTheId) {
+  tables_["language_en"] = "[\n" R"({"ID":10001,"text":"Hello"})" ",\n" R"({"ID":10940,"text":"Not saved"})" "\n]";
+  CommonData::Reset();
+  CommonData::Instance().InitCommonTable();
+  LanguageManager::Instance().Init(SystemLanguage::ChineseSimplified);
+  EXPECT_EQ(LanguageManager::Instance().Text(10001), "你好");
+  EXPECT_EQ(LanguageManager::Instance().Text(10940), "Not saved");
+  EXPECT_EQ(LanguageManager::Instance().Text(10949), "10949");
+  ASSERT_NE(CommonData::Instance().LanguageData.Find(10940), nullptr) << "direct readers of the table see it too";
+}
+
 TEST_F(LanguageManagerTest, WithoutAnEnglishRowNothingIsLoadedAndLookupsStillAnswer) {
   tables_["default_language"] = "[\n" R"({"ID":41,"stringID":"ChineseSimplified","jsonName":"language_cn"})" "\n]";
   CommonData::Reset();

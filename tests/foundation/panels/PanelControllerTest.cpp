@@ -51,12 +51,13 @@ TEST_F(PanelControllerTest, AFirstOpenCreatesAndShowsAndLaterOpensOnlyShow) {
   EXPECT_TRUE(Shown(*panel));
 
   panels().Open<AlwaysPanel>();
-  EXPECT_EQ(Find("CanvasRoot/CanvasWindows")->child(1), &panels().Find("AlwaysPanel")->node());
+  platform::Node* windows = Find("CanvasRoot/CanvasWindows");
+  EXPECT_EQ(windows->child(windows->childCount() - 1), &panels().Find("AlwaysPanel")->node());
   Take();
   panels().Open("RealTimePanel");
   EXPECT_EQ(Take(), (Calls{"RealTimePanel.OnShow0", "RealTimePanel.OnShowing", "RealTimePanel.OnShowed"}));
   EXPECT_EQ(panels().Find("RealTimePanel"), panel) << "one panel per class";
-  EXPECT_EQ(Find("CanvasRoot/CanvasWindows")->child(1), &panel->node()) << "reopening draws it on top";
+  EXPECT_EQ(windows->child(windows->childCount() - 1), &panel->node()) << "reopening draws it on top";
 }
 
 TEST_F(PanelControllerTest, ClosingARealTimePanelDestroysItAtOnce) {

@@ -67,7 +67,8 @@ TEST_F(LocalDataManagerTest, SavingADollTwiceKeepsOneFileWithTheSecondSave) {
   ASSERT_TRUE(Manager().SaveData(Doll(3, "second"), "//BodyDir/BodySave_"));
 
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(root_ / "BodyDir")) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(root_ / "BodyDir"))
+    if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"BodySave_3.data"});  // no temporary left behind
   auto doll = Manager().ReadData<LocalRoleData>("/BodyDir/BodySave_3.data");
   ASSERT_TRUE(doll);

@@ -88,11 +88,12 @@ TEST_F(GameLanuchTest, DailyResetsWaitForANewDay) {
   EXPECT_EQ(store().GetInt("TaskNO6"), 4) << "the same day again";
 }
 
-TEST_F(GameLanuchTest, ADamagedDayTextSkipsOnlyItsOwnReset) {
+TEST_F(GameLanuchTest, ADamagedDayTextCountsAsANewDay) {
   store().SetString("Task", "not a date");
   BootAndStart();
-  EXPECT_TRUE(Logged("daily tasks"));
-  EXPECT_FALSE(store().HasKey("TaskNO6"));
+  EXPECT_TRUE(Logged("\"Task\""));
+  EXPECT_EQ(store().GetInt("TaskNO6", -1), 0);
+  EXPECT_EQ(store().GetString("Task"), "2024/4/25 10:30:00");
   EXPECT_EQ(store().GetString("CollectNewDay"), "2024/4/25 10:30:00");
   EXPECT_TRUE(Find("CanvasRoot/CanvasTips/clickPtc(Clone)"));
 }
@@ -109,14 +110,14 @@ TEST_F(GameLanuchTest, FocusLossRecordsTheTimeAndFocusGainRegeneratesPower) {
   EXPECT_EQ(store().GetString("PowerTime"), "2020/7/23 17:09:10");
 }
 
-TEST_F(GameLanuchTest, AnUnreadableLastTimeIsLoggedAndChangesNothing) {
+TEST_F(GameLanuchTest, AnUnreadableLastTimeIsLoggedAndMeansNoTimeAway) {
   store().SetInt("Power", 5);
   store().SetString("LastTime", "garbage");
   BootAndStart();
   engine->scene().BroadcastFocus(true);
-  EXPECT_TRUE(Logged("Offline power"));
+  EXPECT_TRUE(Logged("\"LastTime\""));
   EXPECT_EQ(foundation::DiceGameData::Instance().Power(), 5);
-  EXPECT_FALSE(store().HasKey("PowerTime"));
+  EXPECT_EQ(store().GetString("PowerTime"), "2020/7/23 17:10:00");
 }
 
 TEST_F(GameLanuchTest, ReturningFromTheStorePageAfterASecondOpensTheRatingReward) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/FormatError.h"
 #include "foundation/dicedata/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/startup/GameLanuch.h"
@@ -105,20 +104,23 @@ TEST_F(OfflinePowerTest, WithoutALastTimeNothingIsGranted) {
   EXPECT_EQ(store().GetString("PowerTime"), "2020/7/23 17:10:00");
 }
 
-TEST_F(OfflinePowerTest, UnreadableTextsStopTheHandlerWhereTheyAreMet) {
+TEST_F(OfflinePowerTest, UnreadableTextsReadAsTheirDefaults) {
+  // LastTime's default is now: no time away, no point.
   store().SetInt("Power", 4);
   store().SetString("LastTime", "last tuesday");
   store().SetString("PowerTime", "2020/7/23 17:10:00");
-  EXPECT_THROW(GameLanuch::RegeneratePower(), foundation::FormatError);
-  EXPECT_TRUE(powerTimes.empty());
+  GameLanuch::RegeneratePower();
+  EXPECT_EQ(store().GetInt("Power"), 4);
+  EXPECT_EQ(store().GetString("PowerTime"), "2020/7/23 17:10:00");
 
+  // A countdown that is not a date restarts from its default.
   AwayFor(1800);
   store().SetString("PowerTime", "soon");
   DiceGameData::Reset();
-  EXPECT_THROW(GameLanuch::RegeneratePower(), foundation::FormatError);
-  EXPECT_TRUE(powers.empty());
-  EXPECT_EQ(store().GetInt("Power"), 4);
-  EXPECT_EQ(store().GetString("PowerTime"), "soon");
+  foundation::CommonData::Reset();
+  GameLanuch::RegeneratePower();
+  EXPECT_EQ(store().GetInt("Power"), 7);
+  EXPECT_EQ(store().GetString("PowerTime"), "2020/7/23 17:10:00");
 }
 
 }  // namespace

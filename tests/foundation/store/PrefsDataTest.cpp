@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "foundation/core/FormatError.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/store/StoreFixture.h"
 
@@ -42,12 +41,40 @@ TEST_F(PrefsDataTest, AnEmptyStoredListReadsEmptyAndAppendsWithoutALeadingComma)
   EXPECT_EQ(store().GetString("TaskItem"), "7");
 }
 
-TEST_F(PrefsDataTest, MalformedListTextRaisesAFormatErrorAndKeepsTheText) {
-  for (const char* text : {"5,,6", "5,x", "5,", " 5", "99999999999"}) {
-    store().SetString("ShopADSSuit", text);
-    EXPECT_THROW(prefs().GetIntList("ShopADSSuit"), foundation::FormatError) << text;
-    EXPECT_EQ(store().GetString("ShopADSSuit"), text);
+TEST_F(PrefsDataTest, MalformedTypedValuesReadAsTheDefaultWithOneLineNamingTheKey) {
+  struct Case {
+    const char* key;
+    const char* text;
+  };
+  const Case lists[] = {{"RoomTypeItem", "1,,x"}, {"ShopADSSuit", "5,x"}, {"SigninItem", "5,"},
+                        {"TaskItem", " 5"},       {"CollectWord", "99999999999"}};
+  for (const Case& c : lists) {
+    SCOPED_TRACE(c.key);
+    store().SetString(c.key, c.text);
+    EXPECT_TRUE(prefs().GetIntList(c.key).empty());
+    EXPECT_TRUE(prefs().GetIntList(c.key).empty());
+    EXPECT_EQ(store().GetString(c.key), c.text) << "the stored text is left for a look later";
   }
+  store().SetString("Signin", "not a date");
+  EXPECT_FALSE(prefs().GetDate("Signin"));
+  EXPECT_FALSE(prefs().GetDate("Signin"));
+  EXPECT_FALSE(prefs().GetDate("NeverStored"));
+
+  for (const Case& c : lists) {
+    int lines = 0;
+    for (const auto& line : logs)
+      if (line.find(std::string("\"") + c.key + "\"") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1) << c.key;
+  }
+}
+
+TEST_F(PrefsDataTest, AnIntegerOutOfItsRangeIsClamped) {
+  store().SetInt("RoomPos", 2147483600);
+  EXPECT_EQ(prefs().GetIntInRange("RoomPos", 0, 0, 299), 299);
+  store().SetInt("RoomPos", -5);
+  EXPECT_EQ(prefs().GetIntInRange("RoomPos", 0, 0, 299), 0);
+  store().SetInt("RoomPos", 40);
+  EXPECT_EQ(prefs().GetIntInRange("RoomPos", 0, 0, 299), 40);
 }
 
 TEST(PrefsDataUnbound, RaisesInsteadOfCrashing) {

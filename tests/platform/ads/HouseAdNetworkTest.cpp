@@ -313,7 +313,9 @@ TEST_F(HouseAdSettingsTest, ATestersChangesAreReadAndAbsentFieldsKeepTheirDefaul
   EXPECT_EQ(s.rewardedUnitId, "pub/0000000009");
   EXPECT_EQ(s.bannerUnitId, HouseAdSettings::Defaults().bannerUnitId);
   EXPECT_EQ(s.LabelsFor(SystemLanguage::ChineseSimplified).close, "关掉");
-  EXPECT_EQ(s.LabelsFor(SystemLanguage::ChineseTraditional).advert, "广告");
+  // Traditional Chinese has labels of its own, in Traditional characters.
+  EXPECT_EQ(s.LabelsFor(SystemLanguage::ChineseTraditional).advert, "廣告");
+  EXPECT_EQ(s.LabelsFor(SystemLanguage::ChineseTraditional).close, "關閉");
   EXPECT_EQ(s.LabelsFor(SystemLanguage::French).close, "Close");
   ASSERT_EQ(s.promos.size(), 1u);
   EXPECT_EQ(s.promos[0].body, 2);

@@ -186,11 +186,15 @@ TEST_F(BundleTest, BadIndexEntriesAreSkippedWithTheRest) {
   index["sprites"].push_back(SpriteJson("outside", 0, 10, 0, 8, 8));
   index["sprites"].push_back(SpriteJson("noPage", 5, 0, 0, 1, 1));
   index["sprites"].push_back(SpriteJson("onWebp", 2, 0, 0, 1, 1));
+  // Within the side limit, but a page of 1 GiB of pixels.
+  index["pages"].push_back({{"file", "pages/3.zst"}, {"width", 16384}, {"height", 16384}, {"format", "rgba-zstd"}});
+  index["sprites"].push_back(SpriteJson("onHugePage", 3, 0, 0, 1, 1));
   entries["sprites.json"] = index.dump();
   auto bundle = Bundle::Open(Write("sheet.bytes", entries));
   ASSERT_NE(bundle, nullptr);
   EXPECT_TRUE(bundle->FindSprite("10001").valid());
-  for (const char* name : {"outside", "noPage", "onWebp"}) EXPECT_FALSE(bundle->FindSprite(name).valid()) << name;
+  for (const char* name : {"outside", "noPage", "onWebp", "onHugePage"})
+    EXPECT_FALSE(bundle->FindSprite(name).valid()) << name;
   EXPECT_TRUE(Logged("webp"));
   EXPECT_TRUE(Logged("outside its page"));
 }

@@ -5,10 +5,11 @@
 using namespace platform;
 
 TEST(LaunchOptions, ReadsEveryFlag) {
-  auto r = ParseLaunchOptions({"--headless", "--data-dir", "/tmp/d", "--content-dir", "c", "--lang", "zh-Hans",
+  auto r = ParseLaunchOptions({"--headless", "--debug", "--data-dir", "/tmp/d", "--content-dir", "c", "--lang", "zh-Hans",
                                "--region", "CN", "--screen", "1536x2048", "--script", "s.txt", "--screenshot-dir", "shots"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
+  EXPECT_TRUE(r.options.debug);
   EXPECT_EQ(r.options.dataDir, "/tmp/d");
   EXPECT_EQ(r.options.contentDir, "c");
   EXPECT_EQ(r.options.lang, "zh-Hans");
@@ -17,6 +18,8 @@ TEST(LaunchOptions, ReadsEveryFlag) {
   EXPECT_EQ(r.options.screenshotDir, "shots");
   ASSERT_TRUE(r.options.screen);
   EXPECT_EQ(*r.options.screen, (Vec2{1536, 2048}));
+  // The developer tools stay hidden unless asked for.
+  EXPECT_FALSE(ParseLaunchOptions({"--headless"}).options.debug);
 }
 
 TEST(LaunchOptions, RejectsBadFlags) {

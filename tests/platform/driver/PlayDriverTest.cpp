@@ -4,6 +4,12 @@
 #include "platform/driver/PlayDriver.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/scene/CanvasGroup.h"
+#include "platform/core/Log.h"
+#include "platform/driver/Script.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -96,4 +102,26 @@ TEST_F(DriverTest, WaitRunsTheManualClockWithoutSleeping) {
   driver.Run(ParseScript("quit\nframes 5\n"), "");
   EXPECT_TRUE(engine.quitRequested());
   EXPECT_EQ(engine.clock().frameCount(), 3602u);
+}
+
+namespace {
+// A target whose click listener fails, as a click that saves on a full disk might.
+struct Throwing : Component, PointerClickHandler {
+  bool IsRaycastTarget() const override { return true; }
+  void OnPointerClick(PointerEventData&) override { throw std::runtime_error("no room to save"); }
+};
+}  // namespace
+
+TEST_F(DriverTest, AFailingTapIsLoggedAsInTheFrameLoopAndTheScriptGoesOn) {
+  std::vector<std::string> logged;
+  Log::Sink previous = Log::SetSink([&](LogLevel, std::string_view message) { logged.emplace_back(message); });
+  Node* n = canvas->AddChild("Save");
+  n->rect().SetSizeDelta({200, 200});
+  n->Add<Throwing>();
+  ScriptParseResult script = ParseScript("tap /Canvas/Save\ntype x\nframes 2\n");
+  EXPECT_EQ(driver.Run(script, ""), 0);
+  Log::SetSink(previous);
+  bool seen = false;
+  for (const std::string& line : logged) seen = seen || line.find("no room to save") != std::string::npos;
+  EXPECT_TRUE(seen);
 }

@@ -18,9 +18,10 @@ TEST(Script, ParsesEveryCommand) {
       "screenshot title.png\n"
       "expect DressPanel:Role\n"
       "expect-missing DressPanel:Popup\n"
+      "back\n"
       "quit\n");
   ASSERT_TRUE(r.ok()) << r.error;
-  ASSERT_EQ(r.commands.size(), 10u);
+  ASSERT_EQ(r.commands.size(), 11u);
   EXPECT_EQ(r.commands[0].kind, K::Tap);
   EXPECT_EQ(r.commands[0].argument, "DiceStartPanel:BG/Start");
   EXPECT_EQ(r.commands[0].line, 2);
@@ -30,7 +31,8 @@ TEST(Script, ParsesEveryCommand) {
   EXPECT_EQ(r.commands[3].argument, "Lily Rose");
   EXPECT_FLOAT_EQ(r.commands[4].x, 60);
   EXPECT_EQ(r.commands[5].count, 3);
-  EXPECT_EQ(r.commands[9].kind, K::Quit);
+  EXPECT_EQ(r.commands[9].kind, K::Back);
+  EXPECT_EQ(r.commands[10].kind, K::Quit);
 }
 
 TEST(Script, ReportsTheFirstBadLine) {
@@ -46,6 +48,7 @@ TEST(Script, ReportsTheFirstBadLine) {
       {"drag A 10", "line 1: expected: drag PATH DX DY"},
       {"tap", "line 1: tap needs an argument"},
       {"quit now", "line 1: quit takes no argument"},
+      {"back twice", "line 1: back takes no argument"},
   };
   for (const auto& c : cases) {
     auto r = ParseScript(c.text);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/files/ScratchFolder.h"
+#include "platform/files/SmallDisk.h"
 
 namespace platform {
 namespace {
@@ -83,6 +84,64 @@ TEST(AtomicFileTest, FailuresLeaveTheOldFileAndSayFalse) {
   if (access(folder.path().c_str(), W_OK) == 0) GTEST_SKIP() << "running as root: folders are always writable";
   EXPECT_FALSE(WriteFileAtomically(path, "lost"));
   EXPECT_EQ(ReadTextFile(path), "kept");
+}
+
+TEST(AtomicFileTest, AFullOrReadOnlyDiskLeavesTheOldFileAndNoTemporary) {
+  SmallDisk disk(128 * 1024);
+  SKIP_WITHOUT(disk);
+  const std::string path = disk / "BodySave_1.data";
+  ASSERT_TRUE(WriteFileAtomically(path, "old doll"));
+  disk.Fill();
+  EXPECT_FALSE(WriteFileAtomically(path, std::string(64 * 1024, 'n')));
+  EXPECT_EQ(ReadTextFile(path), "old doll");
+  EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(path)));
+  disk.Empty();
+  ASSERT_TRUE(disk.ReadOnly(true));
+  EXPECT_FALSE(WriteFileAtomically(path, "new doll"));
+  EXPECT_EQ(ReadTextFile(path), "old doll");
+  ASSERT_TRUE(disk.ReadOnly(false));
+}
+
+TEST(AtomicFileTest, ALinkPlantedAtTheTemporaryNameIsNotWrittenThrough) {
+  ScratchFolder folder, outside;
+  const std::string victim = outside / "victim";
+  ASSERT_TRUE(WriteFileAtomically(victim, "not yours"));
+  const std::string path = folder / "BodySave_1.data";
+  std::filesystem::create_symlink(victim, TemporaryPathFor(path));
+  ASSERT_TRUE(WriteFileAtomically(path, "doll"));
+  EXPECT_EQ(ReadTextFile(victim), "not yours");
+  EXPECT_EQ(ReadTextFile(path), "doll");
+  EXPECT_FALSE(std::filesystem::is_symlink(path));
+}
+
+TEST(AtomicFileTest, ASaveThatIsALinkIsNotReadWhenLinksAreRefused) {
+  ScratchFolder folder;
+  const std::string target = folder / "elsewhere";
+  ASSERT_TRUE(WriteFileAtomically(target, "secret"));
+  const std::string link = folder / "BodySave_2.data";
+  std::filesystem::create_symlink(target, link);
+  EXPECT_FALSE(ReadWholeFile(link, Links::Refuse));
+  EXPECT_TRUE(ReadWholeFile(link, Links::Follow)) << "content may be installed as links";
+  // Replacing the save replaces the link itself, never its target.
+  ASSERT_TRUE(WriteFileAtomically(link, "doll"));
+  EXPECT_EQ(ReadTextFile(target), "secret");
+}
+
+TEST(AtomicFileTest, StaleTemporariesOfSavesAreRemovedAndNothingElse) {
+  ScratchFolder folder, outside;
+  const std::string victim = outside / "victim";
+  ASSERT_TRUE(WriteFileAtomically(victim, "kept"));
+  ASSERT_TRUE(WriteFileAtomically(folder / "RoomSave_0.data.tmp", "half a room"));
+  ASSERT_TRUE(WriteFileAtomically(folder / "RoomSave_0.data", "room"));
+  ASSERT_TRUE(WriteFileAtomically(folder / "prefs.db", "store"));
+  ASSERT_TRUE(WriteFileAtomically(folder / "notes.tmp", "not ours"));
+  std::filesystem::create_symlink(victim, folder / "BodySave_3.data.tmp");
+  RemoveStaleTemporaryFiles(folder.path());
+  EXPECT_FALSE(std::filesystem::exists(folder / "RoomSave_0.data.tmp"));
+  EXPECT_FALSE(std::filesystem::is_symlink(folder / "BodySave_3.data.tmp"));
+  EXPECT_EQ(ReadTextFile(victim), "kept");
+  for (const char* name : {"RoomSave_0.data", "prefs.db", "notes.tmp"})
+    EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
 }
 
 }  // namespace

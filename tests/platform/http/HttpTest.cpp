@@ -239,3 +239,74 @@ TEST_F(HttpTest, CancelledRequestNeverCompletes) {
 
 }  // namespace
 }  // namespace platform
+
+#include "platform/files/ScratchFolder.h"
+#include "support/LoopbackServer.h"
+#include "support/TestCertificate.h"
+
+namespace platform {
+namespace {
+
+// An https server with a certificate made for the test, and a plain one
+// next to it for redirects that drop to http.
+class HttpsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(TestCertificate::Make(folder_.path(), "loopback", cert_));
+    secure_ = std::make_unique<LoopbackServer>(cert_.certFile, cert_.keyFile);
+    plain_.server().Get("/plain", [](const httplib::Request&, httplib::Response& r) { r.set_content("plain", "text/plain"); });
+    ASSERT_TRUE(plain_.Start());
+    secure_->server().Get("/hello", [](const httplib::Request&, httplib::Response& r) { r.set_content("secure", "text/plain"); });
+    secure_->server().Get("/again", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/hello"); });
+    secure_->server().Get("/down", [this](const httplib::Request&, httplib::Response& r) {
+      r.set_redirect(plain_.Url("/plain"));
+    });
+    ASSERT_TRUE(secure_->Start());
+  }
+
+  HttpResponse Run(const std::string& url, bool trustTestCa) {
+    HttpRequest request;
+    request.url = url;
+    request.timeoutSeconds = 5;
+    if (trustTestCa) request.extraCaFile = cert_.certFile;
+    std::optional<HttpResponse> result;
+    http_.Get(request, [&result](const HttpResponse& r) { result = r; });
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (!result && Clock::now() < deadline) {
+      http_.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return result.value_or(HttpResponse{});
+  }
+
+  ScratchFolder folder_;
+  TestCertificate cert_;
+  LoopbackServer plain_;
+  std::unique_ptr<LoopbackServer> secure_;
+  Http http_;
+};
+
+TEST_F(HttpsTest, TheExtraCaIsTrustedOnTopOfTheSystemOnes) {
+  const HttpResponse trusted = Run(secure_->Url("/hello"), true);
+  ASSERT_TRUE(trusted.ok()) << trusted.message;
+  EXPECT_EQ(std::string(trusted.body.begin(), trusted.body.end()), "secure");
+
+  const HttpResponse untrusted = Run(secure_->Url("/hello"), false);
+  EXPECT_TRUE(untrusted.done);
+  EXPECT_EQ(untrusted.error, HttpError::Connection);
+  EXPECT_EQ(untrusted.code, 0);
+}
+
+TEST_F(HttpsTest, RedirectsStayOnHttps) {
+  const HttpResponse same = Run(secure_->Url("/again"), true);
+  ASSERT_TRUE(same.ok()) << same.message;
+  EXPECT_EQ(std::string(same.body.begin(), same.body.end()), "secure");
+
+  const HttpResponse down = Run(secure_->Url("/down"), true);
+  EXPECT_FALSE(down.ok());
+  EXPECT_EQ(down.error, HttpError::Connection);
+  EXPECT_NE(std::string(down.body.begin(), down.body.end()), "plain");
+}
+
+}  // namespace
+}  // namespace platform

@@ -78,13 +78,14 @@ TEST_F(DrawListTest, SimpleImageFlipsToScreenAndTints) {
   const Vertex& bl = list.vertices[0];
   EXPECT_FLOAT_EQ(bl.position.x, 50);
   EXPECT_FLOAT_EQ(bl.position.y, 125);
-  EXPECT_FLOAT_EQ(bl.uv.x, 16 / 64.f);
-  EXPECT_FLOAT_EQ(bl.uv.y, 24 / 64.f);
+  // Drawn larger than its pixels, it is sampled from half a pixel inside.
+  EXPECT_FLOAT_EQ(bl.uv.x, 16.5f / 64.f);
+  EXPECT_FLOAT_EQ(bl.uv.y, 23.5f / 64.f);
   const Vertex& tr = list.vertices[2];
   EXPECT_FLOAT_EQ(tr.position.x, 150);
   EXPECT_FLOAT_EQ(tr.position.y, 75);
-  EXPECT_FLOAT_EQ(tr.uv.x, 48 / 64.f);
-  EXPECT_FLOAT_EQ(tr.uv.y, 8 / 64.f);
+  EXPECT_FLOAT_EQ(tr.uv.x, 47.5f / 64.f);
+  EXPECT_FLOAT_EQ(tr.uv.y, 8.5f / 64.f);
   EXPECT_EQ(bl.color.r, 255);
   EXPECT_EQ(bl.color.g, 128);
   EXPECT_EQ(bl.color.b, 0);
@@ -170,7 +171,8 @@ TEST_F(DrawListTest, SlicedKeepsBordersAndStretchesTheMiddle) {
   std::sort(us.begin(), us.end());
   us.erase(std::unique(us.begin(), us.end()), us.end());
   EXPECT_EQ(xs, (std::vector<float>{50, 60, 140, 150}));
-  EXPECT_EQ(us, (std::vector<float>{4 / 64.f, 14 / 64.f, 24 / 64.f, 34 / 64.f}));
+  // Stretched, its outer edges are sampled half a pixel in.
+  EXPECT_EQ(us, (std::vector<float>{4.5f / 64.f, 14 / 64.f, 24 / 64.f, 33.5f / 64.f}));
   EXPECT_FLOAT_EQ(AreaOf(list), 100 * 60);
 }
 

@@ -67,6 +67,26 @@ TEST_F(RendererTest, CapturesBlendedTintedSprites) {
   EXPECT_EQ(At(shot, 48, 48).a, 255);
 }
 
+TEST_F(RendererTest, AStretchedSpriteKeepsItsEdgesFromItsNeighboursInThePage) {
+  // A 4x4 white sprite in the middle of a black page, drawn 16 times its
+  // size: linear filtering must not pull the black in at its edges.
+  auto page = testpages::Make("ringed", 8, 8, [](int x, int y, std::uint8_t* p) {
+    bool inside = x >= 2 && x < 6 && y >= 2 && y < 6;
+    p[0] = p[1] = p[2] = inside ? 255 : 0;
+    p[3] = 255;
+  });
+  for (auto type : {ui::Image::Type::Simple, ui::Image::Type::Sliced}) {
+    Scene stretched{{64, 64}};
+    AddImage(stretched.root(), {64, 64}, {}, testpages::SpriteOf(page, {2, 2, 4, 4}, {1, 1, 1, 1})).SetType(type);
+    Pixels shot = renderer->Capture(stretched);
+    const char* what = type == ui::Image::Type::Simple ? "simple" : "sliced";
+    for (auto [x, y] : {std::pair{0, 32}, std::pair{63, 32}, std::pair{32, 0}, std::pair{32, 63}, std::pair{0, 0}}) {
+      SCOPED_TRACE(testing::Message() << what << " at " << x << ", " << y);
+      ExpectNear(At(shot, x, y), {255, 255, 255, 255}, 2, "edge");
+    }
+  }
+}
+
 TEST_F(RendererTest, MasksClipOnScreen) {
   Node* mask = scene.root().AddChild("mask");
   mask->rect().SetSizeDelta({32, 32});

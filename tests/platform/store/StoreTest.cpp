@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files/ScratchFolder.h"
+#include "platform/files/SmallDisk.h"
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
 
@@ -125,7 +126,7 @@ TEST_F(StoreTest, EverythingSurvivesAReopen) {
   EXPECT_TRUE(DamagedCopies().empty());
 }
 
-TEST_F(StoreTest, RefusedWriteRaisesAndKeepsTheOldValue) {
+TEST_F(StoreTest, RefusedWriteIsKeptInMemoryAndTheFileKeepsTheOldValue) {
   {
     auto store = Open();
     store->SetInt("Gold", 5);
@@ -140,25 +141,72 @@ TEST_F(StoreTest, RefusedWriteRaisesAndKeepsTheOldValue) {
             SQLITE_OK);
   sqlite3_close(db);
 
-  auto store = Open();
-  try {
+  {
+    auto store = Open();
+    EXPECT_TRUE(store->keepsWrites());
     store->SetInt("Gold", 6);
-    FAIL() << "no error";
-  } catch (const StoreError& error) {
-    EXPECT_STREQ(error.what(), "Could not store preference value");
+    store->SetInt("Gold", 7);
+    store->SetString("New", "x");
+    EXPECT_FALSE(store->keepsWrites());
+    EXPECT_EQ(store->GetInt("Gold"), 7) << "the session plays on with the new value";
+    EXPECT_EQ(store->GetString("New"), "x");
+    int goldLines = 0;
+    for (const auto& line : logged_)
+      if (line.find("Could not store preference value \"Gold\"") != std::string::npos) ++goldLines;
+    EXPECT_EQ(goldLines, 1) << "one line per key, not per write";
   }
+  auto store = Open();
   EXPECT_EQ(store->GetInt("Gold"), 5);
-  EXPECT_THROW(store->SetString("New", "x"), StoreError);
   EXPECT_FALSE(store->HasKey("New"));
+  EXPECT_TRUE(DamagedCopies().empty()) << "a refusing store is not damage";
 }
 
-TEST_F(StoreTest, UnusableFolderGivesDefaultsAndRefusesWrites) {
-  path_ = folder_ / "no/such/folder/prefs.db";
+TEST_F(StoreTest, WritesRefusedForAWhileReachTheFileAfterTheNextGoodWrite) {
   auto store = Open();
-  EXPECT_EQ(store->GetInt("Gold", 4), 4);
-  EXPECT_THROW(store->SetInt("Gold", 1), StoreError);
-  EXPECT_THROW(store->DeleteKey("Gold"), StoreError);
-  EXPECT_TRUE(Logged("not available"));
+  store->SetInt("Gold", 1);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TRIGGER refuse_gold BEFORE UPDATE ON prefs WHEN NEW.key = 'Gold' "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  store->SetInt("Gold", 2);
+  ASSERT_EQ(sqlite3_exec(db, "DROP TRIGGER refuse_gold", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  store->SetInt("Energy", 3);
+  store.reset();
+  auto reopened = Open();
+  EXPECT_EQ(reopened->GetInt("Gold"), 2);
+  EXPECT_EQ(reopened->GetInt("Energy"), 3);
+}
+
+TEST_F(StoreTest, UnusableFolderGivesDefaultsAndKeepsWritesInMemory) {
+  struct Case {
+    const char* name;
+    void (*prepare)(const ScratchFolder& folder, std::string& path);
+  };
+  const Case cases[] = {
+      {"no such folder", [](const ScratchFolder& folder, std::string& path) { path = folder / "no/such/folder/prefs.db"; }},
+      {"data folder is a file",
+       [](const ScratchFolder& folder, std::string& path) {
+         ASSERT_TRUE(WriteFileAtomically(folder / "data", "not a folder"));
+         path = folder / "data/prefs.db";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    logged_.clear();
+    c.prepare(folder_, path_);
+    auto store = Open();
+    EXPECT_FALSE(store->keepsWrites()) << "reported at start, not at the first write";
+    EXPECT_TRUE(Logged("cannot be written"));
+    EXPECT_EQ(store->GetInt("Gold", 4), 4);
+    store->SetInt("Gold", 1);
+    EXPECT_EQ(store->GetInt("Gold", 4), 1);
+    store->DeleteKey("Gold");
+    EXPECT_FALSE(store->HasKey("Gold"));
+  }
 }
 
 struct Damage {
@@ -185,6 +233,17 @@ void CorruptPages(const std::string& path) {
   file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
 }
 
+// A real store cut short: below its header, or in the middle of its pages.
+void Truncate(const std::string& path, std::uintmax_t keep) {
+  {
+    Store store(path);
+    for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+  }
+  std::filesystem::resize_file(path, keep);
+}
+void TruncateHeader(const std::string& path) { Truncate(path, 60); }
+void TruncatePages(const std::string& path) { Truncate(path, 4096 * 3 + 100); }
+
 class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreStarts) {
@@ -208,8 +267,106 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest,
-                         ::testing::Values(Damage{"NotADatabase", &WriteGarbage}, Damage{"CorruptPages", &CorruptPages}),
+                         ::testing::Values(Damage{"NotADatabase", &WriteGarbage}, Damage{"CorruptPages", &CorruptPages},
+                                           Damage{"TruncatedHeader", &TruncateHeader},
+                                           Damage{"TruncatedPages", &TruncatePages}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Faults of the disk, not of the file: the player's store must stay where it
+// is, its values must still be read, and writes live on in memory.
+class StoreOnSmallDiskTest : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    path_ = disk_ / "prefs.db";
+  }
+  void TearDown() override {
+    disk_.ReadOnly(false);
+    StoreTest::TearDown();
+  }
+  void Progress() {
+    Store store(path_);
+    store.SetInt("Gold", 120);
+    store.SetString("SigninItem", "1,2,3");
+  }
+  void ExpectProgress(const Store& store) {
+    EXPECT_EQ(store.GetInt("Gold"), 120);
+    EXPECT_EQ(store.GetString("SigninItem"), "1,2,3");
+  }
+  bool AnyDamagedCopy() const {
+    for (const auto& entry : std::filesystem::directory_iterator(disk_.path()))
+      if (entry.path().filename().string().find(".damaged-") != std::string::npos) return true;
+    return false;
+  }
+
+  SmallDisk disk_{256 * 1024};
+};
+
+TEST_F(StoreOnSmallDiskTest, AFullDiskKeepsTheStoreAndItsValues) {
+  SKIP_WITHOUT(disk_);
+  Progress();
+  const auto before = ReadWholeFile(path_);
+  disk_.Fill();
+  {
+    auto store = Open();
+    ExpectProgress(*store);
+    for (int i = 0; i < 50; ++i) store->SetString("Wish" + std::to_string(i), std::string(2000, 'w'));
+    EXPECT_FALSE(store->keepsWrites());
+    EXPECT_EQ(store->GetString("Wish49"), std::string(2000, 'w')) << "the session goes on in memory";
+  }
+  EXPECT_FALSE(AnyDamagedCopy());
+  disk_.Empty();
+  auto store = Open();
+  ExpectProgress(*store);
+  EXPECT_TRUE(store->keepsWrites());
+  EXPECT_TRUE(before.has_value());
+}
+
+TEST_F(StoreOnSmallDiskTest, AReadOnlyFolderIsReportedAtStartAndItsValuesRead) {
+  SKIP_WITHOUT(disk_);
+  Progress();
+  ASSERT_TRUE(disk_.ReadOnly(true));
+  auto store = Open();
+  EXPECT_FALSE(store->keepsWrites()) << "known before the first write";
+  ExpectProgress(*store);
+  store->SetInt("Gold", 5);
+  EXPECT_EQ(store->GetInt("Gold"), 5);
+  store.reset();
+  ASSERT_TRUE(disk_.ReadOnly(false));
+  EXPECT_FALSE(AnyDamagedCopy());
+  ExpectProgress(*Open());
+}
+
+TEST_F(StoreOnSmallDiskTest, AReadOnlyFileIsReportedAtStartAndItsValuesRead) {
+  SKIP_WITHOUT(disk_);
+  Progress();
+  // The file alone is made read-only by mounting it over itself.
+  ASSERT_EQ(::mount(path_.c_str(), path_.c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+  const bool readOnly = ::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+  if (readOnly) {
+    auto store = Open();
+    EXPECT_FALSE(store->keepsWrites());
+    ExpectProgress(*store);
+    store->SetInt("Gold", 1);
+  }
+  ::umount2(path_.c_str(), MNT_DETACH);
+  ASSERT_TRUE(readOnly);
+  EXPECT_FALSE(AnyDamagedCopy());
+  ExpectProgress(*Open());
+}
+
+TEST_F(StoreOnSmallDiskTest, AFreshStoreThatCannotBeMadeOnAFullDiskLeavesNothingBehind) {
+  SKIP_WITHOUT(disk_);
+  disk_.Fill(8 * 1024);
+  {
+    auto store = Open();
+    EXPECT_FALSE(store->keepsWrites());
+    store->SetInt("Gold", 3);
+    EXPECT_EQ(store->GetInt("Gold"), 3);
+  }
+  for (const char* suffix : {"", "-wal", "-shm"})
+    EXPECT_FALSE(std::filesystem::exists(path_ + suffix)) << "prefs.db" << suffix << " takes the room a save needs";
+}
 
 }  // namespace
 }  // namespace platform

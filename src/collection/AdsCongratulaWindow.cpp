@@ -1,0 +1,98 @@
+#include "collection/AdsCongratulaWindow.h"
+
+#include <any>
+
+#include "collection/RewardWindowParts.h"
+#include "foundation/helpers/Helper.h"
+#include "foundation/loading/Assets.h"
+#include "foundation/localization/LanguageManager.h"
+#include "foundation/panels/PanelController.h"
+#include "foundation/tables/CommonData.h"
+#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/routine/Wait.h"
+#include "platform/scene/CanvasGroup.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace collection {
+
+namespace {
+
+constexpr float kStarFade = 0.1f;
+constexpr float kStarSpacing = 0.1f;
+
+int IntAt(const foundation::PanelArgs& para, std::size_t i) {
+  const int* value = i < para.size() ? std::any_cast<int>(&para[i]) : nullptr;
+  return value ? *value : 0;
+}
+
+}  // namespace
+
+void AdsCongratulaWindow::OnInit() {
+  PanelPath = "AdsCongratulaWindow";
+  panelOrder = foundation::PanelOrder::CanvasWindows;
+  cacheType = foundation::CacheType::Cache;
+}
+
+void AdsCongratulaWindow::Inited() {
+  if (platform::Node* node = FindNode("BG/item")) showImage = node->Get<platform::ui::Image>();
+  rota = FindNode("BG/shan");
+  if (platform::Node* node = FindNode("BG/YesButton/Text"))
+    if (auto* text = node->Get<platform::ui::Text>()) text->SetText(foundation::LanguageManager::Instance().Text(10016));
+  if (platform::Node* node = FindNode("BG/YesButton"))
+    if (auto* button = node->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
+  TwinkleStars(engine(), FindNode("BG/star"), kStarFade, kStarSpacing);
+}
+
+void AdsCongratulaWindow::OnShow(const foundation::PanelArgs& para) {
+  if (para.size() != 3) platform::Log::Error("AdsCongratulaWindow: opened without three ints");
+  if (ShowQueued()) return;
+  ShowItem(IntAt(para, 0), IntAt(para, 1), IntAt(para, 2));
+}
+
+bool AdsCongratulaWindow::ShowQueued() {
+  auto& common = foundation::CommonData::Instance();
+  while (!common.CacheReward.empty()) {
+    foundation::CacheRewardClass e = common.CacheReward.front();
+    common.CacheReward.pop();
+    if (!common.DressPath.Find(e.bigType)) {
+      platform::Log::Error("AdsCongratulaWindow: queued item " + std::to_string(e.id) + " has category " +
+                           std::to_string(e.bigType) + " without a filepath row; skipped");
+      continue;
+    }
+    ShowItem(e.bigType, e.id, 0);
+    return true;
+  }
+  return false;
+}
+
+void AdsCongratulaWindow::ShowItem(int category, int id, int kind) {
+  auto& common = foundation::CommonData::Instance();
+  const foundation::PathJsonObject* path = kind == 0 ? common.DressPath.Find(category) : common.RoomPath.Find(category);
+  if (!path) {
+    platform::Log::Error("AdsCongratulaWindow: no picture sheet for category " + std::to_string(category));
+    return;
+  }
+  if (showImage) showImage->SetSprite(foundation::SheetSprite(path->picName, std::to_string(id)));
+}
+
+void AdsCongratulaWindow::Update() {
+  if (rota) rota->rect().SetRotation(rota->rect().rotation() + kShineDegreesPerFrame);
+}
+
+void AdsCongratulaWindow::CloseAnimation() {
+  PanelBase::CloseAnimation();
+  // Reopened from inside its own close, the window would be hidden and
+  // destroyed by the cache timer the close just started.
+  if (!foundation::CommonData::Instance().CacheReward.empty()) engine().routines().Start(node(), ReopenNextFrame());
+}
+
+platform::Routine AdsCongratulaWindow::ReopenNextFrame() {
+  co_await platform::NextFrame();
+  foundation::PanelController::Instance().Open(kName, {0, 0, 0});
+}
+
+}  // namespace collection

@@ -1,0 +1,41 @@
+#pragma once
+// Announces a won item, and shows the queue of won items
+// (CommonData::CacheReward) one window after the other. Opened with three
+// ints (category, id, kind): kind 0 reads the dress category table, any
+// other the room one. With items queued the first of them is shown and
+// taken off the queue; otherwise the item (category, id). Kept for reuse
+// for a few seconds after it closes.
+#include "foundation/panels/PanelBase.h"
+#include "platform/routine/Routine.h"
+
+namespace platform {
+class Node;
+namespace ui {
+class Image;
+}
+}  // namespace platform
+
+namespace collection {
+
+class AdsCongratulaWindow : public foundation::PanelBase {
+ public:
+  static constexpr const char* kName = "AdsCongratulaWindow";
+  static constexpr float kShineDegreesPerFrame = -5;
+
+  void OnInit() override;
+  void Inited() override;
+  void OnShow(const foundation::PanelArgs& para) override;
+  void Update() override;
+  void CloseAnimation() override;
+
+  platform::ui::Image* showImage = nullptr;
+  platform::Node* rota = nullptr;
+
+ private:
+  // Shows the next queued item; false when none could be shown.
+  bool ShowQueued();
+  void ShowItem(int category, int id, int kind);
+  platform::Routine ReopenNextFrame();
+};
+
+}  // namespace collection

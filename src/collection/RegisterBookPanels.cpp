@@ -1,0 +1,10 @@
+#include "collection/RegisterBookPanels.h"
+
+#include "collection/BookPanel.h"
+#include "foundation/panels/PanelRegistry.h"
+
+namespace collection {
+
+void RegisterBookPanels() { foundation::PanelRegistry::Register<BookPanel>(); }
+
+}  // namespace collection

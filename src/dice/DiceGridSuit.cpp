@@ -1,0 +1,87 @@
+#include "dice/DiceGridSuit.h"
+
+#include <charconv>
+
+#include "dice/DiceData.h"
+#include "foundation/loading/Assets.h"
+#include "foundation/localization/LanguageManager.h"
+#include "foundation/panels/PanelController.h"
+#include "foundation/progress/GameData.h"
+#include "foundation/rewards/BookSuits.h"
+#include "foundation/rewards/RewardInfo.h"
+#include "foundation/rewards/TurnRewardType.h"
+#include "foundation/tables/CommonData.h"
+#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/tween/TweenManager.h"
+
+namespace dice {
+
+namespace {
+
+constexpr platform::Vec2 kFloatTarget{0, 23};
+constexpr float kStarFade = 0.5f;
+constexpr float kStarSpacing = 0.3f;
+
+}  // namespace
+
+DiceGridSuit::DiceGridSuit(platform::Node& parentTransform, int id) : DiceGridBase(parentTransform, id) {
+  Place(kTemplate);
+  flow = Part("showImage");
+  StarTwinkle(Part("star"), kStarFade, kStarSpacing);
+  if (platform::Engine* e = engine(); flow && e)
+    e->tweens()
+        .LocalMove(*flow, kFloatTarget, static_cast<float>(DiceData::Instance().Random(2, 5)))
+        .SetEase(platform::tween::Ease::Linear)
+        .SetLoops(-1, platform::tween::LoopType::Yoyo);
+}
+
+void DiceGridSuit::OnTrigger() {
+  DiceGridBase::OnTrigger();
+  if (isMax()) return;
+  OnWishRareItem();
+}
+
+void DiceGridSuit::OnWishRareItem() {
+  kachaPool.clear();
+  const foundation::GlobalJsonObject* awards = foundation::CommonData::Instance().GlobalTable.Find(kAwardsKey);
+  if (!awards) platform::Log::Error(std::string("Dice suit tile: no global ") + kAwardsKey);
+  std::string_view list = awards ? std::string_view(awards->param1) : std::string_view();
+  while (!list.empty()) {
+    std::string_view piece = list.substr(0, list.find('#'));
+    list.remove_prefix(std::min(list.size(), piece.size() + 1));
+    int suit = 0;
+    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), suit);
+    if (error != std::errc() || end != piece.data() + piece.size()) {
+      platform::Log::Error(std::string("Dice suit tile: global ") + kAwardsKey + " has a bad suit id '" +
+                           std::string(piece) + "'");
+      continue;
+    }
+    if (!foundation::IsBookSuitOwned(suit)) kachaPool.push_back(suit);
+  }
+  foundation::PanelController& panels = foundation::PanelController::Instance();
+  if (kachaPool.empty()) {
+    foundation::GameData& progress = foundation::CommonData::Instance().GameData();
+    progress.SetWishGold(progress.WishGold() + kGold);
+    foundation::TurnRewardType reward;
+    reward.num = kGold;
+    reward.des = foundation::LanguageManager::Instance().Text(kAllOwnedDesId);
+    reward.sprite = foundation::SheetSprite(DiceData::DiceAssetsBundle, kGoldPicture);
+    panels.Open("TurnRewardPanel", {reward});
+    return;
+  }
+  ran = DiceData::Instance().Random(0, static_cast<int>(kachaPool.size()));
+  const int suit = kachaPool[static_cast<std::size_t>(ran)];
+  foundation::RewardInfo reward;
+  reward.showImage = foundation::SheetSprite(DiceData::BookAssetsBundle, std::to_string(suit));
+  reward.isMoveToIcon = true;
+  reward.target = kTarget;
+  reward.gridType = m_table.gridType;
+  // The window runs this after its advert; the suit id is copied, since the
+  // tile may be gone by then.
+  reward.callBack = [suit] { foundation::GrantBookSuit(suit); };
+  panels.Open("BookRewardSuitPanel", {reward});
+}
+
+}  // namespace dice

@@ -1,0 +1,11 @@
+#pragma once
+// Fills the "{0}", "{1}" … places of a language text.
+#include <string>
+#include <vector>
+
+namespace foundation {
+
+// Every "{i}" becomes args[i]; places without an argument stay as written.
+std::string FormatText(std::string text, const std::vector<std::string>& args);
+
+}  // namespace foundation

@@ -1,0 +1,66 @@
+#include "wheelwish/FreeSpinTimer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "foundation/helpers/TIO_TimeManager.h"
+#include "foundation/progress/GameData.h"
+#include "platform/core/Log.h"
+
+namespace wheelwish {
+
+foundation::DateTime FreeSpinTimer::Read(foundation::GameData& data) {
+  const std::string text = data.TurnTimer();
+  if (std::optional<foundation::DateTime> time = foundation::ParseDateText(text)) return *time;
+  platform::Log::Warn("TurnTimer holds \"" + text + "\", which is not a date; the countdown starts again");
+  data.SetTurnTimer(kStart);
+  return *foundation::ParseDateText(kStart);
+}
+
+void FreeSpinTimer::SubTime(foundation::GameData& data) {
+  const foundation::DateTime next = AddSeconds(Read(data), -1);
+  if (next.minute > 30) {
+    data.SetTurnTimer(kStart);
+    if (data.TurnFreeNum() <= kMaxFree - 1) data.SetTurnFreeNum(data.TurnFreeNum() + 1);
+    return;
+  }
+  data.SetTurnTimer(foundation::FormatDateText(next));
+}
+
+void FreeSpinTimer::CatchUp(foundation::GameData& data, int secondsAway) {
+  const int s = std::max(secondsAway, 0);
+  data.SetTurnTimer(foundation::FormatDateText(AddSeconds(Read(data), -(s % kPeriodSeconds))));
+  const int free = data.TurnFreeNum();
+  if (free > kMaxFree - 1) return;
+  data.SetTurnFreeNum(s > kFullAfterSeconds ? kMaxFree : std::min(kMaxFree, free + s / kPeriodSeconds));
+}
+
+int FreeSpinTimer::SecondsAway() {
+  // A damaged stamp reads as now (logged by the store), so it counts as no time away.
+  return std::max(foundation::TIO_TimeManager::Instance().GetOfflineTimeToInt(foundation::TimeType::Second), 0);
+}
+
+std::string FreeSpinTimer::MinutesSeconds(const foundation::DateTime& time) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", time.minute % 100, time.second % 100);
+  return text;
+}
+
+foundation::DateTime FreeSpinTimer::AddSeconds(const foundation::DateTime& time, long long seconds) {
+  using namespace std::chrono;
+  const sys_days day =
+      year_month_day(year(time.year), month(unsigned(time.month)), std::chrono::day(unsigned(time.day)));
+  const sys_seconds at = day + hours(time.hour) + minutes(time.minute) + std::chrono::seconds(time.second + seconds);
+  const sys_days newDay = floor<days>(at);
+  const year_month_day ymd(newDay);
+  const hh_mm_ss<std::chrono::seconds> clock(at - newDay);
+  return {int(ymd.year()),
+          int(unsigned(ymd.month())),
+          int(unsigned(ymd.day())),
+          int(clock.hours().count()),
+          int(clock.minutes().count()),
+          int(clock.seconds().count())};
+}
+
+}  // namespace wheelwish

@@ -1,0 +1,339 @@
+#include "wheelwish/WishPanel.h"
+
+#include <algorithm>
+
+#include "foundation/analytics/AnalyticsPort.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/helpers/Helper.h"
+#include "foundation/loading/Assets.h"
+#include "foundation/localization/LanguageManager.h"
+#include "foundation/panels/PanelController.h"
+#include "foundation/panels/Toast.h"
+#include "foundation/panels/ToastType.h"
+#include "foundation/progress/GameData.h"
+#include "foundation/store/ConstClass.h"
+#include "foundation/store/PrefsData.h"
+#include "foundation/tables/CommonData.h"
+#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/CanvasGroup.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "wheelwish/Captions.h"
+#include "wheelwish/WheelRandom.h"
+#include "wheelwish/WheelWishServices.h"
+#include "wheelwish/WishCalendar.h"
+
+namespace wheelwish {
+
+namespace {
+
+foundation::CommonData& Data() { return foundation::CommonData::Instance(); }
+foundation::GameData& Progress() { return Data().GameData(); }
+const std::string& Text(int id) { return foundation::LanguageManager::Instance().Text(id); }
+
+}  // namespace
+
+void WishPanel::OnInit() {
+  PanelPath = "WishPanel";
+  panelOrder = foundation::PanelOrder::CanvasWindows;
+  week1 = GlobalIdList("wishweek1suit");
+  week2 = GlobalIdList("wishweek2suit");
+  ChooseWeeks();
+  tapWeek = currentWeek;
+  foundation::CommonData& data = Data();
+  for (int id : Progress().GetWishItem()) data.UnLockWishDict.emplace(id, true);
+  WishLists lists = WishDraw::CurrentLists(data.WishItemTable, weekIndex, data.UnLockWishDict);
+  data.CurrentWishItemList = std::move(lists.common);
+  data.CurrentRareWishItemList = std::move(lists.rare);
+  foundation::EventCenter::AddListener(foundation::EventType::GoldChange, this, &WishPanel::OnGoldChange);
+}
+
+void WishPanel::ChooseWeeks() {
+  weekIndex = WishDraw::WeekIndex(WishCalendar::DaysSinceWeekStart());
+  currentWeek = weekIndex == 2 ? week2 : week1;
+  nextWeek = weekIndex == 2 ? week1 : week2;
+}
+
+void WishPanel::Inited() {
+  BG = ComponentAt<platform::ui::Image>(FindNode("BG"));
+  ThisWeekC = FindNode("BG/ThisWeekC");
+  ThisWeekO = FindNode("BG/ThisWeekO");
+  NextWeekO = FindNode("BG/NextWeekO");
+  NextWeekC = FindNode("BG/NextWeekC");
+  ButtonGroup = FindNode("BG/ButtonGroup");
+  FreeWishButton = FindNode("BG/ButtonGroup/FreeWish");
+  FreeAdsWishButton = FindNode("BG/ButtonGroup/FreeAdsWish");
+  GoldWishButton = FindNode("BG/ButtonGroup/GoldWish");
+  CloseButton = FindNode("BG/ButtonGroup/FreeAdsWish/CloseButton");
+  Left = ComponentAt<platform::ui::Button>(FindNode("BG/Left"));
+  Right = ComponentAt<platform::ui::Button>(FindNode("BG/Right"));
+  suitName = ComponentAt<platform::ui::Text>(FindNode("BG/SuitName/Text"));
+  goldText = ComponentAt<platform::ui::Text>(FindNode("BG/Gold/Text"));
+  FreeWishNumText = ComponentAt<platform::ui::Text>(FindNode("BG/ButtonGroup/FreeWish/Text"));
+  FreeAdsNumText = ComponentAt<platform::ui::Text>(FindNode("BG/ButtonGroup/FreeAdsWish/Text"));
+
+  WireButton("BG/ThisWeekC", [this] { OnClickWeekButton(true); });
+  WireButton("BG/NextWeekC", [this] { OnClickWeekButton(false); });
+  WireButton("BG/Close", [this] { Close(); });
+  WireButton("BG/DetailsButton", [this] { OpenDetails(); });
+  WireButton("BG/Odds", [this] { OnClickOdds(); });
+  WireButton("BG/Left", [this] { OnClickPageButton(-1); });
+  WireButton("BG/Right", [this] { OnClickPageButton(1); });
+  WireButton("BG/ButtonGroup/FreeWish", [this] { OnClickFreeButton(); });
+  WireButton("BG/ButtonGroup/FreeAdsWish", [this] { OnClickFreeButton(); });
+  WireButton("BG/ButtonGroup/GoldWish", [this] { OnClickGoldButton(); });
+
+  SetText(FindNode("BG/title/Text"), Text(kTitleId));
+  for (const char* tab : {"BG/ThisWeekC/Text", "BG/ThisWeekO/Text"}) SetText(FindNode(tab), Text(kThisWeekId));
+  for (const char* tab : {"BG/NextWeekC/Text", "BG/NextWeekO/Text"}) SetText(FindNode(tab), Text(kNextWeekId));
+  SetText(FindNode("BG/ButtonGroup/FreeAdsWish/CloseButton/Text"), Text(kAdsUsedId));
+  SetText(FindNode("BG/ButtonGroup/GoldWish/Text"), Text(kGoldWishId));
+  SetText(FindNode("BG/ButtonGroup/GoldWish/Price/Text"), "x" + std::to_string(GlobalIntOr("wishcostcoin", 200)));
+  SetText(FindNode("BG/Odds/Text"), Text(kOddsCaptionId));
+  SetText(FindNode("BG/DetailsButton/Text"), Text(kDetailsCaptionId));
+  OnGoldChange(Progress().WishGold());
+  index = 0;
+  ShowSuit();
+  WishCalendar::DailyReset(Progress());
+  UpdateText();
+  foundation::AnalyticsPort::UiOpen("WishPanel");
+}
+
+void WishPanel::OpenAnimation() {
+  OnShowing();
+  node().SetAsLastSibling();
+  platform::Node* body = FindNode("BG");
+  if (body) body->rect().SetLocalScale(platform::Vec3{0.3f, 0.1f, 0});
+  if (canvasGroup) foundation::Helper::SetActive(*canvasGroup, true);
+  if (!body) {
+    OnShowed();
+    return;
+  }
+  engine().tweens().Scale(*body, 1.0f, 0.3f).SetEase(platform::tween::Ease::OutBack).OnComplete([this] { OnShowed(); });
+}
+
+void WishPanel::CloseAnimation() {
+  if (closing_) return;
+  closing_ = true;
+  OnClosing();
+  auto finish = [this] {
+    if (canvasGroup) foundation::Helper::SetActive(*canvasGroup, false);
+    OnClosed();
+    DestroyThisPanelObj();
+  };
+  platform::Node* body = FindNode("BG");
+  if (!body) {
+    finish();
+    return;
+  }
+  engine().tweens().Scale(*body, 0.0f, 0.2f).SetEase(platform::tween::Ease::InBack).OnComplete(finish);
+}
+
+void WishPanel::OnClosed() {
+  if (WheelWishServices::ShowInterstitialAd) WheelWishServices::ShowInterstitialAd();
+}
+
+void WishPanel::OnDestroy() {
+  Data().CurrentWishItemList.clear();
+  Data().CurrentRareWishItemList.clear();
+  foundation::EventCenter::RemoveListener(foundation::EventType::GoldChange, this, &WishPanel::OnGoldChange);
+}
+
+void WishPanel::WireButton(const char* path, std::function<void()> handler) {
+  if (auto* button = ComponentAt<platform::ui::Button>(FindNode(path)))
+    OnClickEventForButton(*button, std::move(handler));
+}
+
+void WishPanel::SetInteractable(platform::Node* button, bool on) {
+  if (auto* b = ComponentAt<platform::ui::Button>(button)) b->interactable = on;
+}
+
+void WishPanel::OnClickWeekButton(bool thisWeek) {
+  if (ThisWeekO) ThisWeekO->SetActive(thisWeek);
+  if (NextWeekC) NextWeekC->SetActive(thisWeek);
+  if (ThisWeekC) ThisWeekC->SetActive(!thisWeek);
+  if (NextWeekO) NextWeekO->SetActive(!thisWeek);
+  tapWeek = thisWeek ? currentWeek : nextWeek;
+  index = 0;
+  if (ButtonGroup) ButtonGroup->SetActive(thisWeek);
+  ShowSuit();
+}
+
+void WishPanel::OnClickPageButton(int dir) {
+  const int j = index + dir;
+  if (j < 0 || j >= int(tapWeek.size())) return;
+  index = j;
+  ShowSuit();
+}
+
+// The page buttons follow the position, so no page leads off the list.
+void WishPanel::ShowSuit() {
+  const int n = int(tapWeek.size());
+  if (Left) Left->interactable = index > 0;
+  if (Right) Right->interactable = index + 1 < n;
+  if (index < 0 || index >= n) return;
+  const int suit = tapWeek[index];
+  if (BG) BG->SetSprite(foundation::SheetSprite(weekBg, std::to_string(suit)));
+  const foundation::WishSuitTable* record = Data().WishSuitTable.Find(suit);
+  if (!record) platform::Log::Error("wishrewards: no suit " + std::to_string(suit));
+  if (suitName) suitName->SetText(record ? Text(record->name) : std::string());
+}
+
+void WishPanel::UpdateText() {
+  foundation::GameData& data = Progress();
+  const int free = data.WishFreeNum();
+  const int ads = data.WishAdsNum();
+  const bool commonLeft = !Data().CurrentWishItemList.empty();
+  const bool anyLeft = commonLeft || !Data().CurrentRareWishItemList.empty();
+  const bool useFree = free > 0;
+  if (FreeWishButton) FreeWishButton->SetActive(useFree);
+  if (FreeAdsWishButton) FreeAdsWishButton->SetActive(!useFree);
+  if (GoldWishButton) GoldWishButton->rect().SetAnchoredPosition(useFree ? kGoldBesideFree : kGoldWithAdvert);
+  // Free and advert wishes draw only common items.
+  SetInteractable(FreeWishButton, commonLeft);
+  SetInteractable(FreeAdsWishButton, commonLeft && ads > 0);
+  if (CloseButton) CloseButton->SetActive(ads <= 0);
+  SetInteractable(GoldWishButton, anyLeft);
+  if (FreeAdsNumText)
+    FreeAdsNumText->SetText(ads <= 0 ? Text(kAdsUsedId) : Text(kAdsWishId) + "x" + std::to_string(ads));
+  if (FreeWishNumText)
+    FreeWishNumText->SetText(free > 1 ? Text(kFreeWishId) + "x" + std::to_string(free) : Text(kFreeWishId));
+}
+
+void WishPanel::OnClickFreeButton() {
+  foundation::GameData& data = Progress();
+  if (Data().CurrentWishItemList.empty()) return;
+  if (data.WishFreeNum() > 0) {
+    if (data.WishFreeDayNum() > 0) data.SetWishFreeDayNum(0);
+    Wish();
+    data.SetWishFreeNum(data.WishFreeNum() - 1);
+  } else if (data.WishAdsNum() > 0 && WheelWishServices::ShowRewardAd) {
+    // The advert may end after this screen has closed; then the wish waits
+    // as a ticket.
+    platform::ComponentRef<WishPanel> self = node().GetRef<WishPanel>();
+    WheelWishServices::ShowRewardAd([self] {
+      if (WishPanel* panel = self.get()) {
+        panel->AdsCallBack();
+        return;
+      }
+      foundation::GameData& progress = Progress();
+      if (progress.WishAdsNum() <= 0) return;
+      progress.SetWishAdsNum(progress.WishAdsNum() - 1);
+      progress.SetWishFreeNum(progress.WishFreeNum() + 1);
+      platform::Log::Info("Wish: the advert ended after the wish screen closed; a wish ticket is kept instead");
+    });
+  }
+  UpdateText();
+}
+
+void WishPanel::AdsCallBack() {
+  foundation::GameData& data = Progress();
+  if (data.WishAdsNum() <= 0) return;
+  data.SetWishAdsNum(data.WishAdsNum() - 1);
+  if (!Wish()) data.SetWishFreeNum(data.WishFreeNum() + 1);
+  UpdateText();
+}
+
+bool WishPanel::Wish() {
+  std::vector<foundation::WishItemTable>& list = Data().CurrentWishItemList;
+  if (list.empty()) return false;
+  Grant(list, std::size_t(WheelRandom::Range(0, int(list.size()))), kCommonKind);
+  Progress().SetCollectItem(2, false);
+  CheckSuitAll();
+  return true;
+}
+
+void WishPanel::Grant(std::vector<foundation::WishItemTable>& list, std::size_t at, int kind) {
+  const foundation::WishItemTable item = list[at];
+  Progress().SetWishItem(item.ID);
+  Data().UnLockWishDict[item.ID] = true;
+  list.erase(list.begin() + std::ptrdiff_t(at));
+  foundation::PanelController::Instance().Open("WishRewardPanel", {int(item.BigEquipTypeID), item.ID, 0, kind});
+}
+
+void WishPanel::OnClickGoldButton() {
+  foundation::GameData& data = Progress();
+  const int price = GlobalIntOr("wishcostcoin", 200);
+  if (data.WishGold() < price) {
+    foundation::PanelController::Instance().Open(foundation::Toast::kName,
+                                                 {foundation::ToastType::LangID, kNoGoldToastId});
+    return;
+  }
+  std::vector<foundation::WishItemTable>& common = Data().CurrentWishItemList;
+  std::vector<foundation::WishItemTable>& rare = Data().CurrentRareWishItemList;
+  const int b = WheelRandom::Range(WishDraw::kRollMin, WishDraw::kRollEnd);
+  const WishDraw::List pick = WishDraw::GoldList(b, GlobalIntOr("seniorwishcommon", 30), common.size(), rare.size());
+  if (pick == WishDraw::List::None) return;
+  // Charged before the reward window opens, so it shows the gold left.
+  data.SetWishGold(data.WishGold() - price);
+  std::vector<foundation::WishItemTable>& list = pick == WishDraw::List::Rare ? rare : common;
+  Grant(list, std::size_t(WheelRandom::Range(0, int(list.size()))),
+        pick == WishDraw::List::Rare ? kRareKind : kCommonKind);
+  data.SetCollectItem(2, false);
+  CheckSuitAll();
+  UpdateText();
+}
+
+void WishPanel::CheckSuitAll() {
+  foundation::CommonData& data = Data();
+  foundation::PrefsData& prefs = foundation::PrefsData::Instance();
+  bool completed = false;
+  for (const auto& [k, suit] : data.WishSuitTable) {
+    const auto& ids = suit.group.suitId;
+    const bool all = std::all_of(ids.begin(), ids.end(), [&](int id) { return data.UnLockWishDict.contains(id); });
+    const std::string key = std::string(foundation::ConstClass::WishSuitIsUnlock) + std::to_string(k);
+    if (!all || prefs.GetInt(key, 0) == 1) continue;
+    prefs.SetInt(key, 1);
+    data.GameData().SetSuitUnlockNum(data.GameData().SuitUnlockNum() + 1);
+    completed = true;
+  }
+  if (completed) foundation::EventCenter::Broadcast(foundation::EventType::RewardsChanged);
+}
+
+void WishPanel::OpenDetails() {
+  const bool thisWeek = tapWeek == currentWeek;
+  foundation::PanelController::Instance().Open("WishDetailsPanel", {tapWeek, thisWeek ? kThisWeekId : kNextWeekId});
+}
+
+std::string WishPanel::SuitNameOf(int itemId) const {
+  for (const auto& [k, suit] : Data().WishSuitTable) {
+    const auto& ids = suit.group.suitId;
+    if (std::find(ids.begin(), ids.end(), itemId) != ids.end()) return Text(suit.name);
+  }
+  return std::to_string(itemId);
+}
+
+foundation::OddsEntry WishPanel::OddsLine(const foundation::WishItemTable& item, std::string name,
+                                          double chance) const {
+  foundation::OddsEntry entry;
+  if (const foundation::PathJsonObject* path = Data().DressPath.Find(int(item.BigEquipTypeID)))
+    entry.picture = foundation::SheetSprite(path->picName, std::to_string(item.ID));
+  entry.name = std::move(name);
+  entry.chance = chance;
+  return entry;
+}
+
+void WishPanel::OnClickOdds() {
+  const auto& common = Data().CurrentWishItemList;
+  const auto& rare = Data().CurrentRareWishItemList;
+  const int senior = GlobalIntOr("seniorwishcommon", 30);
+  std::vector<foundation::OddsEntry> entries;
+  for (const auto& item : common)
+    entries.push_back(OddsLine(item, FormatText(kOddsFreeId, SuitNameOf(item.ID)), 1.0 / double(common.size())));
+  const double eachRare = WishDraw::GoldChanceEach(WishDraw::List::Rare, senior, common.size(), rare.size());
+  const double eachCommon = WishDraw::GoldChanceEach(WishDraw::List::Common, senior, common.size(), rare.size());
+  for (const auto& item : rare)
+    entries.push_back(OddsLine(item, FormatText(kOddsGoldId, FormatText(kOddsRareId, SuitNameOf(item.ID))), eachRare));
+  for (const auto& item : common)
+    entries.push_back(OddsLine(item, FormatText(kOddsGoldId, SuitNameOf(item.ID)), eachCommon));
+  foundation::PanelController::Instance().Open("OddsPanel", {kOddsTitleId, entries});
+}
+
+void WishPanel::OnGoldChange(int gold) {
+  if (goldText) goldText->SetText(std::to_string(gold));
+}
+
+}  // namespace wheelwish

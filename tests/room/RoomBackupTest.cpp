@@ -1,0 +1,46 @@
+// A room screen over damaged saves: the room and the doll come back from
+// their backup copies, with a toast, and the doll is listed once.
+#include <fstream>
+
+#include "RoomWorld.h"
+#include "room/RoomGridBodyItem.h"
+
+namespace room::testing_support {
+namespace {
+
+class RoomBackupTest : public RoomWorld {};
+
+TEST_F(RoomBackupTest, DamagedRoomAndDollComeBackFromTheirBackups) {
+  foundation::LocalRoleData doll;
+  doll.SaveNameID = 1;
+  doll.BodyColor = 1;
+  doll.HairColor = "8A5A3C";
+  doll.NickName = "Ann";
+  doll.roleData = {20101};
+  auto& saves = foundation::LocalDataManager::Instance();
+  ASSERT_TRUE(saves.SaveData(doll, "BodyDir/BodySave_"));
+  doll.roleData = {20101, 20201};
+  ASSERT_TRUE(saves.SaveData(doll, "BodyDir/BodySave_"));
+  OpenRoom();
+  TapCell(13001);
+  CloseRoom();
+  OpenRoom();
+  TapCell(15001);
+  CloseRoom();  // the room with the sofa alone is now the backup
+  std::ofstream(this->saves / "RoomSave_0.data") << "torn";
+  std::ofstream(this->saves / "BodyDir/BodySave_1.data") << "torn";
+
+  OpenRoom();
+  ASSERT_EQ(Items().size(), 1u);
+  EXPECT_EQ(Items()[0]->SaveDataID, 13001);
+  EXPECT_EQ(ToastText(), "restored from a backup");
+  platform::Node* dolls = Node("UI/Scroll/Vertical/RoomBodyVerticalItem(Clone)/Viewport/Content");
+  ASSERT_NE(dolls, nullptr);
+  int cells = 0;
+  for (std::size_t i = 0; i < dolls->childCount(); ++i) cells += dolls->child(i)->name() == "RoomGridBodyItem(Clone)";
+  EXPECT_EQ(cells, 1) << "the backup copy is not a second doll";
+  EXPECT_EQ(saves.ReadData<foundation::LocalRoleData>("BodyDir/BodySave_1.data")->roleData, (std::vector<int>{20101}));
+}
+
+}  // namespace
+}  // namespace room::testing_support
