@@ -95,17 +95,12 @@ void Engine::WaitForNextFrame() {
   const double frequency = double(SDL_GetPerformanceFrequency());
   const Uint64 begin = SDL_GetPerformanceCounter();
   auto since = [frequency](Uint64 from) { return double(SDL_GetPerformanceCounter() - from) / frequency; };
-  const double due = SecondsToNextFrame();
+  const double due = std::min(SecondsToNextFrame(), kLongestSleep);
   // Vsync alone runs at the display's rate, which may be 120 Hz or more.
   const double pace = kFramePeriod - double(begin - frameStart_) / frequency;
   if (pace > 0) SDL_Delay(static_cast<Uint32>(std::ceil(pace * 1000)));
   const double left = due - since(begin);
-  if (left > 0) {
-    if (std::isinf(left))
-      SDL_WaitEvent(nullptr);
-    else
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000)));
-  }
+  if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000)));
   idleSeconds_ = since(begin);
 }
 

@@ -72,14 +72,17 @@ class Engine {
   // next timed routine or delayed tween, infinity when only input can.
   double SecondsToNextFrame() const;
   // Sleeps until the next frame is due: no sooner than a display refresh
-  // after the last frame began, and when nothing is due, until an event or
-  // the next deadline.
+  // after the last frame began, and when nothing is due, until an event,
+  // the next deadline or kLongestSleep.
   void WaitForNextFrame();
   bool quitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
 
   // The display refresh frames are paced to.
   static constexpr double kFramePeriod = 1.0 / 60.0;
+  // The longest sleep: Update hooks that watch the clock themselves (timed
+  // tasks, upload pumps) still run a few times a second.
+  static constexpr double kLongestSleep = 0.25;
 
  private:
   void PollEvents();
