@@ -8,6 +8,7 @@
 #include "foundation/app/DebugTools.h"
 #include "foundation/app/Game.h"
 #include "foundation/backup/BackupActions.h"
+#include "foundation/settings/ParentsCorner.h"
 #include "foundation/startup/ContentCheck.h"
 #include "platform/Engine.h"
 #include "platform/driver/LaunchOptions.h"
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
   foundation::Game game(engine, std::move(features));
   services::AdsManager::CreateWithHouseNetwork(engine);
   studio.CreateSceneObjects();
+  // The parents' corner backs up as the room's export button does.
+  foundation::ParentsCorner::BackUp = [&engine] { foundation::BackupActions::ExportWithToast(engine); };
+  foundation::ParentsCorner::Restore = [&engine] { foundation::BackupActions::OfferNewestImport(engine); };
   room::SetPhotoCapture([&engine] {
     platform::Renderer* renderer = engine.renderer();
     return renderer ? renderer->Capture(engine.scene()) : platform::Pixels{};

@@ -7,6 +7,9 @@
 #include "collection/BookPanel.h"
 #include "collection/RegisterBookPanels.h"
 #include "collection/RegisterRewardPanels.h"
+#include "daily/PrincessServices.h"
+#include "daily/RegisterDailyPanels.h"
+#include "daily/RegisterGiftPanels.h"
 #include "dice/RegisterPanels.h"
 #include "dressup/DressPanel.h"
 #include "dressup/Registration.h"
@@ -36,11 +39,17 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
   collection::BookPanel::ShowInterstitialAd = [] {
     if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
   };
+  daily::RegisterDailyPanels();
   dice::RegisterPanels();
   collection::RegisterRewardPanels();
   wheelwish::RegisterRewardPanels();
   outreach::RegisterPanels();
   room::RegisterPanels();
+  room::RegisterComponents(registry);
+  daily::RegisterGiftPanels();
+  daily::PrincessServices::ShowInterstitialAd = [] {
+    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
+  };
   wheelwish::RegisterWheelWishComponents(registry);
   wheelwish::RegisterWheelWishPanels();
   wheelwish::WheelWishServices::ShowRewardAd = [](std::function<void()> earned) {
@@ -54,6 +63,5 @@ void RegisterFeatures(platform::ComponentRegistry& registry) {
       analytics->OnNewEvent(eventId, params);
   });
 }
-
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Tools.h"
 #include "foundation/localization/LanguageManager.h"
+#include "foundation/settings/ParentsCorner.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
@@ -60,11 +61,8 @@ void DiceStartPanel::Inited() {
     Wire(*this, gm, [] { OpenPanel("GMPanel"); });
     gm->SetActive(foundation::DebugToolsShown());
   }
-
-  foundation::LanguageManager& language = foundation::LanguageManager::Instance();
-  if (platform::Node* caption = FindNode("BG/ToDice/tip/Text"))
-    if (auto* text = caption->Get<platform::ui::Text>()) text->SetText(language.Text(kDiceCaptionId));
-  if (platform::Node* bg = FindNode("BG")) language.SelectLanguageNode(*bg);
+  Wire(*this, FindNode("Parents"), [] { foundation::ParentsCorner::Open(); });
+  ShowLanguage();
 
   toLucky_ = FindNode("BG/ToLucky");
   if (toLucky_) toLuckyScale_ = toLucky_->rect().localScale();
@@ -77,10 +75,27 @@ void DiceStartPanel::Inited() {
 
   if (platform::Node* privacy = FindNode("BG/PoText")) {
     if (auto* text = privacy->Get<platform::ui::Text>()) {
-      text->SetText(language.Text(kPrivacyTextId));
+      text->SetText(foundation::LanguageManager::Instance().Text(kPrivacyTextId));
       CreateLink(*text, [this] { OpenPrivacyPolicy(); });
     }
   }
+}
+
+void DiceStartPanel::ShowLanguage() {
+  foundation::LanguageManager& language = foundation::LanguageManager::Instance();
+  if (platform::Node* caption = FindNode("BG/ToDice/tip/Text"))
+    if (auto* text = caption->Get<platform::ui::Text>()) text->SetText(language.Text(kDiceCaptionId));
+  if (platform::Node* bg = FindNode("BG")) language.SelectLanguageNode(*bg);
+}
+
+void DiceStartPanel::OnLanguageChanged() {
+  ShowLanguage();
+  platform::Node* privacy = FindNode("BG/PoText");
+  auto* text = privacy ? privacy->Get<platform::ui::Text>() : nullptr;
+  if (!text) return;
+  text->SetText(foundation::LanguageManager::Instance().Text(kPrivacyTextId));
+  if (platform::Node* line = privacy->Find("Underline"))
+    if (auto* underline = line->Get<platform::ui::Text>()) FitUnderline(*text, *underline);
 }
 
 void DiceStartPanel::OnDestroy() {
@@ -101,7 +116,7 @@ void DiceStartPanel::OnEnergyChange(int e) {
     return;
   }
   if (!shake_.IsActive())
-    shake_ = engine().tweens().ShakeScale(*toLucky_, 1.0f, 0.3f, 5, 90, true).SetLoops(-1, platform::tween::LoopType::Restart);
+    shake_ = engine().tweens().ShakeScale(*toLucky_, 1.0f, 0.3f, 5, 90, true).SetLoops(-1, platform::tween::LoopType::Restart).SetDecorative();
 }
 
 void DiceStartPanel::StartAnimations() {
@@ -109,12 +124,13 @@ void DiceStartPanel::StartAnimations() {
   if (StartButton)
     tweens.Scale(StartButton->node(), 1.0f, kStartPulseSeconds)
         .SetEase(platform::tween::Ease::Linear)
-        .SetLoops(-1, platform::tween::LoopType::Yoyo);
+        .SetLoops(-1, platform::tween::LoopType::Yoyo)
+        .SetDecorative();
   if (platform::Node* flash = FindNode("BG/ToDice/hlhs/flash")) {
     platform::tween::Sequence sweep = tweens.NewSequence();
     sweep.Append(tweens.LocalMove(*flash, kFlashTarget, kFlashSeconds));
     sweep.AppendInterval(kFlashPause);
-    sweep.SetLoops(-1, platform::tween::LoopType::Restart);
+    sweep.SetLoops(-1, platform::tween::LoopType::Restart).SetDecorative();
   }
 }
 
@@ -153,6 +169,14 @@ void DiceStartPanel::OpenPrivacyPolicy() {
   foundation::Tools::Instance().OpenURL(entry->param1);
 }
 
+void DiceStartPanel::FitUnderline(const platform::ui::Text& text, platform::ui::Text& underline) {
+  underline.SetText("_");
+  float unit = underline.preferredWidth();
+  // nearbyint rounds halves to even, as the link's width rule wants.
+  int count = unit > 0 ? static_cast<int>(std::nearbyint(text.preferredWidth() / unit)) : 1;
+  underline.SetText(std::string(static_cast<std::size_t>(std::max(count, 1)), '_'));
+}
+
 void DiceStartPanel::CreateLink(platform::ui::Text& text, std::function<void()> action) {
   platform::Node* underlineNode = text.node().AddChild("Underline");
   auto& underline = underlineNode->Add<platform::ui::Text>();
@@ -169,11 +193,7 @@ void DiceStartPanel::CreateLink(platform::ui::Text& text, std::function<void()> 
   rt.SetSizeDelta({0, -kUnderlineDrop});
   rt.SetAnchoredPosition({0, -kUnderlineDrop * rt.pivot().y});
 
-  underline.SetText("_");
-  float unit = underline.preferredWidth();
-  // nearbyint rounds halves to even, as the link's width rule wants.
-  int count = unit > 0 ? static_cast<int>(std::nearbyint(text.preferredWidth() / unit)) : 1;
-  underline.SetText(std::string(static_cast<std::size_t>(std::max(count, 1)), '_'));
+  FitUnderline(text, underline);
 
   text.node().Add<platform::ui::Button>().AddClickListener(std::move(action));
 }

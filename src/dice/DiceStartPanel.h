@@ -30,6 +30,7 @@ class DiceStartPanel : public foundation::PanelBase {
   void Inited() override;
   // Also runs when the scene goes down without a close.
   void OnDestroy() override;
+  void OnLanguageChanged() override;
 
   // Shows the boxes `e` energy opens on the lucky-box button.
   void OnEnergyChange(int e);
@@ -37,6 +38,8 @@ class DiceStartPanel : public foundation::PanelBase {
   // Underlines `text` with a child "Underline" of "_" characters as wide as
   // the text, and makes the text a button that runs `action`.
   static void CreateLink(platform::ui::Text& text, std::function<void()> action);
+  // As many underscores as make the text's width.
+  static void FitUnderline(const platform::ui::Text& text, platform::ui::Text& underline);
 
   // Null until the layout is ready.
   platform::ui::Text* EnergyText = nullptr;
@@ -47,6 +50,8 @@ class DiceStartPanel : public foundation::PanelBase {
   // Until the cross-promotion manager exists the request is only logged.
   void AskCrossPromotionAutoShow();
   void StartAnimations();
+  // The caption and the logo of the current language.
+  void ShowLanguage();
   void OpenPrivacyPolicy();
 
   platform::Node* toLucky_ = nullptr;

@@ -165,7 +165,7 @@ void LuckyPanel::StartStarTwinkle() {
   for (std::size_t i = 0; i < stars->childCount(); ++i) {
     auto* image = stars->child(i)->Get<platform::ui::Image>();
     if (!image) continue;
-    tweens.Fade(*image, 0.0f, kStarFadeSeconds).SetDelay(delay).SetLoops(-1, platform::tween::LoopType::Yoyo);
+    tweens.Fade(*image, 0.0f, kStarFadeSeconds).SetDelay(delay).SetLoops(-1, platform::tween::LoopType::Yoyo).SetDecorative();
     delay += kStarSpacingSeconds;
   }
 }

@@ -14,6 +14,7 @@
 #include "dressup/DressVerticalItem.h"
 #include "dressup/OwnedItems.h"
 #include "foundation/analytics/AnalyticsPort.h"
+#include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/ILoader.h"
 #include "foundation/loading/LoaderManager.h"
@@ -108,6 +109,8 @@ void DressPanel::Inited() {
   SetTexts();
   OnTap(FindNode("UI/Random"), [this] { RandomOutfit(); });
   panelTransform->Add<DressUndo>().busy = [this] { return static_cast<bool>(random_); };
+  foundation::EventCenter::AddListener(foundation::EventType::RewardsChanged, this, &DressPanel::RevealWon);
+  listening_ = true;
 }
 
 void DressPanel::BuildCatalogue() {
@@ -147,6 +150,23 @@ void DressPanel::RevealOwned() {
     if (DressItem* cell = data.Cell(id)) cell->Lock(true);
   for (int id : owned.pooled)
     if (DressItem* cell = data.Cell(id)) data.AllUnlockItem[cell->category()].push_back(id);
+}
+
+void DressPanel::RevealWon() {
+  // Only reveals: the random-outfit pool took the starter suits at creation.
+  auto& data = DressData::Instance();
+  try {
+    for (int id : CollectOwnedItems().revealed)
+      if (DressItem* cell = data.Cell(id)) cell->Lock(true);
+  } catch (const std::exception& e) {
+    platform::Log::Error(std::string("DressPanel: cannot read the won items: ") + e.what());
+  }
+}
+
+void DressPanel::StopListening() {
+  if (!listening_) return;
+  foundation::EventCenter::RemoveListener(foundation::EventType::RewardsChanged, this, &DressPanel::RevealWon);
+  listening_ = false;
 }
 
 void DressPanel::SetTexts() {
@@ -303,6 +323,7 @@ void DressPanel::OnClosed() {
 }
 
 void DressPanel::Destroy(foundation::PanelBase* panel, const std::string& name) {
+  if (panel == this) StopListening();
   random_.Stop();
   PanelController::Instance().Close("AirPanel");
   DeleteIcon = nullptr;

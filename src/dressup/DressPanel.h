@@ -33,6 +33,8 @@ class DressPanel : public foundation::PanelBase {
   // Fits the doll between the top bar and the wardrobe when the screen size changes.
   void Update() override;
   void Destroy(foundation::PanelBase* panel, const std::string& name) override;
+  // Also runs when the scene goes down without a close.
+  void OnDestroy() override { StopListening(); }
 
   // The doll on screen is a new doll, not yet numbered.
   bool isAdd = false;
@@ -47,6 +49,9 @@ class DressPanel : public foundation::PanelBase {
  private:
   void BuildCatalogue();
   void RevealOwned();
+  // Items won while the screen exists, shown from the stored lists.
+  void RevealWon();
+  void StopListening();
   void SetTexts();
   void ShowFirstWindows();
   void OpenCreate();
@@ -64,6 +69,7 @@ class DressPanel : public foundation::PanelBase {
   platform::CanvasGroup* SaveTipCanvas = nullptr;
   platform::CanvasGroup* DeleteCanvas = nullptr;
   platform::RoutineHandle random_;
+  bool listening_ = false;
 };
 
 }  // namespace dressup

@@ -2,11 +2,23 @@
 
 #include "foundation/panels/PanelRegistry.h"
 #include "room/RoomPanel.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Node.h"
+#include "platform/template/Properties.h"
 #include "room/RoomPhoto.h"
+#include "room/RoomRole.h"
 
 namespace room {
 
 void RegisterPanels() { foundation::PanelRegistry::Register<RoomPanel>(); }
+
+void RegisterComponents(platform::ComponentRegistry& registry) {
+  registry.Register("RoomRole", [](platform::Node& node, const nlohmann::json& properties, const platform::TemplateContext&) {
+    platform::Properties p(properties, "RoomRole");
+    node.Add<RoomRole>();
+    p.Finish();
+  });
+}
 
 void SetPhotoCapture(std::function<platform::Pixels()> capture) { RoomPhoto::capture = std::move(capture); }
 

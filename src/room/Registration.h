@@ -8,9 +8,15 @@
 
 #include "platform/core/Sprite.h"
 
+namespace platform {
+class ComponentRegistry;
+}
+
 namespace room {
 
 void RegisterPanels();
+// "RoomRole" for templates that show a doll outside the room (the princess quiz).
+void RegisterComponents(platform::ComponentRegistry& registry);
 void SetPhotoCapture(std::function<platform::Pixels()> capture);
 void SetPhotoBannerSwitch(std::function<void(bool hidden)> hideBanner);
 

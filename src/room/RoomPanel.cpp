@@ -15,8 +15,10 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/TaskProgress.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/store/PrefsData.h"
+#include "foundation/settings/ParentsCorner.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
 #include "platform/Engine.h"
@@ -30,6 +32,7 @@
 #include "platform/ui/Text.h"
 #include "foundation/loading/Assets.h"
 #include "room/RoomData.h"
+#include "room/RoomGifts.h"
 #include "room/RoomGridBodyItem.h"
 #include "room/RoomGridItem.h"
 #include "room/RoomHorizontalItem.h"
@@ -76,7 +79,7 @@ std::optional<int> DollNumber(std::string_view name) {
 
 }  // namespace
 
-RoomPanel::RoomPanel() : photo_(std::make_unique<RoomPhoto>(*this)) {
+RoomPanel::RoomPanel() : photo_(std::make_unique<RoomPhoto>(*this)), gifts_(std::make_unique<RoomGifts>(*this)) {
   auto& common = CommonData::Instance();
   if (common.GlobalTable.Contains("DefaultBGID")) bGID_ = common.GlobalInt("DefaultBGID");
 }
@@ -110,7 +113,7 @@ void RoomPanel::Inited() {
     auto& tweens = engine().tweens();
     hint_ = tweens.NewSequence();
     hint_.Append(tweens.LocalMove(*flash, {112, 105}, 0.5f)).AppendInterval(7);
-    hint_.SetLoops(-1);
+    hint_.SetLoops(-1).SetDecorative();
   }
   SetBGID(kEmptyRoomBG);
 
@@ -136,11 +139,13 @@ void RoomPanel::Inited() {
 
   EventCenter::AddListener(EventType::Signin, this, &RoomPanel::SigninFlash);
   EventCenter::AddListener(EventType::Task, this, &RoomPanel::TaskFlash);
+  EventCenter::AddListener(EventType::Music, this, &RoomPanel::MusicChanged);
   listening_ = true;
 
   auto& game = CommonData::Instance().GameData();
   if (SigninButtonRed_) SigninButtonRed_->SetActive(foundation::Helper::IsNewDay(true, "Signin"));
-  TaskFlash(game.TaskUnclaimedSum());
+  // From the stored marks, so the badge is right before the task window was ever opened.
+  game.SetTaskUnclaimedSum(foundation::UnclaimedTaskBoxes());
   RoomData::Instance().Init();
   if (MusicDis_) MusicDis_->SetActive(!game.MusicSwitch());
 
@@ -167,6 +172,7 @@ void RoomPanel::WireButtons() {
   OnTap(FlexObj_, [this] { Flex(); });
   OnTap(FindNode("UI/Screen"), [this] { photo_->OpenScreen(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/SigninButton"), open("SigninPanel"));
+  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/TaskButton"), open("TaskPanel"));
   OnTap(FindNode("UI/SortButton/BookButton"), [] { foundation::AnalyticsPort::UiOpen("BookPanel"); PanelController::Instance().Open("BookPanel"); });
   OnTap(FindNode("UI/RightSortButton/WishButton"), open("WishPanel"));
   OnTap(FindNode("UI/RightSortButton/PrincessButton"), open("TestPrincessPanel"));
@@ -174,6 +180,7 @@ void RoomPanel::WireButtons() {
   OnTap(FindNode("UI/SortButton/MorePanel/MoreButton"), [this] { More(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/Music"), [this] { SetBGSwitch(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/openContactBtn"), open("ContactPanel"));
+  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/Parents"), [] { foundation::ParentsCorner::Open(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/ExportButton"), [this] {
     // The room on screen goes into the backup too.
     Save();
@@ -220,6 +227,7 @@ void RoomPanel::SetTexts() {
       {"UI/DeleteRoleTip/bg/Yes/Text", 10018},
       {"UI/ClearButton/Text", 10219},
       {"UI/SortButton/MorePanel/ButtonList/SigninButton/Text", 10124},
+      {"UI/SortButton/MorePanel/ButtonList/TaskButton/Text", 10146},
       {"UI/SortButton/BookButton/Text", 10012},
       {"UI/SortButton/MorePanel/ButtonList/Music/Text", 10168},
       {"UI/SortButton/MorePanel/ButtonList/openContactBtn/Text", 10218},
@@ -308,6 +316,14 @@ void RoomPanel::BuildSavedDolls(const std::vector<int>& ids) {
     if (!cell) return;
     bodyItems_.push_back(std::make_unique<RoomGridBodyItem>(*cell, std::move(*doll), readable));
   }
+}
+
+void RoomPanel::AddSavedDollCell(foundation::LocalRoleData doll, int siblingIndex) {
+  if (!CreateBodyGridTransform_) return;
+  platform::Node* cell = foundation::InstantiateTemplate(foundation::AssetsPath::RoomGridBodyItem, *CreateBodyGridTransform_);
+  if (!cell) return;
+  cell->SetSiblingIndex(siblingIndex);
+  bodyItems_.push_back(std::make_unique<RoomGridBodyItem>(*cell, std::move(doll)));
 }
 
 std::optional<foundation::LocalRoleData> RoomPanel::CreateRoleByData(int id) {
@@ -451,8 +467,11 @@ void RoomPanel::More() {
 
 void RoomPanel::SetBGSwitch() {
   auto& game = CommonData::Instance().GameData();
-  game.SetMusicSwitch(!game.MusicSwitch());
-  if (MusicDis_) MusicDis_->SetActive(!game.MusicSwitch());
+  game.SetMusicSwitch(!game.MusicSwitch());  // MusicChanged shows it
+}
+
+void RoomPanel::MusicChanged(bool on) {
+  if (MusicDis_) MusicDis_->SetActive(!on);
 }
 
 void RoomPanel::ClickBG() {
@@ -489,7 +508,7 @@ platform::Routine RoomPanel::CheckStateLoop() {
 platform::Routine RoomPanel::CopyPrincessData() {
   const std::string target = foundation::LocalDataManager::Instance().Root() + "/TestPrincessData";
   std::error_code error;
-  if (std::filesystem::exists(target, error)) co_return;
+  // Each file on its own: a copy cut short leaves the folder with some missing.
   std::filesystem::create_directories(target, error);
   if (error) {
     platform::Log::Error("Create " + target + ": " + error.message());
@@ -498,6 +517,7 @@ platform::Routine RoomPanel::CopyPrincessData() {
   const std::string source = engine().paths().streamingAssets + "/TestPrincessData";
   for (int i = 1; i <= kPrincessFiles; ++i) {
     const std::string name = "/Princess_" + std::to_string(i) + ".data";
+    if (std::filesystem::exists(target + name, error)) continue;
     auto bytes = platform::ReadWholeFile(source + name);
     if (!bytes) {
       platform::Log::Warn("No princess file " + source + name);
@@ -523,11 +543,15 @@ void RoomPanel::AskDeleteRole(RoomGridBodyItem& cell) {
 void RoomPanel::ShowQuestion(platform::CanvasGroup* question, bool shown) {
   if (question) foundation::Helper::SetActive(*question, shown);
   auto open = [](const platform::CanvasGroup* group) { return group && group->blocksRaycasts; };
-  if (auto* flex = FlexObj_ ? FlexObj_->Get<platform::ui::Button>() : nullptr)
-    flex->interactable = !open(DeleteCanvas_) && !open(DeleteRoleCanvas_);
+  const bool asking = open(DeleteCanvas_) || open(DeleteRoleCanvas_);
+  if (auto* flex = FlexObj_ ? FlexObj_->Get<platform::ui::Button>() : nullptr) flex->interactable = !asking;
+  // The falling box would pass over the question's buttons.
+  gifts_->SetBoxShown(!asking);
 }
 
 void RoomPanel::OnShow(const foundation::PanelArgs&) {}
+
+void RoomPanel::OnShowed() { gifts_->Open(); }
 
 void RoomPanel::OnFocus(bool hasFocus) {
   if (!hasFocus && !Save()) platform::Log::Error("The room could not be saved when the game lost focus");
@@ -535,6 +559,7 @@ void RoomPanel::OnFocus(bool hasFocus) {
 
 void RoomPanel::Destroy(foundation::PanelBase* panel, const std::string& name) {
   saved_ = true;
+  gifts_->Close();
   if (!Save()) Toast(kSaveFailedText);
   RoomData::Reset();
   RoomItemMgr::Reset();
@@ -542,6 +567,7 @@ void RoomPanel::Destroy(foundation::PanelBase* panel, const std::string& name) {
   if (listening_) {
     EventCenter::RemoveListener(EventType::Signin, this, &RoomPanel::SigninFlash);
     EventCenter::RemoveListener(EventType::Task, this, &RoomPanel::TaskFlash);
+    EventCenter::RemoveListener(EventType::Music, this, &RoomPanel::MusicChanged);
     listening_ = false;
   }
   if (auto* loader = foundation::LoaderManager::Instance().loader.get()) loader->UnloadUnUsedAtlas(true);
@@ -554,6 +580,7 @@ void RoomPanel::OnDestroy() {
   if (listening_) {
     EventCenter::RemoveListener(EventType::Signin, this, &RoomPanel::SigninFlash);
     EventCenter::RemoveListener(EventType::Task, this, &RoomPanel::TaskFlash);
+    EventCenter::RemoveListener(EventType::Music, this, &RoomPanel::MusicChanged);
     listening_ = false;
   }
   hint_.Kill();

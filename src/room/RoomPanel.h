@@ -28,6 +28,7 @@ class Image;
 
 namespace room {
 
+class RoomGifts;
 class RoomGridBodyItem;
 class RoomMoveItem;
 class RoomFreeArea;
@@ -59,6 +60,8 @@ class RoomPanel : public foundation::PanelBase {
   void OnInit() override;
   void Inited() override;
   void OnShow(const foundation::PanelArgs& para) override;
+  void OnLanguageChanged() override { SetTexts(); }
+  void OnShowed() override;
   void Destroy(foundation::PanelBase* panel, const std::string& name) override;
   void OnDestroy() override;
   void OnFocus(bool hasFocus) override;
@@ -80,6 +83,8 @@ class RoomPanel : public foundation::PanelBase {
   void Flex();
   void More();
   void SetBGSwitch();
+  // The music switch changed, here or in the parents' corner.
+  void MusicChanged(bool on);
   void ClickBG();
   void SigninFlash();
   void TaskFlash(int count);
@@ -90,6 +95,10 @@ class RoomPanel : public foundation::PanelBase {
   void AskDeleteRole(RoomGridBodyItem& cell);
 
   RoomPhoto& photo() { return *photo_; }
+  RoomGifts& gifts() { return *gifts_; }
+
+  // A cell for the doll at `siblingIndex` of the dolls' list.
+  void AddSavedDollCell(foundation::LocalRoleData doll, int siblingIndex);
 
   // Save numbers of the dolls in `folder` ("BodySave_<n>.data" only),
   // newest first. A rewrite replaces a file, so its date says nothing about
@@ -132,6 +141,7 @@ class RoomPanel : public foundation::PanelBase {
   RoomGridBodyItem* deleteRole_ = nullptr;
   std::vector<std::unique_ptr<RoomGridBodyItem>> bodyItems_;
   std::unique_ptr<RoomPhoto> photo_;
+  std::unique_ptr<RoomGifts> gifts_;
   std::unique_ptr<RoomFreeArea> freeArea_;
   platform::tween::Sequence hint_;
   platform::RoutineHandle checkState_, princessCopy_;

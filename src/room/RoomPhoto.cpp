@@ -1,5 +1,7 @@
 #include "room/RoomPhoto.h"
 
+#include "room/RoomGifts.h"
+
 #include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/panels/PanelController.h"
@@ -47,6 +49,7 @@ void RoomPhoto::ScreenInit() {
   OnTap(root->Find("UI/Close"), [this] { CloseScreen(); });
   if (flash_) flash_->SetActive(false);
   if (ScreenPanel_) foundation::Helper::SetActive(*ScreenPanel_, false);
+  panel_.gifts().SetBoxShown(true);
 }
 
 void RoomPhoto::OpenScreen() {
@@ -56,6 +59,8 @@ void RoomPhoto::OpenScreen() {
   if (!panel_.flexState) panel_.Flex();
   if (platform::Node* flex = panel_.FindNode("Flex")) flex->SetActive(false);
   if (ScreenPanel_) foundation::Helper::SetActive(*ScreenPanel_, true);
+  // No falling gift in the room's photos.
+  panel_.gifts().SetBoxShown(false);
 }
 
 void RoomPhoto::CloseScreen() {
@@ -63,6 +68,7 @@ void RoomPhoto::CloseScreen() {
   if (panel_.flexState) panel_.Flex();
   if (platform::Node* flex = panel_.FindNode("Flex")) flex->SetActive(true);
   if (ScreenPanel_) foundation::Helper::SetActive(*ScreenPanel_, false);
+  panel_.gifts().SetBoxShown(true);
 }
 
 void RoomPhoto::StartScreenClick() {

@@ -13,7 +13,7 @@ class RoomRole : public RoomGridRole {
   static constexpr const char* kHitNode = "Hit";
 
   // Draws the doll and fits her hit area to what is drawn.
-  void CreateRole(const foundation::LocalRoleData& data);
+  void CreateRole(const foundation::LocalRoleData& data) override;
 
   // The union of the visible rectangles of the doll's layers in her own
   // space (trimmed transparent borders left out); empty when none is drawn.

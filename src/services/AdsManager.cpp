@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
 #include "platform/ads/HouseAdNetwork.h"
@@ -19,6 +20,9 @@ using namespace platform::ads;
 AdsManager* AdsManager::_instance = nullptr;
 
 namespace {
+
+// The word collection's "watch a video" goal.
+constexpr int kWatchVideoGoal = 6;
 
 // "{0}" and "{1}" of a log text.
 std::string Filled(std::string text, const std::string& first, const std::string& second) {
@@ -277,6 +281,7 @@ void AdsManager::RegisterRewardVideoEventHandlers(FullScreenAd& ad) {
       RewardCallBack = nullptr;
       CloseInterstitialGate();
       SDKLocalData::SetRewardAdShowedCount(SDKLocalData::RewardAdShowedCount() + 1);
+      foundation::CommonData::Instance().GameData().SetCollectItem(kWatchVideoGoal, false);
       if (callBack) callBack();
     });
   };

@@ -12,6 +12,7 @@
 #include "dressup/DressHorizontalItem.h"
 #include "dressup/DressOpenType.h"
 #include "dressup/DressPanel.h"
+#include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/PanelRegistry.h"
@@ -491,6 +492,36 @@ TEST_F(DressSaveFaultsTest, ASessionOnAStoreThatCannotBeWrittenStillMakesAndSave
   EXPECT_TRUE(Has(saved->RoleDataIDList(), 21001));
   EXPECT_EQ(Count(kRoom), 1);
   foundation::PrefsData::Instance().Bind(engine.store());
+}
+
+}  // namespace dressup::test
+
+namespace dressup::test {
+
+TEST_F(DressPanelTest, ItemsWonWhileTheScreenIsOpenShowAtOnceFromTheStoredLists) {
+  for (int id : {20301, 21001}) {
+    auto* record = const_cast<foundation::DressJsonObject*>(foundation::CommonData::Instance().DressTableData.Find(id));
+    ASSERT_NE(record, nullptr);
+    record->isShowStore = true;
+  }
+  Open({int(DressOpenType::Create)});
+  auto cellShown = [](int id) {
+    DressItem* cell = DressData::Instance().Cell(id);
+    return cell && cell->transform()->activeSelf();
+  };
+  ASSERT_FALSE(cellShown(20301));
+  const std::size_t pool = DressData::Instance().AllUnlockItem[BigEquipType::Skirt].size();
+  Game().SetSigninItem(20301);
+  EXPECT_FALSE(cellShown(20301)) << "shown when the news comes";
+  foundation::EventCenter::Broadcast(foundation::EventType::RewardsChanged);
+  EXPECT_TRUE(cellShown(20301));
+  EXPECT_FALSE(cellShown(21001));
+  EXPECT_EQ(DressData::Instance().AllUnlockItem[BigEquipType::Skirt].size(), pool) << "the outfit pool is not refilled";
+
+  PanelController::Instance().Close(DressPanel::kName);
+  Frames(30);
+  ASSERT_EQ(Panel(), nullptr);
+  foundation::EventCenter::Broadcast(foundation::EventType::RewardsChanged);  // no screen is listening
 }
 
 }  // namespace dressup::test

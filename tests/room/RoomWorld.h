@@ -4,6 +4,7 @@
 // temporary save folder; helpers open the room screen, tap its cells and
 // drive the pointer.
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ class RoomWorld : public foundation::testing_support::GameWorld {
     // The game keeps its saves in its data folder; so do the dolls made here.
     saves = std::filesystem::path(data.path());
     foundation::LocalDataManager::Instance().SetRoot(saves.string());
-    content.Tables({
+    roomTables = {
         {"default_language", {R"({"ID":11,"stringID":"English","jsonName":"language_en"})"}},
         {"language_en", {R"({"ID":10208,"text":"doll limit"})", R"({"ID":10209,"text":"item limit"})",
                          R"({"ID":10035,"text":"photo saved"})", R"({"ID":10276,"text":"Photo"})",
@@ -68,7 +69,8 @@ class RoomWorld : public foundation::testing_support::GameWorld {
                             R"({"ID":20401,"BigEquipTypeID":4,"SmallEquipType":4,"layerIndex01":80,"aminType":1,)"
                             R"("num_frames":2,"tim_frames":0.1,"tim_Delay":1,"loop_Sum":1})"}},
         {"total_color", {R"({"ID":1,"type":1,"colorLabel":"FFE8DA"})"}},
-    });
+    };
+    content.Tables(roomTables);
     for (const char* layout : {"RoomPanel", "RoomItem", "RoomChatItem", "RoomRole", "RoomRoleItem", "AddImage",
                                "RoomGridRole", "RoomGridBodyItem", "RoomGridItem", "RoomBodyVerticalItem",
                                "RoomVerticalItem", "RoomHorizontalItem"})
@@ -165,6 +167,8 @@ class RoomWorld : public foundation::testing_support::GameWorld {
   }
 
   std::filesystem::path saves;
+  // The tables written at set-up; a test may add rows and write them again.
+  std::map<std::string, std::vector<std::string>> roomTables;
 
  private:
 };

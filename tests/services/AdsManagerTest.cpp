@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/progress/GameData.h"
+#include "foundation/tables/CommonData.h"
 #include "services/AdsFixture.h"
 #include "services/SDKLocalData.h"
 #include "services/TovSDK/EventCenter.h"
@@ -353,4 +355,16 @@ TEST_F(AdsManagerTest, EveryNotificationIsLogged) {
         "Rewarded ad paid 4000 USD.", "Rewarded ad recorded an impression.", "Rewarded ad was clicked.",
         "Rewarded ad full screen content opened."})
     EXPECT_TRUE(Logged(LogLevel::Info, line)) << line;
+}
+
+TEST_F(AdsManagerTest, AClosedRewardedAdvertCountsTheVideoGoalOfTheWordCollection) {
+  StartWithAdvertsLoaded();
+  foundation::GameData& progress = foundation::CommonData::Instance().GameData();
+  const int before = progress.GetCollectItem(6);
+  ads->ShowRewardAd([] {});
+  Ad(Kind::Rewarded).Open();
+  Ad(Kind::Rewarded).Close();
+  EXPECT_EQ(progress.GetCollectItem(6), before) << "counted with the reward, not at the close";
+  Advance(0.55);
+  EXPECT_EQ(progress.GetCollectItem(6), before + 1);
 }

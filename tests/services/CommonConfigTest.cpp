@@ -97,9 +97,15 @@ class CommonConfigTest : public services::testing_support::EngineFixture {
   template <typename Done>
   bool RunUntil(Done done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    // While a request is out only the network is polled: the game's clock
+    // stands still, so a slow loopback answer never reads as game time.
     while (!done()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
-      engine.RunFrame();
+      if (engine.http().pendingCount() > 0) {
+        engine.http().Poll();
+      } else {
+        engine.RunFrame();
+      }
       std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
     return true;
@@ -236,7 +242,7 @@ TEST_F(CommonConfigTest, FailedRequestsAreTriedTwiceTwoSecondsApart) {
     ASSERT_TRUE(RunUntil([&] { return Count(LogLevel::Error, failure) >= 1; }));
     const double first = engine.clock().unscaledTime();
     ASSERT_TRUE(RunUntil([&] { return Count(LogLevel::Error, failure) >= 2; }));
-    EXPECT_GE(engine.clock().unscaledTime() - first, 2.0);
+    EXPECT_GE(engine.clock().unscaledTime() - first, 2.0 - 1e-6);  // frame steps add up inexactly
     const int sent = requests();
     for (int i = 0; i < 300; ++i) engine.RunFrame();
     EXPECT_EQ(Count(LogLevel::Error, failure), 2) << "a third attempt";
@@ -249,9 +255,11 @@ TEST_F(CommonConfigTest, FailedRequestsAreTriedTwiceTwoSecondsApart) {
 }
 
 TEST_F(CommonConfigTest, AnAnswerAfterFiveSecondsCompletesASecondTime) {
-  Serve(kGood, 200, 10000);
+  // The server holds its answer until released; the real time-out is far
+  // beyond it, so a slow machine cannot turn the late answer into a failure.
+  Serve(kGood, 200, 60000);
   CommonConfig& config = Make(plain_.Url(""));
-  config.defaultTimeout = 10;
+  config.defaultTimeout = 60;
   ASSERT_TRUE(RunUntil([&] { return requests() == 1; }));
   for (int i = 0; i < 5 * 60 + 2; ++i) engine.RunFrame();
   EXPECT_EQ(completions, 1);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "FixtureFolder.h"
+#include "foundation/save/SaveRecordCodec.h"
 #include "pipeline/ContentBuilder.h"
 
 namespace fs = std::filesystem;
@@ -69,7 +70,23 @@ TEST_F(ContentBuild, WritesEveryBundleNamedInLowerCase) {
     EXPECT_TRUE(fs::exists(output() / file)) << file;
   EXPECT_TRUE(ReadEntry(output() / "item/taskpanel.bytes", "templates/TaskPanel.json"));
   EXPECT_EQ(ReadEntry(output() / "thumb/table.bytes", "texts/total_color.txt"),
-            "[\n{\"ID\":1,\"type\":0,\"colorLabel\":\"F0C8A0\"}\n]");
+            "[\n{\"ID\":1,\"type\":0,\"colorLabel\":\"F0C8A0\"},\n{\"ID\":2,\"type\":1,\"colorLabel\":\"FBD5BD\"}\n]");
+}
+
+// The room copies the princesses' dolls by their exact names and the quiz
+// reads them as saved dolls.
+TEST_F(ContentBuild, PrincessSourcesBecomeSavedDollFiles) {
+  BuildClean();
+  const fs::path file = output() / "TestPrincessData/rose.data";
+  ASSERT_TRUE(fs::exists(file));
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  std::string error;
+  auto doll = foundation::SaveRecordCodec::DecodeRole(bytes, error);
+  ASSERT_TRUE(doll) << error;
+  EXPECT_EQ(doll->BodyColor, 2);
+  EXPECT_EQ(doll->HairColor, "F0C8A0");
+  EXPECT_EQ(doll->roleData, (std::vector<int>{10001, 20001}));
 }
 
 // A doll layer drawn at (120, 40) size 160x120 on a 400x640 canvas.

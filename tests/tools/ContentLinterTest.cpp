@@ -62,6 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "tables/global.json:18: global 'wishcostcoin': param1 \"1O0\" is not an integer",
                     "tables/global.json:15: global 'turntablereward': book suit 1 is the sign-in suit, which a reward "
                     "list cannot give (only advert suits are owned once granted)"}},
+        // Sign-in days and task boxes give "signin" rows, which repeat their
+        // item's category; the word gives book suits; one box per reward.
+        BrokenCase{"daily-rewards",
+                   {"tables/global.json:31: global 'task3': the task bar (layouts/TaskPanel.json BG/SliderBG/Slider) "
+                    "has only 2 boxes",
+                    "tables/global.json:23: global '2day': no record 30001 in table 'signin'",
+                    "tables/global.json:20: global 'collectiontask': no record 9 in table 'deploy_book'",
+                    "tables/signin.json:3: entry 20001: BigEquipTypeID differs from the item's category 2",
+                    "tables/tasklist.json:2: 'taskLangid': text 10098 is missing from language table 'language_en'"}},
         BrokenCase{"missing-text",
                    {"tables/draw.json:3: 'desc': text 10007 is missing from language table 'language_cn'"}},
         // Eight segments, keys 0 … 7, the rare one at 7, weights ≥ 0 adding up to something.
@@ -76,6 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "layouts/TaskPanel.json:27: LanguageText: text 10099 is missing from language table 'language_cn'",
                     "layouts/TaskPanel.json:14: sprite 'thumb/dresscommon/frame': no sprite 'frame' in sheet "
                     "'dresscommon'"}},
+        // Every quiz row has its doll, and every doll is made of catalogue items.
+        BrokenCase{"bad-princess",
+                   {"princesses/rose.json:5: layer 99999 is not an item of \"deploy_dressup\"",
+                    "princesses/rose.json:3: BodyColor 1 is not a skin row (type 1) of \"total_color\"",
+                    "princesses/daisy.json:4: 'HairColor' must be six hex digits RRGGBB",
+                    "princesses/daisy.json:5: 'layers' must list her dress item ids, bottom first",
+                    "tables/infanta.json:2: princess 1: namelang 10006 differs from princesses/rose.json (10002)",
+                    "tables/infanta.json:3: princess 2: Princess '../lily' must be a plain file base name",
+                    "tables/infanta.json:4: princess 3: no doll source princesses/tulip.json"}},
         // Seven tiles against the good layout's eight slots.
         BrokenCase{"dice-map",
                    {"tables/sieve_map.json:2: 7 tiles but DicePanel BG/Grid has 8 slots",
@@ -101,6 +119,23 @@ TEST(ContentLinter, NamesClashingOnceLowerCasedAreReported) {
                           folder.Shown("layouts/TaskPanel.json")),
             messages.end())
       << testing::PrintToString(messages);
+}
+
+// A finger needs 96 x 96 of button or of a pointer-hit graphic in it, and
+// text needs 28 px, both after anchors and scales; nothing else is named.
+TEST(ContentLinter, SmallButtonsAndTextsAreNamedWithPathAndSize) {
+  FixtureFolder folder("small-targets");
+  std::vector<std::string> sizes;
+  for (const std::string& m : Messages(ContentLinter::Lint(folder.sources())))
+    if (m.find("Tiny.json") != std::string::npos) sizes.push_back(m);
+  const std::string file = folder.Shown("layouts/Tiny.json");
+  EXPECT_EQ(sizes, (std::vector<std::string>{
+                       file + ":6: button Tiny/Close is 60x60 with no hit area of 96x96",
+                       file + ":23: button Tiny/Strip/Wide is 600x80 with no hit area of 96x96",
+                       file + ":36: text at Tiny/Half/Small is 20 px; the least readable size is 28",
+                       file + ":37: button Tiny/Half/Big is 150x90 with no hit area of 96x96",
+                       file + ":46: text at Tiny/Fine is 22 px; the least readable size is 28",
+                   }));
 }
 
 TEST(ContentLinter, MissingTableIsReported) {

@@ -12,6 +12,7 @@
 #include "pipeline/BuildState.h"
 #include "pipeline/BundleWriter.h"
 #include "pipeline/ContentSources.h"
+#include "pipeline/PrincessSource.h"
 #include "pipeline/ScoreSynth.h"
 #include "pipeline/SvgRasteriser.h"
 #include "pipeline/TableFile.h"
@@ -20,7 +21,7 @@ namespace pipeline {
 namespace fs = std::filesystem;
 namespace {
 
-enum class Kind { Picture, Sheet, Layout, Tables, Score, Font };
+enum class Kind { Picture, Sheet, Layout, Tables, Score, Font, Princess };
 
 // One SVG to rasterise into one sprite of an output.
 struct Drawing {
@@ -106,6 +107,9 @@ std::vector<std::unique_ptr<Output>> PlanOutputs(const ContentSources& sources, 
     for (const auto& [name, table] : sources.tables) o.inputs.push_back(table);
   }
   for (const auto& [name, score] : sources.scores) addFile(Kind::Score, name, "audio/" + Lower(name) + ".wav", score);
+  // The room copies these by their exact names.
+  for (const auto& [name, source] : sources.princesses)
+    addFile(Kind::Princess, name, "TestPrincessData/" + name + ".data", source);
   if (fs::exists(options.font)) addFile(Kind::Font, "game", "fonts/game.ttf", options.font);
   return plan;
 }
@@ -173,6 +177,13 @@ bool Make(const Output& o, const fs::path& target, Diagnostics& out) {
     case Kind::Font:
       WriteFile(target, ReadFile(o.inputs[0]));
       return true;
+    case Kind::Princess: {
+      auto princess = PrincessSource::Read(ReadFile(o.inputs[0]), o.inputs[0].string(), out);
+      if (!princess) return false;
+      std::vector<std::uint8_t> bytes = princess->Encode();
+      WriteFile(target, std::string(bytes.begin(), bytes.end()));
+      return true;
+    }
   }
   return false;
 }

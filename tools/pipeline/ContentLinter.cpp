@@ -7,6 +7,8 @@
 #include "pipeline/DiceMapCheck.h"
 #include "pipeline/GlobalKeys.h"
 #include "pipeline/LayoutScan.h"
+#include "pipeline/LayoutSizes.h"
+#include "pipeline/PrincessCheck.h"
 #include "pipeline/ReferenceCheck.h"
 
 namespace pipeline {
@@ -49,7 +51,9 @@ Diagnostics ContentLinter::Lint(const std::filesystem::path& root) {
   for (const auto& [name, path] : sources.layouts) {
     const std::string file = sources.Display("layouts/" + name + ".json");
     try {
-      layouts.emplace(name, LayoutScan::Read(ReadFile(path)));
+      const std::string text = ReadFile(path);
+      const LayoutScan& scan = layouts.emplace(name, LayoutScan::Read(text)).first->second;
+      LayoutSizes::Check(file, text, scan.root(), out);
     } catch (const std::exception& e) {
       // "line 3, column 7: ..." from the parser.
       std::string what = e.what();
@@ -64,6 +68,7 @@ Diagnostics ContentLinter::Lint(const std::filesystem::path& root) {
   const GlobalKeys globals = GlobalKeys::Check(tables, taskBoxes, out);
   ReferenceCheck references(sources, tables, globals, out);
   references.Run();
+  CheckPrincesses(sources, tables, references, out);
   {
     auto board = layouts.find(kDiceLayout);
     CheckDiceMap(tables, board == layouts.end() ? std::nullopt : board->second.ChildCount(kDiceGrid), out);

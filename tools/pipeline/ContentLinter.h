@@ -5,7 +5,8 @@
 // and to sprites, the global parameters the game reads, and for layouts the
 // sprite references of "Image" components and the language ids of
 // "LanguageText" components ({"type": "LanguageText", "id": <int>}), which
-// must exist in every language table.
+// must exist in every language table, and the finger and eye sizes of
+// LayoutSizes.
 #include <filesystem>
 
 #include "pipeline/Diagnostics.h"

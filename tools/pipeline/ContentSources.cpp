@@ -62,6 +62,7 @@ ContentSources ContentSources::Scan(const fs::path& root, Diagnostics& out) {
   s.layouts = FilesIn(root / "layouts", ".json");
   s.tables = FilesIn(root / "tables", ".json");
   s.scores = FilesIn(root / "audio", ".score");
+  s.princesses = FilesIn(root / "princesses", ".json");
 
   std::error_code ec;
   if (fs::is_directory(root / "art/thumb", ec)) {

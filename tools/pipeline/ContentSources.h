@@ -1,7 +1,7 @@
 #pragma once
 // The editable sources under a content folder, found by their place in the
 // folder (docs/content-sources.md): pictures, sprite sheets with their
-// settings, layouts, tables and scores. Scanning reports names that would
+// settings, layouts, tables, scores and the princesses' dolls. Scanning reports names that would
 // clash once lower-cased into bundle file names, and bad sheet settings.
 #include <array>
 #include <filesystem>
@@ -42,6 +42,7 @@ class ContentSources {
   std::map<std::string, std::filesystem::path> layouts;   // layouts/<Name>.json
   std::map<std::string, std::filesystem::path> tables;    // tables/<table>.json
   std::map<std::string, std::filesystem::path> scores;    // audio/<name>.score
+  std::map<std::string, std::filesystem::path> princesses;  // princesses/<name>.json
 
  private:
   void ReadSheetSettings(SheetSource& sheet, Diagnostics& out) const;

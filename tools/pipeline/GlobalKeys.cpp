@@ -84,6 +84,12 @@ GlobalKeys GlobalKeys::Check(const ContentTables& tables, size_t taskBoxes, Diag
     else
       out.Add(g.file_, g.lines_[key], "global '" + key + "': param1 \"" + *text + "\" is not integers joined by '#'");
   }
+  // A reward the bar has no box for could never be claimed; the game counts
+  // boxes by these entries, so the two must agree.
+  if (auto extra = global->byName.find("task" + std::to_string(taskBoxes + 1)); extra != global->byName.end())
+    out.Add(g.file_, extra->second->line,
+            "global '" + extra->first + "': the task bar (layouts/TaskPanel.json BG/SliderBG/Slider) has only " +
+                std::to_string(taskBoxes) + " boxes");
   if (auto chance = g.Int("seniorwishcommon"); chance && (*chance < 0 || *chance > 100))
     out.Add(g.file_, g.Line("seniorwishcommon"), "global 'seniorwishcommon' is a percentage, 0..100");
   return g;

@@ -27,6 +27,7 @@ class LayoutScan {
   std::vector<int> languageTextsWithoutId;
   // Children of the node at `path` ("BG/SliderBG/Slider") below the root.
   std::optional<size_t> ChildCount(const std::string& path) const;
+  const nlohmann::json& root() const { return root_; }
 
  private:
   nlohmann::json root_;

@@ -16,6 +16,7 @@
 #include "foundation/panels/Toast.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/save/LocalDataManager.h"
+#include "foundation/settings/ParentSettings.h"
 #include "foundation/startup/CommonObject.h"
 #include "foundation/startup/GameLanuch.h"
 #include "foundation/startup/MainScene.h"
@@ -41,6 +42,7 @@ void ResetSingletons() {
   DiceGameData::Reset();
   TIO_TimeManager::Reset();
   PrefsData::Reset();
+  ParentSettings::Reset();
 }
 
 }  // namespace
@@ -50,6 +52,7 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   // An import a kill interrupted is finished or dropped before anything reads.
   ImportJournal::Recover(engine.paths().persistentData, engine.store());
   PrefsData::Instance().Bind(engine.store());
+  ParentSettings::Instance().Load(engine, engine.locale().language);
   LocalDataManager::Instance().SetRoot(engine.paths().persistentData);
   LocalDataManager::Instance().RemoveStaleTemporaryFiles();
   LocalDataManager::Instance().onRestored = [](const std::string&) {
@@ -72,7 +75,7 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   if (!common) common = scene.root().AddChild("CommonObject");
   common->Add<CommonObject>(&engine.music(), content + kMusic);
   common->Add<StoreAlert>();
-  scene.root().Add<GameLanuch>(content, registry_, engine.locale().language)
+  scene.root().Add<GameLanuch>(content, registry_, ParentSettings::Instance().ShownLanguage())
       .SetPlatformServices(std::move(features.startServices));
   backListener_ = engine.input().AddBackListener(PressBack);
 }

@@ -87,6 +87,24 @@ std::string BackupActions::DefaultPath() {
   return path;
 }
 
+std::string BackupActions::NewestBackupIn(const std::string& folder) {
+  // By time written, not by name: "-2" copies of one minute sort before it.
+  std::string newest;
+  std::filesystem::file_time_type newestTime;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("dollhouse-backup-") || !name.ends_with(".zip") || !entry.is_regular_file(ec)) continue;
+    const auto time = entry.last_write_time(ec);
+    if (ec) continue;
+    if (newest.empty() || time > newestTime) {
+      newest = entry.path().string();
+      newestTime = time;
+    }
+  }
+  return newest;
+}
+
 bool BackupActions::Export(const std::string& root, const platform::Store& store, const std::string& path,
                            std::string& error) {
   const BackupContents contents = BackupArchive::Collect(root, store, DateText(LocalNow()));
@@ -136,6 +154,17 @@ void BackupActions::OfferImport(platform::Engine&, const std::string& path) {
   }
   PanelController::Instance().Open("ImportPanel",
                                    {std::make_shared<const BackupContents>(std::move(*contents))});
+}
+
+void BackupActions::OfferNewestImport(platform::Engine& engine) {
+  const std::string folder = platform::DocumentsFolder();
+  const std::string path = folder.empty() ? std::string() : NewestBackupIn(folder);
+  if (path.empty()) {
+    platform::Log::Info("Import: no backup copy in the documents folder \"" + folder + "\"");
+    ToastId(kNoBackupText);
+    return;
+  }
+  OfferImport(engine, path);
 }
 
 void BackupActions::ImportInGame(platform::Engine& engine, std::shared_ptr<const BackupContents> contents) {

@@ -24,12 +24,17 @@ class BackupActions {
   static constexpr int kExportFailedText = 10972;
   static constexpr int kBadFileText = 10973;
   static constexpr int kImportedText = 10977;
+  static constexpr int kNoBackupText = 11099;
 
   // "dollhouse-backup-YYYY-MM-DD-HHMM.zip" of a local time.
   static std::string DefaultFileName(const std::tm& local);
   // That name for now in the documents folder; "-2", "-3", ... go before
   // ".zip" when a file of the name is there. Empty without a folder.
   static std::string DefaultPath();
+
+  // The most recently written "dollhouse-backup-*.zip" in `folder`; empty
+  // when there is none.
+  static std::string NewestBackupIn(const std::string& folder);
 
   // Writes the dolls and room under `root` and the store to `path`.
   static bool Export(const std::string& root, const platform::Store& store, const std::string& path, std::string& error);
@@ -45,6 +50,9 @@ class BackupActions {
   // A bad file gets one toast and a log line naming the problem; a good one
   // opens the question.
   static void OfferImport(platform::Engine& engine, const std::string& path);
+  // The parents' restore: offers the newest backup of the documents folder,
+  // or says there is none.
+  static void OfferNewestImport(platform::Engine& engine);
   // After "Yes": closes the screens that write saves (they save as they go),
   // imports, reloads the progress record and opens the room.
   static void ImportInGame(platform::Engine& engine, std::shared_ptr<const BackupContents> contents);

@@ -23,6 +23,7 @@ std::string_view Name(EventType type) {
     case EventType::WishFreeDayNum: return "WishFreeDayNum";
     case EventType::WishAdsNum: return "WishAdsNum";
     case EventType::RewardsChanged: return "RewardsChanged";
+    case EventType::PrincessKept: return "PrincessKept";
   }
   return {};
 }

@@ -25,6 +25,7 @@ enum class EventType : int {
   WishFreeDayNum = 16, // int
   WishAdsNum = 17,     // int
   RewardsChanged = 18, // no payload: won items or suits were stored
+  PrincessKept = 19,   // int: save number of the doll the princess quiz has just written
 };
 
 // The member's name ("GoldChange"); empty for a value that is not a member.

@@ -7,7 +7,7 @@
 
 namespace foundation {
 
-void LanguageText::Awake() {
+void LanguageText::Apply() {
   auto* text = node().Get<platform::ui::Text>();
   if (!text) {
     platform::Log::Warn("LanguageText without a Text at " + node().Path());

@@ -9,7 +9,9 @@ class LanguageText : public platform::Behaviour {
  public:
   explicit LanguageText(int id) : id_(id) {}
   int id() const { return id_; }
-  void Awake() override;
+  void Awake() override { Apply(); }
+  // Sets the text of the current language.
+  void Apply();
 
  private:
   int id_;

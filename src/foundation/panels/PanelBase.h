@@ -54,6 +54,8 @@ class PanelBase : public platform::Behaviour {
   virtual void OnShowed() {}
   virtual void OnClosing() {}
   virtual void OnClosed() {}
+  // After the language changed: set the texts code put on the panel again.
+  virtual void OnLanguageChanged() {}
   // Forgets the panel in the controller and destroys it with its template.
   // Overrides unsubscribe from events, then call the base.
   virtual void Destroy(PanelBase* panel, const std::string& name);

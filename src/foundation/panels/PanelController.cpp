@@ -1,10 +1,13 @@
 #include "foundation/panels/PanelController.h"
 
+#include <vector>
+
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/panels/LoadingPanel.h"
 #include "foundation/panels/Toast.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/startup/GameLanuch.h"
+#include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/routine/Wait.h"
 #include "platform/scene/Node.h"
@@ -29,6 +32,18 @@ void Stretch(platform::Node& node) {
   rt.SetSizeDelta({0, 0});
 }
 
+// Tweens a panel starts while it opens or closes are its window motion,
+// which calm motion turns into a fade.
+void Animate(PanelBase& panel, bool open) {
+  platform::Engine* engine = panel.node().scene().engine();
+  if (!engine) {
+    open ? panel.OpenAnimation() : panel.CloseAnimation();
+    return;
+  }
+  platform::tween::TweenManager::WindowMotion window(engine->tweens(), open);
+  open ? panel.OpenAnimation() : panel.CloseAnimation();
+}
+
 }  // namespace
 
 void PanelController::Init(platform::Scene& scene) {
@@ -50,7 +65,7 @@ void PanelController::Open(std::string_view nameView, PanelArgs para) {
   if (PanelBase* live = Find(name)) {
     bool cached = live->isCaching;
     live->OnShow(para);
-    live->OpenAnimation();
+    Animate(*live, true);
     if (cached) live->isCaching = false;
     if (live->panelOrder == PanelOrder::Canvas) lastScreen_ = name;
     return;
@@ -101,7 +116,7 @@ void PanelController::Open(std::string_view nameView, PanelArgs para) {
   }
   Enter(name, panel);
   panel.OnShow(para);
-  panel.OpenAnimation();
+  Animate(panel, true);
 }
 
 platform::Routine PanelController::LoadingSequence(std::string name, platform::ComponentRef<PanelBase> panel,
@@ -125,7 +140,7 @@ platform::Routine PanelController::LoadingSequence(std::string name, platform::C
   controller.loading_.erase(name);
   controller.Enter(name, *p);
   p->OnShow(para);
-  p->OpenAnimation();
+  Animate(*p, true);
   controller.Close(LoadingPanel::kName);
 }
 
@@ -171,7 +186,15 @@ bool PanelController::SwitchTo(std::string_view from, std::string_view to, Panel
 }
 
 void PanelController::Close(std::string_view name) {
-  if (PanelBase* live = Find(name)) live->CloseAnimation();
+  if (PanelBase* live = Find(name)) Animate(*live, false);
+}
+
+void PanelController::LanguageChanged() {
+  // A panel's refresh may open or close others, so the list is taken first.
+  std::vector<platform::ComponentRef<PanelBase>> live;
+  for (auto& [name, panel] : panels) live.push_back(panel);
+  for (auto& panel : live)
+    if (PanelBase* p = panel.get()) p->OnLanguageChanged();
 }
 
 PanelBase* PanelController::Find(std::string_view name) const {

@@ -56,6 +56,8 @@ class PanelController : public SingleTon<PanelController> {
   bool CanOpen(std::string_view name) const;
 
   // The live (shown or cached) panel of a class name, or null.
+  // Lets every live panel set its code-set texts anew (a new language).
+  void LanguageChanged();
   PanelBase* Find(std::string_view name) const;
   template <class T>
   T* Find() const {

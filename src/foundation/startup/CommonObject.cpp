@@ -8,6 +8,7 @@
 #include "foundation/loading/AssetsPath.h"
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/settings/ParentSettings.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
 #include "platform/audio/Music.h"
@@ -84,7 +85,8 @@ void CommonObject::Update() {
   platform::Engine* engine = node().scene().engine();
   if (!engine) return;
   bool down = engine->events().pointerDown();
-  if (down && !wasDown_) {
+  // The touch burst is the game's sound-effect setting's to show.
+  if (down && !wasDown_ && ParentSettings::Instance().SoundEffects()) {
     clickTween.Stop();
     clickTween = engine->routines().Start(node(), TouchEffect(engine->events().pointer().pressPosition));
   }
@@ -111,15 +113,15 @@ platform::Routine CommonObject::TouchEffect(platform::Vec2 at) {
     float s = size(random_);
     n.rect().SetLocalScale(platform::Vec3{s, s, 1});
     platform::Vec2 direction = Rotated({0, 1}, n.rect().rotation() + float(turn(random_)));
-    tweens.LocalMove(n, direction * float(distance(random_)), 1.2f).SetUnscaled();
+    tweens.LocalMove(n, direction * float(distance(random_)), 1.2f).SetUnscaled().SetDecorative();
   }
   ring1.rect().SetWorldPosition(at);
   ring1.rect().SetLocalScale(platform::Vec3{0.5f, 0.5f, 0});
   clickEff_1->SetColor({1, 1, 1, 0.5f});
   ring2.rect().SetLocalScale(platform::Vec3{0, 0, 0});
   clickEff_2->SetColor(platform::Color::White());
-  tweens.Scale(ring1, platform::Vec3{1, 1, 1}, 1.0f).SetUnscaled();
-  tweens.Scale(ring2, platform::Vec3{1, 1, 1}, 1.0f).SetUnscaled();
+  tweens.Scale(ring1, platform::Vec3{1, 1, 1}, 1.0f).SetUnscaled().SetDecorative();
+  tweens.Scale(ring2, platform::Vec3{1, 1, 1}, 1.0f).SetUnscaled().SetDecorative();
 
   co_await platform::RealSeconds(0.7);
   if (!clickPtc) co_return;

@@ -15,6 +15,7 @@
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/WordCollectionDay.h"
 #include "foundation/startup/CommonObject.h"
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
@@ -140,12 +141,7 @@ void GameLanuch::ApplyDailyResets() {
       prefs.SetInt("TaskNO6", prefs.GetInt("TaskNO6", -1) + 1);
     }
   });
-  Step("word collection", [] {
-    if (Helper::IsNewDay(false, ConstClass::CollectNewDay)) {
-      CommonData::Instance().GameData().ResetCollectItem(7);
-      Helper::SetNewDay(ConstClass::CollectNewDay);
-    }
-  });
+  Step("word collection", [] { ResetWordCollectionIfNewDay(); });
 }
 
 void GameLanuch::LoadStartBundles() {
@@ -176,6 +172,8 @@ void GameLanuch::OnFocus(bool hasFocus) {
     CommonData::Instance().GameData().SetLastTime(std::to_string(ToBinary(Now())));
     return;
   }
+  // A run left open past midnight starts the new day's collection too.
+  ResetWordCollectionIfNewDay();
   if (isToStore) {
     exitTime = float(engine().clock().unscaledTime()) - beforeTime;
     if (exitTime >= ConstClass::RateTime) {

@@ -57,6 +57,11 @@ Tween& Tween::SetAutoKill(bool autoKill) {
   return *this;
 }
 
+Tween& Tween::SetDecorative() {
+  if (TweenData* t = data()) t->motion = Motion::Decorative;
+  return *this;
+}
+
 Tween& Tween::OnComplete(std::function<void()> callback) {
   if (TweenData* t = data()) t->onComplete = std::move(callback);
   return *this;

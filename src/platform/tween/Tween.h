@@ -34,6 +34,9 @@ class Tween {
   Tween& SetUnscaled(bool unscaled = true);
   // On by default: a finished tween is freed. Off keeps it for Restart.
   Tween& SetAutoKill(bool autoKill);
+  // Motion that only decorates (a shine, a pulse, a hint): calm motion holds
+  // it still when it loops forever and halves how far it goes otherwise.
+  Tween& SetDecorative();
   Tween& OnComplete(std::function<void()> callback);
   // At the end of every loop, the last one included.
   Tween& OnStepComplete(std::function<void()> callback);

@@ -9,8 +9,10 @@
 #include "platform/scene/NodeRef.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/LoopType.h"
+#include "platform/tween/Motion.h"
 
 namespace platform {
+class CanvasGroup;
 class Component;
 }
 
@@ -55,6 +57,8 @@ struct TweenData {
   Ease ease = Ease::OutQuad;
   bool unscaled = false;
   bool autoKill = true;
+  Motion motion = Motion::Mechanic;
+  CanvasGroup* fadeGroup = nullptr;  // calm windows: the group that fades instead
 
   double position = 0;    // time since play began, delay included
   std::int64_t loop = 0;  // the loop the head is in

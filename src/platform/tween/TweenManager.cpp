@@ -36,7 +36,37 @@ float Turn(float from, float to) {
 }
 
 void Report(const char* what) { Log::Error(std::string("Tween callback failed: ") + what); }
+
+// Decorative moves in calm motion go this part of the way.
+constexpr float kCalmReach = 0.5f;
+
+// The same path and end without the overshoot.
+Ease Gentle(Ease ease) {
+  switch (ease) {
+    case Ease::InBack:
+      return Ease::InCubic;
+    case Ease::OutBack:
+      return Ease::OutCubic;
+    case Ease::InOutBack:
+      return Ease::InOutCubic;
+    default:
+      return ease;
+  }
+}
+
+CanvasGroup* NearestGroup(Node* node) {
+  for (; node; node = node->parent())
+    if (CanvasGroup* group = node->Get<CanvasGroup>()) return group;
+  return nullptr;
+}
 }  // namespace
+
+TweenManager::WindowMotion::WindowMotion(TweenManager& tweens, bool opening)
+    : tweens_(tweens), previous_(tweens.newMotion_) {
+  tweens.newMotion_ = opening ? Motion::Opening : Motion::Closing;
+}
+
+TweenManager::WindowMotion::~WindowMotion() { tweens_.newMotion_ = previous_; }
 
 TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
@@ -57,6 +87,7 @@ Tween TweenManager::Create(TweenData::Property property, Node* node, double dura
   data->slot = slot;
   data->property = property;
   data->duration = duration;
+  data->motion = newMotion_;
   if (node) {
     data->bound = true;
     data->target = node->ref();
@@ -242,13 +273,19 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
       continue;
     }
     if (t.complete && t.autoKill) t.killed = true;
-    if (!t.playing || t.complete) continue;
+    if (!t.playing || t.complete || HeldStill(t)) continue;
     const double dt = std::max(0.0f, t.unscaled ? unscaledDelta : scaledDelta);
     if (dt == 0 && t.started) continue;
     if (!Goto(t, t.position + dt, true, Pass{&t, t.epoch})) continue;
     if (t.complete && t.autoKill) t.killed = true;
   }
   Sweep();
+}
+
+bool TweenManager::HeldStill(TweenData& t) {
+  if (!calm_ || t.motion != Motion::Decorative || t.loops >= 0) return false;
+  if (t.position > 0) RewindData(t, true);
+  return true;
 }
 
 bool TweenManager::Goto(TweenData& t, double position, bool fire, const Pass& pass) {
@@ -366,6 +403,7 @@ void TweenManager::Startup(TweenData& t) {
   using P = TweenData::Property;
   Node* node = t.target.get();
   if (t.property == P::Sequence || t.property == P::Value || !node) return;
+  if (t.motion == Motion::Opening || t.motion == Motion::Closing) t.fadeGroup = NearestGroup(node);
   RectTransform& rect = node->rect();
   switch (t.property) {
     case P::Position: {
@@ -407,9 +445,23 @@ void TweenManager::Startup(TweenData& t) {
   }
 }
 
-void TweenManager::Apply(TweenData& t, double progress) {
+void TweenManager::Apply(TweenData& t, double progress) const {
   using P = TweenData::Property;
-  const float e = EaseValue(t.ease, float(progress));
+  float e = EaseValue(calm_ ? Gentle(t.ease) : t.ease, float(progress));
+  if (calm_) {
+    const TweenData& root = Root(t);
+    const bool moves = t.property == P::Position || t.property == P::Scale || t.property == P::Rotation ||
+                       t.property == P::ShakeScale;
+    if (root.motion == Motion::Decorative) {
+      e *= kCalmReach;
+    } else if (moves && t.fadeGroup && root.loops >= 0 &&
+               (root.motion == Motion::Opening || root.motion == Motion::Closing)) {
+      // The window stands where its move ends and fades in or out instead.
+      const float p = std::clamp(float(progress), 0.0f, 1.0f);
+      t.fadeGroup->alpha = root.motion == Motion::Opening ? p : 1 - p;
+      e = 1;
+    }
+  }
   auto at = [&](int i) { return Lerp(t.from[i], t.to[i], e); };
   if (t.property == P::Value) {
     if (!t.setter) return;

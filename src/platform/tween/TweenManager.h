@@ -75,6 +75,24 @@ class TweenManager {
 
   void Update(float scaledDelta, float unscaledDelta);
 
+  // Calm motion, for players who find motion hard to bear: see Motion.
+  // Takes effect at the next frame, on tweens already running too.
+  void SetCalm(bool calm) { calm_ = calm; }
+  bool calm() const { return calm_; }
+
+  // While one lives, new tweens are a window's opening or closing move.
+  class WindowMotion {
+   public:
+    WindowMotion(TweenManager& tweens, bool opening);
+    ~WindowMotion();
+    WindowMotion(const WindowMotion&) = delete;
+    WindowMotion& operator=(const WindowMotion&) = delete;
+
+   private:
+    TweenManager& tweens_;
+    Motion previous_;
+  };
+
   // Top-level tweens alive (playing, paused or kept).
   std::size_t activeCount() const;
   // Wall seconds until a tween moves, at this time scale: 0 while one plays,
@@ -112,7 +130,9 @@ class TweenManager {
   bool MoveSequenceHead(TweenData& s, double to, bool fire, const Pass& pass);
   static bool Fire(std::function<void()>& callback, const Pass& pass);
   static void Startup(TweenData& t);
-  static void Apply(TweenData& t, double progress);
+  void Apply(TweenData& t, double progress) const;
+  // Calm motion holds a decorative loop at its start; true when it did.
+  bool HeldStill(TweenData& t);
 
   void KillData(TweenData& t, bool complete);
   void CompleteNow(TweenData& t);
@@ -125,6 +145,8 @@ class TweenManager {
   std::vector<std::uint32_t> free_;    // reserved to the slot count, so freeing never allocates
   std::vector<std::uint32_t> active_;  // slots of top-level tweens, in creation order
   std::mt19937 random_;
+  bool calm_ = false;
+  Motion newMotion_ = Motion::Mechanic;
 };
 
 }  // namespace platform::tween

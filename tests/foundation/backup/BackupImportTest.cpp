@@ -63,6 +63,27 @@ TEST_F(BackupImportTest, ReplacesWhatWasThereAndKeepsTheRemovedDollsAsBackups) {
   EXPECT_TRUE(std::filesystem::exists(other / "BodyDir/Backup/BodySave_3.data"));
 }
 
+TEST_F(BackupImportTest, RestoreOffersTheMostRecentlyWrittenBackup) {
+  // Three copies of one minute: the "-2" one sorts first by name but was
+  // written last; other files are never offered.
+  const std::string folder = other.path();
+  EXPECT_EQ(BackupActions::NewestBackupIn(folder), "");
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const std::pair<const char*, int> files[] = {{"dollhouse-backup-2026-12-24-0900.zip", -60},
+                                               {"dollhouse-backup-2026-12-24-0900-2.zip", -10},
+                                               {"dollhouse-backup-2026-12-24-0859.zip", -30},
+                                               {"notes-2026.zip", 0},
+                                               {"dollhouse-backup-new.txt", 0}};
+  for (auto [name, age] : files) {
+    const std::string path = folder + "/" + name;
+    std::ofstream(path) << "x";
+    std::filesystem::last_write_time(path, now + std::chrono::seconds(age));
+  }
+  std::filesystem::create_directory(folder + "/dollhouse-backup-folder.zip");
+  EXPECT_EQ(BackupActions::NewestBackupIn(folder), folder + "/dollhouse-backup-2026-12-24-0900-2.zip");
+  EXPECT_EQ(BackupActions::NewestBackupIn(folder + "/missing"), "");
+}
+
 TEST_F(BackupImportTest, TheDollCounterNeverEndsBelowAnImportedDoll) {
   player->store().SetInt("BodySaveSum", 2);  // doll 7 is there
   ASSERT_EQ(BackupActions::RunCommand(*player, zip, ""), 0);

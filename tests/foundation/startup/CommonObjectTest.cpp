@@ -6,6 +6,7 @@
 
 #include "foundation/app/GameWorld.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/settings/ParentSettings.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/audio/Music.h"
 #include "platform/ui/Image.h"
@@ -111,6 +112,32 @@ TEST_F(CommonObjectTest, MusicStaysOffWhenThePlayerSwitchedItOff) {
   engine->music().FinishOpening();
   if (!engine->music().available()) GTEST_SKIP() << "no audio device";
   EXPECT_FALSE(engine->music().playing());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommonObjectTest, WithSoundEffectsOffAPressShowsNoBurst) {
+  store().SetInt(foundation::ParentSettings::kSoundEffectsKey, 0);
+  BootAndStart();
+  Press({300, 500});
+  Advance(0.3);
+  EXPECT_EQ(EffectAt(), (platform::Vec2{1920, 1920}));
+}
+
+TEST_F(CommonObjectTest, CalmMotionMakesTheBurstSmaller) {
+  store().SetInt(foundation::ParentSettings::kCalmMotionKey, 1);
+  BootAndStart();
+  CommonObject& common = *CommonObject::_instance;
+  Press({300, 500});
+  Advance(1.3);  // the stars' moves have ended
+  for (platform::ui::Image* star : common.clickStars) {
+    const float travelled = star->node().rect().localPosition().Length();
+    EXPECT_GE(travelled, 74.0f);  // half of 150 .. 249
+    EXPECT_LE(travelled, 125.0f);
+  }
+  EXPECT_LE(common.clickEff_2->node().rect().localScale().x, 0.5f + 1e-4f);
 }
 
 }  // namespace

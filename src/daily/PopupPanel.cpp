@@ -1,0 +1,74 @@
+#include "daily/PopupPanel.h"
+
+#include "foundation/helpers/Helper.h"
+#include "platform/Engine.h"
+#include "platform/scene/CanvasGroup.h"
+#include "platform/scene/Node.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace daily {
+
+namespace {
+
+constexpr platform::Vec3 kOpenFrom{0.3f, 0.1f, 0};
+
+}  // namespace
+
+void PopupPanel::InitPopup() {
+  BG = FindNode("BG");
+  if (BG && BG->Find("Close")) Wire("BG/Close", [this] { Close(); });
+}
+
+platform::ui::Button* PopupPanel::ButtonAt(std::string_view path) const {
+  platform::Node* node = FindNode(path);
+  return node ? node->Get<platform::ui::Button>() : nullptr;
+}
+
+void PopupPanel::Wire(std::string_view path, std::function<void()> action) {
+  if (auto* button = ButtonAt(path)) OnClickEventForButton(*button, std::move(action));
+}
+
+void PopupPanel::SetText(std::string_view path, const std::string& text) const {
+  platform::Node* node = FindNode(path);
+  if (auto* label = node ? node->Get<platform::ui::Text>() : nullptr) label->SetText(text);
+}
+
+void PopupPanel::OpenAnimation() {
+  closing_ = false;
+  OnShowing();
+  node().SetAsLastSibling();
+  if (canvasGroup) foundation::Helper::SetActive(*canvasGroup, true);
+  if (BG) {
+    scaleTween_.Kill();
+    BG->rect().SetLocalScale(kOpenFrom);
+    scaleTween_ = engine().tweens().Scale(*BG, platform::Vec3{1, 1, 1}, kOpenSeconds).SetEase(platform::tween::Ease::OutBack);
+  }
+  OnShowed();
+}
+
+void PopupPanel::CloseAnimation() {
+  if (closing_) return;
+  closing_ = true;
+  OnClosing();
+  if (canvasGroup) canvasGroup->interactable = false;
+  if (!BG) {
+    FinishClose();
+    return;
+  }
+  scaleTween_.Kill();
+  scaleTween_ = engine()
+                    .tweens()
+                    .Scale(*BG, platform::Vec3{0, 0, 0}, kCloseSeconds)
+                    .SetEase(platform::tween::Ease::InBack)
+                    .OnComplete([this] { FinishClose(); });
+}
+
+void PopupPanel::FinishClose() {
+  OnClosed();
+  if (canvasGroup) foundation::Helper::SetActive(*canvasGroup, false);
+  DestroyThisPanelObj();
+}
+
+}  // namespace daily

@@ -1,0 +1,45 @@
+#include "daily/PrincessDolls.h"
+
+#include <algorithm>
+#include <span>
+
+#include "foundation/events/EventCenter.h"
+#include "foundation/progress/GameData.h"
+#include "foundation/save/LocalDataManager.h"
+#include "foundation/save/SaveRecordCodec.h"
+#include "foundation/tables/CommonData.h"
+#include "platform/core/Log.h"
+#include "platform/files/AtomicFile.h"
+
+namespace daily {
+
+std::optional<foundation::LocalRoleData> ReadPrincessDoll(const std::string& baseName,
+                                                          const std::string& shippedFolder) {
+  const std::string file = "TestPrincessData/" + baseName + ".data";
+  if (auto copied = foundation::LocalDataManager::Instance().ReadData<foundation::LocalRoleData>(file)) return copied;
+  const std::string shipped = shippedFolder + "/" + file;
+  auto bytes = platform::ReadWholeFile(shipped);
+  if (!bytes) {
+    platform::Log::Warn("No princess doll " + file + " in the data folder nor at " + shipped);
+    return std::nullopt;
+  }
+  std::string error;
+  auto doll =
+      foundation::SaveRecordCodec::DecodeRole(std::span<const std::uint8_t>(bytes->data(), bytes->size()), error);
+  if (!doll) platform::Log::Error("Princess doll " + shipped + ": " + error);
+  return doll;
+}
+
+std::optional<int> KeepPrincess(foundation::LocalRoleData doll, const std::string& nickName) {
+  auto& progress = foundation::CommonData::Instance().GameData();
+  auto& saves = foundation::LocalDataManager::Instance();
+  const int n = std::max(progress.BodySaveSum(), saves.HighestDollNumber()) + 1;
+  doll.SaveNameID = n;
+  doll.NickName = nickName;
+  if (!saves.SaveData(doll, "BodyDir/BodySave_")) return std::nullopt;
+  progress.SetBodySaveSum(n);
+  foundation::EventCenter::Broadcast(foundation::EventType::PrincessKept, n);
+  return n;
+}
+
+}  // namespace daily

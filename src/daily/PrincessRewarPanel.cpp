@@ -1,0 +1,43 @@
+#include "daily/PrincessRewarPanel.h"
+
+#include <any>
+
+#include "daily/ResultPrincessPanel.h"
+#include "foundation/loading/Assets.h"
+#include "foundation/loading/AssetsPath.h"
+#include "foundation/localization/LanguageManager.h"
+#include "foundation/save/DollView.h"
+#include "foundation/save/LocalRoleData.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace daily {
+
+void PrincessRewarPanel::OnInit() {
+  PanelPath = foundation::AssetsPath::PrincessRewarPanel;
+  panelOrder = foundation::PanelOrder::CanvasWindows;
+}
+
+void PrincessRewarPanel::Inited() {
+  CreateTarget = FindNode("BG/Show");
+  if (platform::Node* text = FindNode("BG/YesButton/Text"); text && text->Get<platform::ui::Text>())
+    text->Get<platform::ui::Text>()->SetText(foundation::LanguageManager::Instance().Text(kCollectText));
+  if (platform::Node* yes = FindNode("BG/YesButton"); yes && yes->Get<platform::ui::Button>())
+    yes->Get<platform::ui::Button>()->AddClickListener([this] { Close(); });
+}
+
+void PrincessRewarPanel::OnShow(const foundation::PanelArgs& para) {
+  const auto* doll = para.size() == 1 ? std::any_cast<foundation::LocalRoleData>(&para[0]) : nullptr;
+  if (!doll) {
+    platform::Log::Error("PrincessRewarPanel: opened without the kept princess's doll");
+    return;
+  }
+  if (!CreateTarget) return;
+  while (CreateTarget->childCount() > 0) CreateTarget->child(0)->Destroy();
+  platform::Node* made = foundation::InstantiateTemplate(ResultPrincessPanel::kRoleTemplate, *CreateTarget);
+  if (auto* view = made ? made->Get<foundation::DollView>() : nullptr) view->CreateRole(*doll);
+}
+
+}  // namespace daily

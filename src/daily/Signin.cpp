@@ -1,0 +1,60 @@
+#include "daily/Signin.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "daily/RewardItems.h"
+#include "foundation/events/EventCenter.h"
+#include "foundation/helpers/Helper.h"
+#include "foundation/progress/GameData.h"
+#include "foundation/store/ConstClass.h"
+#include "foundation/store/PrefsData.h"
+#include "foundation/tables/CommonData.h"
+#include "platform/core/Log.h"
+
+namespace daily {
+
+using foundation::ConstClass;
+using foundation::EventCenter;
+using foundation::EventType;
+
+namespace {
+
+constexpr int kSigninGoal = 0;
+
+}  // namespace
+
+int SigninDay() { return std::clamp(foundation::PrefsData::Instance().GetInt(ConstClass::SigninDay, 0), 0, kSigninDays); }
+
+bool IsSigninOpen() {
+  if (SigninDay() >= kSigninDays) return false;
+  try {
+    return foundation::Helper::IsNewDay(true, ConstClass::Signin);
+  } catch (const std::exception& e) {
+    platform::Log::Error(std::string("Sign-in: ") + e.what() + "; taken as an earlier day");
+    return true;
+  }
+}
+
+std::optional<SigninResult> SignIn() {
+  if (!IsSigninOpen()) return std::nullopt;
+  SigninResult result;
+  result.day = SigninDay();
+  result.items = RewardIds(std::to_string(result.day + 1) + "day");
+
+  auto& prefs = foundation::PrefsData::Instance();
+  auto& progress = foundation::CommonData::Instance().GameData();
+  prefs.SetInt(ConstClass::SigninDay, result.day + 1);
+  foundation::Helper::SetNewDay(ConstClass::Signin);
+  if (result.day + 1 == kSigninDays) progress.SetSuitUnlockNum(progress.SuitUnlockNum() + 1);
+  for (int id : result.items) progress.SetSigninItem(id);
+  QueueRewards(result.items);
+  progress.SetCollectItem(kSigninGoal, false);
+
+  EventCenter::Broadcast(EventType::RewardsChanged);
+  EventCenter::Broadcast(EventType::Signin);
+  return result;
+}
+
+}  // namespace daily

@@ -1,0 +1,134 @@
+#include "daily/WordCollection.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "foundation/progress/GameData.h"
+#include "foundation/rewards/BookSuits.h"
+#include "foundation/tables/CommonData.h"
+#include "platform/core/Log.h"
+
+namespace daily {
+
+using foundation::CommonData;
+
+namespace {
+
+PickIndex& PickSource() {
+  static PickIndex pick;
+  return pick;
+}
+
+foundation::GameData& Progress() { return CommonData::Instance().GameData(); }
+
+// The book suits the word can give, in listed order; ids that are not book
+// suits are logged and left out.
+std::vector<int> WordSuits() {
+  const auto& common = CommonData::Instance();
+  std::vector<int> suits;
+  const auto* entry = common.GlobalTable.Find("collectiontask");
+  if (!entry) return suits;
+  std::string_view rest = entry->param1;
+  while (!rest.empty()) {
+    const auto cut = rest.find('#');
+    const std::string_view part = rest.substr(0, cut);
+    rest = cut == std::string_view::npos ? std::string_view{} : rest.substr(cut + 1);
+    int id = 0;
+    auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), id);
+    const auto* book = error == std::errc{} && end == part.data() + part.size() ? common.BookTable.Find(id) : nullptr;
+    if (!book || book->isSuit != foundation::SuitType::Suit) {
+      platform::Log::Error("Word collection: \"collectiontask\" names \"" + std::string(part) + "\", not a book suit");
+      continue;
+    }
+    suits.push_back(id);
+  }
+  return suits;
+}
+
+}  // namespace
+
+void SetPickIndex(PickIndex pick) { PickSource() = std::move(pick); }
+
+int Pick(int count) {
+  if (count <= 1) return 0;
+  if (PickSource()) return std::clamp(PickSource()(count), 0, count - 1);
+  static std::mt19937 random{std::random_device{}()};
+  return std::uniform_int_distribution<int>(0, count - 1)(random);
+}
+
+int GoalProgress(const foundation::CollectTable& goal) {
+  const int progress = std::max(0, Progress().GetCollectItem(goal.task));
+  return goal.type == 0 ? std::min(progress, goal.param) : progress;
+}
+
+GoalState RefreshGoal(const foundation::CollectTable& goal) {
+  int state = Progress().GetCollectState(goal.task);
+  if (state < 0 || state > int(GoalState::Claimed)) state = int(GoalState::InProgress);
+  if (state == int(GoalState::InProgress) && GoalProgress(goal) >= goal.param) {
+    state = int(GoalState::Claimable);
+    Progress().SetCollectState(goal.task, state);
+  }
+  return GoalState(state);
+}
+
+std::vector<int> HeldLetters() {
+  std::vector<int> held;
+  try {
+    for (int letter : Progress().GetCollectWord())
+      if (letter >= 0 && letter < kLetterCount && std::find(held.begin(), held.end(), letter) == held.end())
+        held.push_back(letter);
+  } catch (const std::exception& e) {
+    platform::Log::Error(std::string("Word collection: cannot read the letters: ") + e.what());
+  }
+  return held;
+}
+
+GoalClaim ClaimGoal(const foundation::CollectTable& goal) {
+  GoalClaim claim;
+  if (goal.param <= 0 || RefreshGoal(goal) != GoalState::Claimable) return claim;
+  const std::vector<int> held = HeldLetters();
+  if (int(held.size()) >= kLetterCount) {
+    claim.outcome = ClaimOutcome::WordFull;
+    return claim;
+  }
+  std::vector<int> left;
+  for (int letter = 0; letter < kLetterCount; ++letter)
+    if (std::find(held.begin(), held.end(), letter) == held.end()) left.push_back(letter);
+  claim.outcome = ClaimOutcome::Letter;
+  claim.letter = left[std::size_t(Pick(int(left.size())))];
+
+  auto& progress = Progress();
+  if (goal.type == 1) {
+    const int rest = std::max(0, progress.GetCollectItem(goal.task)) - goal.param;
+    progress.SetCollectItem(goal.task, rest);
+    progress.SetCollectState(goal.task, int(rest >= goal.param ? GoalState::Claimable : GoalState::InProgress));
+  } else {
+    progress.SetCollectState(goal.task, int(GoalState::Claimed));
+  }
+  progress.SetCollectWord(claim.letter, false);
+  return claim;
+}
+
+std::optional<WordReward> ComposeWord() {
+  if (int(HeldLetters().size()) < kLetterCount) return std::nullopt;
+  std::vector<int> candidates;
+  for (int suit : WordSuits())
+    if (!foundation::IsBookSuitOwned(suit)) candidates.push_back(suit);
+  WordReward reward;
+  auto& progress = Progress();
+  if (candidates.empty()) {
+    progress.SetWishGold(progress.WishGold() + kWordGold);
+  } else {
+    reward.suitId = candidates[std::size_t(Pick(int(candidates.size())))];
+    foundation::GrantBookSuit(reward.suitId);
+  }
+  progress.SetIsGetTodayCollect(true);
+  progress.SetCollectWord(0, true);
+  return reward;
+}
+
+}  // namespace daily

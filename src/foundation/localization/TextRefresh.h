@@ -1,0 +1,13 @@
+#pragma once
+// Shows a new language without a restart: every LanguageText in the scene
+// takes its text again, and every open panel its code-set texts
+// (PanelBase::OnLanguageChanged).
+namespace platform {
+class Scene;
+}
+
+namespace foundation {
+
+void RefreshTexts(platform::Scene& scene);
+
+}  // namespace foundation

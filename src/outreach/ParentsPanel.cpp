@@ -1,0 +1,165 @@
+#include "outreach/ParentsPanel.h"
+
+#include <utility>
+
+#include "foundation/Version.h"
+#include "foundation/helpers/Tools.h"
+#include "foundation/localization/LanguageManager.h"
+#include "foundation/panels/PanelController.h"
+#include "foundation/panels/ToastType.h"
+#include "foundation/progress/GameData.h"
+#include "foundation/settings/ParentsCorner.h"
+#include "foundation/tables/CommonData.h"
+#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/system/Clipboard.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace outreach {
+
+namespace {
+using foundation::LanguageChoice;
+
+constexpr std::pair<const char*, LanguageChoice> kLanguages[] = {
+    {"Rows/Language/System", LanguageChoice::System},
+    {"Rows/Language/English", LanguageChoice::English},
+    {"Rows/Language/Simplified", LanguageChoice::ChineseSimplified},
+    {"Rows/Language/Traditional", LanguageChoice::ChineseTraditional},
+};
+// A language button not chosen is dimmed.
+constexpr platform::Color kChosen{1, 1, 1, 1}, kNotChosen{0.62f, 0.58f, 0.64f, 0.8f};
+
+foundation::ParentSettings& Settings() { return foundation::ParentSettings::Instance(); }
+}  // namespace
+
+void ParentsPanel::OnInit() {
+  PanelPath = kName;
+  panelOrder = foundation::PanelOrder::CanvasWindows;
+}
+
+void ParentsPanel::Inited() {
+  Wire("Frame/Close", &ParentsPanel::Close1);
+  Wire("Rows/Music", &ParentsPanel::ToggleMusic);
+  Wire("Rows/Sound", &ParentsPanel::ToggleSound);
+  Wire("Rows/Calm", &ParentsPanel::ToggleCalm);
+  Wire("Rows/Language/System", &ParentsPanel::ChooseSystem);
+  Wire("Rows/Language/English", &ParentsPanel::ChooseEnglish);
+  Wire("Rows/Language/Simplified", &ParentsPanel::ChooseSimplified);
+  Wire("Rows/Language/Traditional", &ParentsPanel::ChooseTraditional);
+  Wire("Rows/Privacy", &ParentsPanel::OpenPrivacy);
+  Wire("Rows/Folder/Copy", &ParentsPanel::CopyFolder);
+  // Back up and restore belong to the data's own feature; without it the rows stay hidden.
+  using Corner = foundation::ParentsCorner;
+  if (platform::Node* row = FindNode("Rows/BackUp")) row->SetActive(bool(Corner::BackUp));
+  if (platform::Node* row = FindNode("Rows/Restore")) row->SetActive(bool(Corner::Restore));
+  if (Corner::BackUp) Wire("Rows/BackUp", &ParentsPanel::BackUp);
+  if (Corner::Restore) Wire("Rows/Restore", &ParentsPanel::Restore);
+  // A row alone takes the width of the privacy row.
+  platform::Node* privacy = FindNode("Rows/Privacy");
+  platform::Node* lone = bool(Corner::BackUp) == bool(Corner::Restore) ? nullptr
+                         : FindNode(Corner::BackUp ? "Rows/BackUp" : "Rows/Restore");
+  if (lone && privacy) {
+    platform::RectTransform& rect = lone->rect();
+    rect.SetAnchoredPosition({privacy->rect().anchoredPosition().x, rect.anchoredPosition().y});
+    rect.SetSizeDelta({privacy->rect().sizeDelta().x, rect.sizeDelta().y});
+  }
+  SetText("Rows/Folder/Path", engine().paths().persistentData);
+  SetTexts();
+  ShowStates();
+}
+
+void ParentsPanel::OnLanguageChanged() {
+  SetTexts();
+  ShowStates();
+}
+
+void ParentsPanel::Wire(const char* path, void (ParentsPanel::*action)()) {
+  platform::Node* node = FindNode(path);
+  if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr)
+    OnClickEventForButton(*button, [this, action] { (this->*action)(); });
+}
+
+void ParentsPanel::ToggleMusic() {
+  foundation::GameData& game = foundation::CommonData::Instance().GameData();
+  game.SetMusicSwitch(!game.MusicSwitch());
+  ShowStates();
+}
+
+void ParentsPanel::ToggleSound() {
+  Settings().SetSoundEffects(!Settings().SoundEffects());
+  ShowStates();
+}
+
+void ParentsPanel::ToggleCalm() {
+  Settings().SetCalmMotion(!Settings().CalmMotion());
+  ShowStates();
+}
+
+void ParentsPanel::Choose(LanguageChoice choice) {
+  if (choice == Settings().Language()) return;
+  // Refreshes this panel's texts too.
+  Settings().SetLanguage(choice);
+}
+
+void ParentsPanel::BackUp() {
+  if (foundation::ParentsCorner::BackUp) foundation::ParentsCorner::BackUp();
+}
+
+void ParentsPanel::Restore() {
+  if (foundation::ParentsCorner::Restore) foundation::ParentsCorner::Restore();
+}
+
+void ParentsPanel::OpenPrivacy() {
+  const foundation::GlobalJsonObject* entry = foundation::CommonData::Instance().GlobalTable.Find(kPrivacyUrlKey);
+  if (!entry || entry->param1.empty()) {
+    platform::Log::Error(std::string("Parents' corner: no privacy policy address (global ") + kPrivacyUrlKey + ")");
+    return;
+  }
+  foundation::Tools::Instance().OpenURL(entry->param1);
+}
+
+void ParentsPanel::CopyFolder() {
+  const std::string& folder = engine().paths().persistentData;
+  if (!platform::SetClipboardText(folder)) {
+    platform::Log::Warn("Parents' corner: the clipboard did not take the data folder " + folder);
+    return;
+  }
+  foundation::PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, kCopiedText});
+}
+
+void ParentsPanel::SetTexts() {
+  static const std::pair<const char*, int> kTexts[] = {
+      {"Frame/Title", kTitleText},          {"Rows/Music/Label", kMusicText},
+      {"Rows/Sound/Label", kSoundText},     {"Rows/Calm/Label", kCalmText},
+      {"Rows/LanguageLabel", kLanguageText}, {"Rows/Language/System/Text", kSystemText},
+      {"Rows/BackUp/Text", kBackUpText},    {"Rows/Restore/Text", kRestoreText},
+      {"Rows/Privacy/Text", kPrivacyText},  {"Rows/Folder/Label", kFolderText},
+      {"Rows/Folder/Copy/Text", kCopyText},
+  };
+  foundation::LanguageManager& language = foundation::LanguageManager::Instance();
+  for (const auto& [path, id] : kTexts) SetText(path, language.Text(id));
+  SetText("Rows/Version", language.Text(kVersionText) + " " + foundation::VersionText());
+}
+
+void ParentsPanel::ShowStates() {
+  foundation::LanguageManager& language = foundation::LanguageManager::Instance();
+  auto onOff = [&language](bool on) { return language.Text(on ? kOnText : kOffText); };
+  SetText("Rows/Music/State", onOff(foundation::CommonData::Instance().GameData().MusicSwitch()));
+  SetText("Rows/Sound/State", onOff(Settings().SoundEffects()));
+  SetText("Rows/Calm/State", onOff(Settings().CalmMotion()));
+  for (auto [path, choice] : kLanguages) {
+    platform::Node* node = FindNode(path);
+    if (auto* image = node ? node->Get<platform::ui::Image>() : nullptr)
+      image->SetColor(choice == Settings().Language() ? kChosen : kNotChosen);
+  }
+}
+
+void ParentsPanel::SetText(const char* path, const std::string& text) {
+  platform::Node* node = FindNode(path);
+  if (auto* label = node ? node->Get<platform::ui::Text>() : nullptr) label->SetText(text);
+}
+
+}  // namespace outreach

@@ -1,0 +1,28 @@
+#pragma once
+// Finger and eye sizes of a layout at the 1080x1920 reference: every Button
+// the pointer can hit is at least kMinTapSize square, or holds a pointer-hit
+// graphic of that size (the image or text inside a button is what the
+// pointer hits); no Text is
+// below kMinFontSize. Sizes follow the anchors from a root that fills the
+// reference, times the scales on the way; a zero scale is a node waiting to
+// be tweened in and counts as 1.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "pipeline/Diagnostics.h"
+
+namespace pipeline {
+
+class LayoutSizes {
+ public:
+  static constexpr float kMinTapSize = 96;
+  static constexpr float kMinFontSize = 28;
+  static constexpr float kReferenceWidth = 1080, kReferenceHeight = 1920;
+
+  // Reports each problem on the line of the node's name in `text`.
+  static void Check(const std::string& file, const std::string& text, const nlohmann::json& root, Diagnostics& out);
+};
+
+}  // namespace pipeline
