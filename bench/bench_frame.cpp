@@ -361,16 +361,14 @@ void BM_FullFrameGL(benchmark::State& state) {
   std::uint8_t pixel[4];
   for (int i = 0; i < kWarmFrames; ++i) {  // uploads the pages and texts
     engine.RunFrame();
-    renderer->Draw(engine.scene());
-    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
-    renderer->Present();
+    renderer->PresentIfChanged(engine.scene(), true);
+    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);  // waits for the GL work
   }
   long before = g_allocations.load();
   for (auto _ : state) {
     engine.RunFrame();
-    renderer->Draw(engine.scene());
-    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
-    renderer->Present();
+    renderer->PresentIfChanged(engine.scene(), true);
+    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);  // waits for the GL work
   }
   state.counters["allocs_per_frame"] =
       static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());

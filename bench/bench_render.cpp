@@ -153,13 +153,12 @@ void BM_FullFrameGl(benchmark::State& state) {
   SDL_Renderer* sdl = SDL_GetRenderer(renderer->window());
   SDL_Rect one{0, 0, 1, 1};
   std::uint8_t pixel[4];
-  renderer->Draw(screen.scene);  // uploads the pages
+  renderer->PresentIfChanged(screen.scene, true);  // uploads the pages
   SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
   long before = g_allocations.load(), frames = 0;
   for (auto _ : state) {
-    renderer->Draw(screen.scene);
-    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
-    renderer->Present();
+    renderer->PresentIfChanged(screen.scene, true);
+    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);  // waits for the GL work
     ++frames;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);

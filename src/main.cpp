@@ -4,16 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/BookPanel.h"
-#include "collection/RegisterBookPanels.h"
-#include "collection/RegisterRewardPanels.h"
-#include "daily/PrincessServices.h"
-#include "daily/RegisterDailyPanels.h"
-#include "daily/RegisterGiftPanels.h"
-#include "dice/RegisterPanels.h"
-#include "dressup/DressPanel.h"
-#include "dressup/Registration.h"
-#include "foundation/analytics/AnalyticsPort.h"
+#include "app/Features.h"
 #include "foundation/app/DebugTools.h"
 #include "foundation/app/Game.h"
 #include "foundation/backup/BackupActions.h"
@@ -25,7 +16,6 @@
 #include "outreach/MatrixManager.h"
 #include "outreach/OutreachSettings.h"
 #include "outreach/ParentalGate.h"
-#include "outreach/RegisterPanels.h"
 #include "platform/Engine.h"
 #include "platform/driver/LaunchOptions.h"
 #include "platform/core/Log.h"
@@ -33,58 +23,9 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/system/Links.h"
 #include "platform/files/Paths.h"
-#include "platform/ui/Gradient.h"
 #include "room/Registration.h"
 #include "services/AdsManager.h"
-#include "services/AnalyticsController.h"
 #include "services/DesktopServices.h"
-#include "wheelwish/RegisterRewardPanels.h"
-#include "wheelwish/RegisterWheelWishPanels.h"
-#include "wheelwish/WheelWishServices.h"
-
-namespace {
-
-// Every feature's layout components and panels, known before any template is read.
-void RegisterFeatures(platform::ComponentRegistry& registry) {
-  platform::ui::Gradient::Register(registry);
-  dressup::RegisterComponents(registry);
-  dressup::RegisterPanels();
-  dressup::DressPanel::ShowInterstitialAd = [] {
-    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
-  };
-  collection::RegisterBookPanels();
-  collection::BookPanel::ShowRewardAd = [](std::function<void()> watched) {
-    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowRewardAd(std::move(watched));
-  };
-  collection::BookPanel::ShowInterstitialAd = [] {
-    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
-  };
-  daily::RegisterDailyPanels();
-  dice::RegisterPanels();
-  collection::RegisterRewardPanels();
-  wheelwish::RegisterRewardPanels();
-  outreach::RegisterPanels();
-  room::RegisterPanels();
-  room::RegisterComponents(registry);
-  daily::RegisterGiftPanels();
-  daily::PrincessServices::ShowInterstitialAd = [] {
-    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
-  };
-  wheelwish::RegisterWheelWishComponents(registry);
-  wheelwish::RegisterWheelWishPanels();
-  wheelwish::WheelWishServices::ShowRewardAd = [](std::function<void()> earned) {
-    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowRewardAd(std::move(earned));
-  };
-  wheelwish::WheelWishServices::ShowInterstitialAd = [] {
-    if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
-  };
-  foundation::AnalyticsPort::Bind([](const std::string& eventId, const foundation::AnalyticsParams& params) {
-    if (auto* analytics = services::AnalyticsController::Instance().analyticsInstance())
-      analytics->OnNewEvent(eventId, params);
-  });
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -131,7 +72,7 @@ int main(int argc, char** argv) {
 
   services::DesktopServices studio(engine);
   foundation::GameFeatures features;
-  features.registerFeatures = RegisterFeatures;
+  features.registerFeatures = app::RegisterFeatures;
   features.startServices = [&studio] { studio.Start(); };
   foundation::Game game(engine, std::move(features));
   services::AdsManager::CreateWithHouseNetwork(engine);
@@ -174,6 +115,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "--headless needs a --script to play\n");
     return 2;
   }
-  while (!engine.quitRequested()) engine.RunFrame();
+  while (!engine.quitRequested()) {
+    engine.RunFrame();
+    engine.WaitForNextFrame();
+  }
   return 0;
 }

@@ -85,14 +85,13 @@ platform::Routine DressItemMgr::Settle(int id) {
     if (again->second.empty()) ShowRemoveCell(category, true);
     co_return;
   }
+  // The new item comes in the frame the old one leaves: a frame between
+  // would show the doll without either (bald, when it is the front hair).
   DressItem* o = worn->second;
   slots.erase(worn);
   o->OnDisSelect();
-  co_await platform::NextFrame();
-  DressItem* later = DressData::Instance().Cell(id);
-  if (!later) co_return;
-  DressData::Instance().DressThumbItemDict[category][slot] = later;
-  later->OnSelect();
+  slots[slot] = c;
+  c->OnSelect();
 }
 
 void DressItemMgr::CreateByData(DressItem* c) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -24,16 +25,29 @@ Engine::Engine(EngineOptions options)
   paths_ = Paths::Resolve(options_.dataDir, options_.contentDir);
   store_ = std::make_unique<Store>(paths_.persistentData + "/prefs.db");
   locale_ = ResolveLocale(SystemPreferredLocales(), options_.lang, options_.region);
-  music_ = std::make_unique<Music>();
   fonts_ = FontCache::Open(paths_.streamingAssets + "/fonts/game.ttf");
   scene_.SetFonts(fonts_.get());
+  if (!options_.headless) {
+    MakeRenderer();
+    if (renderer_) scene_.SetScreenSize(renderer_->outputSize());
+  }
+  // Last: the device opens in the background while the game starts.
+  music_ = std::make_unique<Music>();
+}
+
+void Engine::MakeRenderer() {
+  rendererTried_ = true;
   RendererOptions render;
   render.headless = options_.headless;
   render.title = "Dollhouse";
   // A desktop window starts at half the reference phone screen.
   render.windowSize = options_.headless ? options_.screenSize : options_.screenSize * 0.5f;
   renderer_ = Renderer::Create(render);
-  if (renderer_ && !options_.headless) scene_.SetScreenSize(renderer_->outputSize());
+}
+
+Renderer* Engine::renderer() {
+  if (!rendererTried_ && sdlStarted_) MakeRenderer();
+  return renderer_.get();
 }
 
 Engine::~Engine() {
@@ -44,11 +58,15 @@ Engine::~Engine() {
 }
 
 void Engine::RunFrame() {
-  clock_.BeginFrame();
+  if (sdlStarted_) frameStart_ = SDL_GetPerformanceCounter();
+  clock_.BeginFrame(idleSeconds_);
+  idleSeconds_ = 0;
+  scene_.ClearFrameRequest();
   // Listeners run inside event handling (a click that saves, say); an error
   // there is logged and the frame goes on.
   Scene::Guard("Input", [this] { PollEvents(); });
   if (renderer_ && !options_.headless) scene_.SetScreenSize(renderer_->outputSize());
+  music_->Poll();
   scene_.RunStarts();
   scene_.RunUpdates();
   routines_.RunFrame();
@@ -58,14 +76,36 @@ void Engine::RunFrame() {
   scene_.FlushDestroys();
   ui::RunLayout(scene_);
   // Headless runs draw only for screenshots.
+  lastFramePresented_ = false;
   if (renderer_ && !options_.headless) {
-    renderer_->Draw(scene_);
-    renderer_->Present();
+    lastFramePresented_ = renderer_->PresentIfChanged(scene_, forceRedraw_);
+    forceRedraw_ = false;
   }
 }
 
+double Engine::SecondsToNextFrame() const {
+  if (quitRequested_ || forceRedraw_ || lastFramePresented_ || scene_.frameRequested() || scene_.StartsDue() ||
+      http_.pendingCount() > 0 || music_->opening())
+    return 0;
+  return std::min(routines_.SecondsToNextResume(), tweens_.SecondsToNextStep(clock_.timeScale()));
+}
+
+void Engine::WaitForNextFrame() {
+  if (!sdlStarted_) return;
+  const double frequency = double(SDL_GetPerformanceFrequency());
+  const Uint64 begin = SDL_GetPerformanceCounter();
+  auto since = [frequency](Uint64 from) { return double(SDL_GetPerformanceCounter() - from) / frequency; };
+  const double due = std::min(SecondsToNextFrame(), kLongestSleep);
+  // Vsync alone runs at the display's rate, which may be 120 Hz or more.
+  const double pace = kFramePeriod - double(begin - frameStart_) / frequency;
+  if (pace > 0) SDL_Delay(static_cast<Uint32>(std::ceil(pace * 1000)));
+  const double left = due - since(begin);
+  if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000)));
+  idleSeconds_ = since(begin);
+}
+
 bool Engine::Screenshot(const std::string& path) {
-  if (!renderer_) {
+  if (!renderer()) {
     Log::Error("Screenshot: no renderer");
     return false;
   }
@@ -94,7 +134,14 @@ void Engine::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) scene_.BroadcastFocus(false);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) scene_.BroadcastFocus(true);
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED)
+        forceRedraw_ = true;
       input_.HandleEvent(event);
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      forceRedraw_ = true;
       break;
     default:
       input_.HandleEvent(event);

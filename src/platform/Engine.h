@@ -1,6 +1,7 @@
 #pragma once
 // The engine: owns the scene, the clock and the services, and runs frames.
 // Everything runs on the main thread.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -51,21 +52,42 @@ class Engine {
   Music& music() { return *music_; }
   const Locale& locale() const { return locale_; }
   // Null when no window or renderer could be made (the game still runs).
-  Renderer* renderer() { return renderer_.get(); }
+  // Headless, the renderer is made by the first call (the first screenshot):
+  // until then nothing is drawn, so nothing of GL is loaded.
+  Renderer* renderer();
 
   // Lays out and draws the scene offscreen and writes it as a PNG.
   bool Screenshot(const std::string& path);
   RoutineScheduler& routines() { return routines_; }
   tween::TweenManager& tweens() { return tweens_; }
 
-  // One frame: events, starts, updates, timers, destroys, drawing.
+  // One frame: events, starts, updates, timers, destroys; then, in a window,
+  // the picture is drawn and presented when it differs from the one shown.
   void RunFrame();
+  // Frames presented in the window so far.
+  std::uint64_t presentedFrames() const { return renderer_ ? renderer_->presentedFrames() : 0; }
+  // Seconds until a frame can show something new without any input: 0 when
+  // the next frame is due at once (something moves, or the last frame
+  // changed the picture and what reacts to it runs next), the time of the
+  // next timed routine or delayed tween, infinity when only input can.
+  double SecondsToNextFrame() const;
+  // Sleeps until the next frame is due: no sooner than a display refresh
+  // after the last frame began, and when nothing is due, until an event,
+  // the next deadline or kLongestSleep.
+  void WaitForNextFrame();
   bool quitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
+
+  // The display refresh frames are paced to.
+  static constexpr double kFramePeriod = 1.0 / 60.0;
+  // The longest sleep: Update hooks that watch the clock themselves (timed
+  // tasks, upload pumps) still run a few times a second.
+  static constexpr double kLongestSleep = 0.25;
 
  private:
   void PollEvents();
   void HandleEvent(const SDL_Event& event);
+  void MakeRenderer();
 
   EngineOptions options_;
   bool sdlStarted_ = false;
@@ -86,6 +108,12 @@ class Engine {
   EventSystem events_{scene_};
   Input input_{events_};
   bool quitRequested_ = false;
+  bool rendererTried_ = false;
+  // The window needs drawing whatever the picture (first frame, resize, expose).
+  bool forceRedraw_ = true;
+  bool lastFramePresented_ = false;
+  std::uint64_t frameStart_ = 0;  // performance counter
+  double idleSeconds_ = 0;        // slept on purpose before this frame
 };
 
 }  // namespace platform

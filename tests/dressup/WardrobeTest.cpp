@@ -65,6 +65,31 @@ TEST_F(WardrobeTest, ADressReplacesASkirtOfTheSameSlotWithoutTouchingTheSkirtRem
   EXPECT_FALSE(DressData::Instance().RoleItemDict.contains(21001));
 }
 
+TEST_F(WardrobeTest, AReplacedItemLeavesInTheFrameTheNewOneComes) {
+  struct Case {
+    int worn, next;
+    const char* what;
+  };
+  const Case cases[] = {
+      {21001, 21101, "a skirt replaced by a dress on a higher layer"},
+      {20101, 20102, "a body replaced on its own layer"},
+      {21702, 21701, "an item replaced by one on a lower layer"},
+  };
+  for (const Case& c : cases) {
+    if (!Worn(c.worn)) {
+      Click(c.worn);
+      Frames(1);
+    }
+    ASSERT_TRUE(Worn(c.worn)) << c.what;
+    Click(c.next);
+    Frames(1);  // the frame of the tap draws the outcome
+    const std::vector<int> drawn = role->DrawnItems();
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), c.worn), 0) << c.what;
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), c.next), 1) << c.what;
+    EXPECT_TRUE(Worn(c.next)) << c.what;
+  }
+}
+
 TEST_F(WardrobeTest, TheBodyStays) {
   Click(20100);  // the body's remove cell
   Frames(2);

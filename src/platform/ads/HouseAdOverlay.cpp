@@ -159,6 +159,8 @@ void HouseAdOverlay::CloseCard() {
 
 void HouseAdOverlay::Update() {
   if (!counting_) return;
+  // The countdown is drawn from this clock: the loop must not sleep through it.
+  node().scene().RequestFrame();
   left_ -= engine_.clock().unscaledDeltaTime();
   if (left_ > 0) {
     ShowCountdown();

@@ -1,10 +1,18 @@
 #pragma once
-// The background music: one track at a time from a file, looped. With no
-// audio device (headless, CI) it logs once and every call does nothing, so the
-// game runs the same. One Music per process: it owns the mixer.
+// The background music: one track at a time from a file, looped. The device
+// opens on a thread of its own, so start-up never waits for it; until it is
+// open the calls are remembered and applied when it is (Poll, once a frame).
+// With no audio device (headless, CI) it logs once and every call does
+// nothing, so the game runs the same. One Music per process: it owns the mixer.
+#include <atomic>
 #include <string>
 
 typedef struct _Mix_Music Mix_Music;
+struct SDL_Thread;
+
+namespace platform {
+struct MixerLibrary;
+}
 
 namespace platform {
 
@@ -15,9 +23,18 @@ class Music {
   Music(const Music&) = delete;
   Music& operator=(const Music&) = delete;
 
-  bool available() const { return open_; }
+  // True once the device is open.
+  bool available() const { return state_ == State::Open; }
+  // True while the device is still being opened.
+  bool opening() const { return state_ == State::Opening; }
+  // Applies the outcome of the opening when it has come; cheap otherwise.
+  void Poll();
+  // Waits for the opening to end, then polls (tests and tools).
+  void FinishOpening();
+
   // Replaces the loaded track (stopping it); false (and logged) when the file
-  // cannot be read or there is no device.
+  // cannot be read or there is no device. While the device opens, only the
+  // file's presence is checked; a track that then fails to load is logged.
   bool Load(const std::string& path);
   void Play();
   void Stop();
@@ -25,12 +42,29 @@ class Music {
   void Resume();
   // 0..1, kept across tracks.
   void SetVolume(float volume);
+  // While the device opens these tell what will happen once it is open.
   bool playing() const;
   bool paused() const;
 
  private:
-  bool open_ = false;
+  enum class State { Opening, Open, Off };
+  void Open();  // on the opener thread
+  void JoinOpener();
+  bool LoadNow(const std::string& path);
+  void ApplyWanted();
+
+  State state_ = State::Opening;
+  // An SDL thread: SDL frees what it keeps per thread (error texts) only for its own.
+  SDL_Thread* opener_ = nullptr;
+  std::atomic<bool> opened_{false};  // the opener is done; result below
+  bool openOk_ = false;
+  std::string openError_;
+  const MixerLibrary* mixer_ = nullptr;  // set by the opener
   Mix_Music* track_ = nullptr;
+  // What was asked while the device opened.
+  std::string wantedTrack_;
+  bool wantPlaying_ = false, wantPaused_ = false;
+  int wantVolume_ = -1;
 };
 
 }  // namespace platform

@@ -11,8 +11,10 @@ class Clock {
   enum class Mode { Real, Manual };
   explicit Clock(Mode mode = Mode::Real, double manualStep = 1.0 / 60.0);
 
-  // Called once at the start of each frame.
-  void BeginFrame();
+  // Called once at the start of each frame. idleSeconds is the part of the
+  // wall time since the last frame that the engine slept on purpose (nothing
+  // was due): it counts in full, where a stall counts at most kMaxDelta.
+  void BeginFrame(double idleSeconds = 0);
 
   Mode mode() const { return mode_; }
   float deltaTime() const { return deltaTime_; }                  // scaled

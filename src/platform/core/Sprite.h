@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -42,6 +43,10 @@ class TexturePage {
   // True once an upload failed, so a bad page is not decoded every frame.
   bool failed() const { return failed_; }
   void SetFailed() { failed_ = true; }
+  // Whether every pixel of the rectangle is opaque (what it covers need not
+  // be drawn). The first question about a rectangle decodes the page once
+  // more; answers are kept with the page.
+  bool Opaque(const RectI& rect) const;
 
  private:
   std::string name_;
@@ -49,6 +54,7 @@ class TexturePage {
   Decoder decode_;
   SDL_Texture* texture_ = nullptr;
   bool failed_ = false;
+  mutable std::vector<std::pair<RectI, bool>> opaqueRects_;
 };
 
 struct Sprite {

@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "platform/core/Log.h"
+#include "platform/http/CurlLibrary.h"
 
 namespace platform {
 
@@ -24,8 +25,12 @@ struct Http::Transfer {
   char errorText[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
-    curl_easy_cleanup(easy);
-    curl_slist_free_all(headers);
+    // Only a loaded libcurl hands out handles.
+    std::string ignored;
+    if (const CurlLibrary* curl = CurlLibrary::Get(ignored)) {
+      if (easy) curl->easy_cleanup(easy);
+      if (headers) curl->slist_free_all(headers);
+    }
   }
 };
 
@@ -74,17 +79,31 @@ std::size_t Http::Receive(char* data, std::size_t size, std::size_t count, void*
   return bytes;
 }
 
-Http::Http() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  multi_ = curl_multi_init();
-  if (!multi_) Log::Error("Web requests are not available: curl_multi_init failed");
-}
+Http::Http() = default;
 
 Http::~Http() {
-  for (auto& transfer : transfers_) curl_multi_remove_handle(Multi(multi_), transfer->easy);
+  if (curl_ && multi_)
+    for (auto& transfer : transfers_)
+      if (transfer->easy) curl_->multi_remove_handle(Multi(multi_), transfer->easy);
   transfers_.clear();
-  if (multi_) curl_multi_cleanup(Multi(multi_));
-  curl_global_cleanup();
+  if (!curl_) return;
+  if (multi_) curl_->multi_cleanup(Multi(multi_));
+  curl_->global_cleanup();
+}
+
+bool Http::StartCurl() {
+  if (triedCurl_) return multi_ != nullptr;
+  triedCurl_ = true;
+  std::string why;
+  curl_ = CurlLibrary::Get(why);
+  if (!curl_) {
+    Log::Error("Web requests are not available: " + why);
+    return false;
+  }
+  curl_->global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = curl_->multi_init();
+  if (!multi_) Log::Error("Web requests are not available: curl_multi_init failed");
+  return multi_ != nullptr;
 }
 
 HttpHandle Http::Get(HttpRequest request, Completion completion) {
@@ -100,46 +119,46 @@ HttpHandle Http::Start(HttpRequest request, const std::string* postBody, Complet
   transfer->handle = nextHandle_++;
   transfer->completion = std::move(completion);
   transfer->maxBodyBytes = request.maxBodyBytes;
-  transfer->easy = curl_easy_init();
+  transfer->easy = StartCurl() ? curl_->easy_init() : nullptr;
   CURL* easy = transfer->easy;
-  if (!multi_ || !easy) {
+  if (!easy) {
     // Reported on the next Poll like any other failure, so callers have one path.
     transfer->response.message = "could not start the request";
     transfers_.push_back(std::move(transfer));
     return transfers_.back()->handle;
   }
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_->easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl_->easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+  curl_->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+  curl_->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+  curl_->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   // Dropping from https to http on a redirect would hand the answer to anyone on the path.
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(request.url) ? "https" : "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(request.url) ? "https" : "http,https");
+  curl_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_->easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+  curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   if (!request.extraCaFile.empty()) {
     transfer->extraCaFile = request.extraCaFile;
-    curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &AddExtraCa);
-    curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &transfer->extraCaFile);
+    curl_->easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &AddExtraCa);
+    curl_->easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &transfer->extraCaFile);
   }
   if (request.timeoutSeconds > 0)
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
+    curl_->easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
   for (const auto& [name, value] : request.headers)
-    transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
-  if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    transfer->headers = curl_->slist_append(transfer->headers, (name + ": " + value).c_str());
+  if (transfer->headers) curl_->easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
   if (postBody) {
     transfer->postBody = *postBody;
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
+    curl_->easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_->easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.data());
+    curl_->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
   }
-  if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
-    curl_easy_cleanup(easy);
+  if (curl_->multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
+    curl_->easy_cleanup(easy);
     transfer->easy = nullptr;
     transfer->response.message = "could not start the request";
   }
@@ -151,7 +170,7 @@ void Http::Cancel(HttpHandle handle) {
   const auto found = std::find_if(transfers_.begin(), transfers_.end(),
                                   [handle](const auto& transfer) { return transfer->handle == handle; });
   if (found == transfers_.end()) return;
-  if ((*found)->easy) curl_multi_remove_handle(Multi(multi_), (*found)->easy);
+  if ((*found)->easy) curl_->multi_remove_handle(Multi(multi_), (*found)->easy);
   transfers_.erase(found);
 }
 
@@ -172,16 +191,16 @@ void Http::Poll() {
   }
   if (transfers_.empty()) return;
   int running = 0;
-  curl_multi_perform(Multi(multi_), &running);
+  curl_->multi_perform(Multi(multi_), &running);
   int queued = 0;
   // One message at a time: a completion may start or cancel requests, and
   // cancelling removes that request's message too.
-  while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &queued)) {
+  while (CURLMsg* message = curl_->multi_info_read(Multi(multi_), &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
     Transfer* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    curl_->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     const CURLcode result = message->data.result;
-    curl_multi_remove_handle(Multi(multi_), transfer->easy);
+    curl_->multi_remove_handle(Multi(multi_), transfer->easy);
     Finish(*transfer, result);
   }
 }
@@ -190,13 +209,13 @@ void Http::Poll() {
 void Http::Finish(Transfer& transfer, int result) {
   const auto code = static_cast<CURLcode>(result);
   HttpResponse& response = transfer.response;
-  if (transfer.easy) curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.code);
+  if (transfer.easy) curl_->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.code);
   response.done = true;
   response.error = Classify(code, response.code);
   if (transfer.tooLarge)
     response.message = "answer longer than " + std::to_string(transfer.maxBodyBytes) + " bytes";
   else if (code != CURLE_OK && response.message.empty())
-    response.message = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
+    response.message = transfer.errorText[0] ? transfer.errorText : curl_->easy_strerror(code);
   else if (response.error == HttpError::Protocol)
     response.message = "HTTP status " + std::to_string(response.code);
 

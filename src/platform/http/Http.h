@@ -42,6 +42,8 @@ struct HttpResponse {
 
 using HttpHandle = std::uint64_t;
 
+struct CurlLibrary;
+
 class Http {
  public:
   using Completion = std::function<void(const HttpResponse&)>;
@@ -67,6 +69,11 @@ class Http {
   void Finish(Transfer& transfer, int result);
   static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* transfer);
 
+  // Loads libcurl and its multi handle at the first request; false when it cannot.
+  bool StartCurl();
+
+  const CurlLibrary* curl_ = nullptr;
+  bool triedCurl_ = false;
   void* multi_ = nullptr;  // CURLM*
   std::vector<std::unique_ptr<Transfer>> transfers_;
   HttpHandle nextHandle_ = 1;

@@ -1,6 +1,8 @@
 #pragma once
 // A back end that draws nothing and counts what a frame would cost: geometry
-// calls, texture changes between calls, and vertices.
+// calls, texture changes between calls, vertices, and the pixels the
+// triangles cover inside their clip and the screen (overdraw is that over
+// the screen's pixels).
 #include "platform/render/RenderBackend.h"
 
 namespace platform {
@@ -9,6 +11,9 @@ struct DrawStats {
   int drawCalls = 0;
   int textureSwitches = 0;
   int vertices = 0;
+  double pixels = 0;
+  double screenPixels = 0;
+  double overdraw() const { return screenPixels > 0 ? pixels / screenPixels : 0; }
 };
 
 class CountingBackend : public RenderBackend {

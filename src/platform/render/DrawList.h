@@ -29,9 +29,15 @@ class DrawList {
     batches.clear();
   }
 
+  // The target's size in pixels.
+  int screenWidth = 0, screenHeight = 0;
   std::vector<Vertex> vertices;
   std::vector<int> indices;
   std::vector<DrawBatch> batches;
 };
+
+// True when both lists draw the same picture from the same pages: the same
+// bytes in the same batches.
+bool SameDrawing(const DrawList& a, const DrawList& b);
 
 }  // namespace platform

@@ -53,7 +53,11 @@ void DrawListBuilder::Build(Scene& scene, RenderBackend& backend, DrawList& list
   list.Clear();
   Vec2 screen = scene.screenSize();
   ClipRect whole{false, {0, 0, static_cast<int>(std::ceil(screen.x)), static_cast<int>(std::ceil(screen.y))}};
+  list.screenWidth = screenWidth_ = whole.rect.w;
+  list.screenHeight = whole.rect.h;
+  coverBatch_ = -1;
   Visit(scene.root(), 1, 1, whole);
+  DropCovered();
   backend_ = nullptr;
   list_ = nullptr;
 }
@@ -131,7 +135,53 @@ void DrawListBuilder::AddImage(ui::Image& image, float alpha, const ClipRect& cl
   const RectTransform& rt = image.node().rect();
   BuildImageMesh(image, rt.rect(), rt.pivot(), writer);
   if (auto* effect = image.vertexEffect()) effect->ModifyVertices(writer.vertices(), rt.rect());
-  writer.End(rt.localToWorld(), screenHeight_, false);
+  if (writer.End(rt.localToWorld(), screenHeight_, false) && CoversScreen(writer, clip) &&
+      (!sprite.valid() || sprite.page->Opaque(sprite.rect))) {
+    coverBatch_ = static_cast<int>(list_->batches.size()) - 1;
+    coverVertex_ = writer.firstVertex();
+    coverIndex_ = writer.firstIndex();
+  }
+}
+
+bool DrawListBuilder::CoversScreen(const MeshWriter& writer, const ClipRect& clip) const {
+  const SDL_Rect& c = clip.rect;
+  if (clip.on && (c.x > 0 || c.y > 0 || c.x + c.w < screenWidth_ || c.y + c.h < screenHeight_)) return false;
+  const int first = writer.firstVertex();
+  if (static_cast<int>(list_->vertices.size()) - first != 4) return false;
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (int i = first; i < first + 4; ++i) {
+    const Vertex& v = list_->vertices[i];
+    if (v.color.a != 255) return false;
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  // Axis-aligned: every corner sits on the box's edges in both directions.
+  for (int i = first; i < first + 4; ++i) {
+    Vec2 p = list_->vertices[i].position;
+    if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+  }
+  return x0 <= 0 && y0 <= 0 && x1 >= screenWidth_ && y1 >= screenHeight_;
+}
+
+void DrawListBuilder::DropCovered() {
+  if (coverBatch_ < 0 || coverVertex_ == 0) return;  // nothing under the cover
+  DrawList& list = *list_;
+  DrawBatch& kept = list.batches[coverBatch_];
+  // The cover may share its batch with what came before it; its indices
+  // count from the batch's first vertex, so they move with the batch start.
+  const int rebase = coverVertex_ - kept.firstVertex;
+  for (int i = coverIndex_; i < kept.firstIndex + kept.indexCount; ++i) list.indices[i] -= rebase;
+  kept.vertexCount -= rebase;
+  kept.indexCount -= coverIndex_ - kept.firstIndex;
+  kept.firstVertex = coverVertex_;
+  kept.firstIndex = coverIndex_;
+  list.batches.erase(list.batches.begin(), list.batches.begin() + coverBatch_);
+  list.vertices.erase(list.vertices.begin(), list.vertices.begin() + coverVertex_);
+  list.indices.erase(list.indices.begin(), list.indices.begin() + coverIndex_);
+  for (DrawBatch& batch : list.batches) {
+    batch.firstVertex -= coverVertex_;
+    batch.firstIndex -= coverIndex_;
+  }
 }
 
 bool DrawListBuilder::RefreshText(ui::Text& text, int pixelSize, int wrapWidth) {

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the scene into a draw list. Tree order is draw order; inactive
-// nodes, disabled graphics, fully faded groups and whatever a mask or the
-// screen edge hides are left out. Canvas-group alpha is multiplied on the way
+// nodes, disabled graphics, fully faded groups, graphics of no area, whatever
+// a mask or the screen edge hides and whatever lies under an opaque
+// full-screen image are left out. Canvas-group alpha is multiplied on the way
 // down, masks intersect their clip rectangles, and texts are re-rendered
 // only when they changed.
 #include <cstdint>
@@ -43,7 +44,11 @@ class DrawListBuilder {
   bool Drawable(const std::shared_ptr<TexturePage>& page);
   // Re-renders the text's picture when it is missing or out of date.
   bool RefreshText(ui::Text& text, int pixelSize, int wrapWidth);
-  void Finish(ui::Graphic& graphic, bool snapToPixel);
+  // Whether the graphic just written is a quad of opaque colour over the
+  // whole screen (its sprite's pixels are asked about only then).
+  bool CoversScreen(const MeshWriter& writer, const ClipRect& clip) const;
+  // Drops everything drawn before the last full-screen cover.
+  void DropCovered();
 
   // Only valid during Build.
   RenderBackend* backend_ = nullptr;
@@ -52,6 +57,9 @@ class DrawListBuilder {
   float screenHeight_ = 0;
   const TexturePage* lastPage_ = nullptr;
   bool lastPageDrawable_ = false;
+  int screenWidth_ = 0;
+  // Where the last full-screen cover starts; batch -1 when there is none.
+  int coverBatch_ = -1, coverVertex_ = 0, coverIndex_ = 0;
   std::vector<std::pair<const std::type_info*, Role>> roles_;
 };
 

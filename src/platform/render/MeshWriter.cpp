@@ -54,7 +54,7 @@ std::span<Vertex> MeshWriter::vertices() {
   return std::span<Vertex>(list_.vertices).subspan(static_cast<std::size_t>(firstVertex_));
 }
 
-void MeshWriter::End(const Affine& toWorld, float screenHeight, bool snapToPixel) {
+bool MeshWriter::End(const Affine& toWorld, float screenHeight, bool snapToPixel) {
   auto& vertices = list_.vertices;
   const int count = static_cast<int>(vertices.size()) - firstVertex_;
   float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
@@ -73,16 +73,17 @@ void MeshWriter::End(const Affine& toWorld, float screenHeight, bool snapToPixel
     y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   }
   const SDL_Rect& c = clip_.rect;
-  bool outside = count == 0 || x1 <= c.x || x0 >= c.x + c.w || y1 <= c.y || y0 >= c.y + c.h;
+  bool outside = count == 0 || x1 <= x0 || y1 <= y0 || x1 <= c.x || x0 >= c.x + c.w || y1 <= c.y || y0 >= c.y + c.h;
   DrawBatch& batch = list_.batches.back();
   if (outside) {
     vertices.resize(firstVertex_);
     list_.indices.resize(firstIndex_);
     if (newBatch_) list_.batches.pop_back();
-    return;
+    return false;
   }
   batch.vertexCount = static_cast<int>(vertices.size()) - batch.firstVertex;
   batch.indexCount = static_cast<int>(list_.indices.size()) - batch.firstIndex;
+  return true;
 }
 
 }  // namespace platform

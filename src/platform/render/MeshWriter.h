@@ -2,7 +2,7 @@
 // Appends one graphic at a time to a draw list: the graphic's triangles are
 // made in its node's own space, then End moves them to the screen, joins
 // them to the last batch when texture and clip match, and drops them when
-// they fall outside the clip.
+// they fall outside the clip or cover no area.
 #include <SDL_rect.h>
 
 #include <span>
@@ -37,8 +37,11 @@ class MeshWriter {
   // The current graphic's vertices, still in the node's space.
   std::span<Vertex> vertices();
   // snapToPixel moves the graphic so its first vertex sits on a whole pixel
-  // (sharp text).
-  void End(const Affine& toWorld, float screenHeight, bool snapToPixel);
+  // (sharp text). False when the graphic was dropped.
+  bool End(const Affine& toWorld, float screenHeight, bool snapToPixel);
+  // Where the current graphic starts in the list.
+  int firstVertex() const { return firstVertex_; }
+  int firstIndex() const { return firstIndex_; }
 
  private:
   DrawList& list_;

@@ -46,8 +46,8 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, bool headless, std::string& drive
 
 // Mesa frees its driver state only in part when SDL unloads GL with the
 // last window, and the leak checker reports the rest in every test that
-// renders. Headless runs keep the GL libraries loaded for the process, which
-// also makes the next renderer start faster.
+// renders. The GL libraries stay loaded for the process, which also makes
+// the next renderer start faster.
 void PinGlLibraries() {
 #if defined(__linux__)
   std::vector<std::string> paths;
@@ -72,11 +72,15 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
   r->headless_ = options.headless;
   // Only takes effect when video is not started yet.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Log::Error(std::string("Cannot start video: ") + SDL_GetError());
-    return nullptr;
+  // Started here only when nobody did: SDL's start counts are not atomic,
+  // and the music opens audio on another thread.
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      Log::Error(std::string("Cannot start video: ") + SDL_GetError());
+      return nullptr;
+    }
+    r->videoStarted_ = true;
   }
-  r->videoStarted_ = true;
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, options.headless ? "0" : "1");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   Uint32 flags = options.headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -95,7 +99,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     Log::Warn("No GPU renderer; rendering with software (slow)");
   else
     Log::Info("Rendering with " + r->driver_);
-  if (options.headless) PinGlLibraries();
+  PinGlLibraries();
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   r->backend_ = std::make_unique<SdlBackend>(r->renderer_);
   return r;
@@ -115,28 +119,30 @@ Vec2 Renderer::outputSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void Renderer::DrawInto(Scene& scene) {
+void Renderer::Clear() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+}
+
+void Renderer::DrawInto(Scene& scene) {
+  Clear();
   builder_.Build(scene, *backend_, list_);
   backend_->Submit(list_);
 }
 
-void Renderer::Draw(Scene& scene) { DrawInto(scene); }
-
-void Renderer::Present() {
+bool Renderer::PresentIfChanged(Scene& scene, bool force) {
+  const std::uint64_t uploads = backend_->uploads();
+  builder_.Build(scene, *backend_, list_);
+  // A new page may sit at a freed page's address with the same vertices;
+  // its upload tells the pictures apart.
+  if (!force && shownValid_ && uploads == backend_->uploads() && SameDrawing(list_, shown_)) return false;
+  Clear();
+  backend_->Submit(list_);
   SDL_RenderPresent(renderer_);
-  if (headless_) return;
-  // Vsync alone runs at the display's rate, which may be 120 Hz or more.
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const Uint64 frame = frequency / 60;
-  Uint64 now = SDL_GetPerformanceCounter();
-  if (lastPresent_ && now - lastPresent_ < frame) {
-    Uint64 waitMs = (frame - (now - lastPresent_)) * 1000 / frequency;
-    if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
-    now = SDL_GetPerformanceCounter();
-  }
-  lastPresent_ = now;
+  std::swap(list_, shown_);
+  shownValid_ = true;
+  ++presentedFrames_;
+  return true;
 }
 
 Pixels Renderer::Capture(Scene& scene) {

@@ -1,11 +1,13 @@
 #pragma once
 // The window and its SDL renderer. On a desktop: a resizable, high-DPI
-// window with an accelerated renderer, vsync and a 60 fps cap. Headless (the
+// window with an accelerated renderer and vsync; the engine paces frames and
+// presents only changed pictures. Headless (the
 // caller sets SDL_VIDEODRIVER=offscreen before SDL starts): an offscreen
 // window drawn by OpenGL on Mesa's llvmpipe, or by SDL's software renderer
 // when there is no GL; it draws only when asked (Capture).
 #include <SDL_stdinc.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -45,10 +47,12 @@ class Renderer {
   // The window's drawable size in pixels: what the scene's screen size should be.
   Vec2 outputSize() const;
 
-  // Clears the back buffer and draws the scene into it.
-  void Draw(Scene& scene);
-  // Shows the drawn frame; on a desktop waits out the rest of a 1/60 s frame.
-  void Present();
+  // Builds the scene's draw list and, when the picture differs from the one
+  // on screen (or `force`, after a resize or an expose), draws and presents
+  // it. True when a frame was presented.
+  bool PresentIfChanged(Scene& scene, bool force);
+  // Frames presented since the renderer was made.
+  std::uint64_t presentedFrames() const { return presentedFrames_; }
   // Draws the scene at its screen size into an offscreen target and reads
   // it back; empty pixels when that fails.
   Pixels Capture(Scene& scene);
@@ -56,6 +60,7 @@ class Renderer {
  private:
   Renderer() = default;
   void DrawInto(Scene& scene);
+  void Clear();
 
   bool headless_ = false;
   bool videoStarted_ = false;
@@ -65,9 +70,12 @@ class Renderer {
   std::unique_ptr<SdlBackend> backend_;
   DrawListBuilder builder_;
   DrawList list_;
+  // What the window shows now; a frame whose list matches it is not drawn.
+  DrawList shown_;
+  bool shownValid_ = false;
+  std::uint64_t presentedFrames_ = 0;
   SDL_Texture* captureTarget_ = nullptr;
   int captureWidth_ = 0, captureHeight_ = 0;
-  Uint64 lastPresent_ = 0;
 };
 
 }  // namespace platform

@@ -36,6 +36,7 @@ bool SdlBackend::Prepare(const std::shared_ptr<TexturePage>& page) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   page->SetTexture(texture);
+  ++uploads_;
   // Text pages come and go; drop the dead entries now and then.
   if (uploaded_.size() >= pruneAt_) {
     std::erase_if(uploaded_, [](const std::weak_ptr<TexturePage>& w) { return w.expired(); });

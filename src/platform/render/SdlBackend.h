@@ -2,6 +2,7 @@
 // Draws draw lists with an SDL_Renderer (OpenGL, GLES2 or software) and owns
 // the textures of the pages it uploaded. Pages may outlive it: it gives their
 // textures back before the SDL renderer goes.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,11 +22,14 @@ class SdlBackend : public RenderBackend {
 
   bool Prepare(const std::shared_ptr<TexturePage>& page) override;
   void Submit(const DrawList& list) override;
+  // Pages uploaded so far.
+  std::uint64_t uploads() const { return uploads_; }
 
  private:
   SDL_Renderer* renderer_;
   std::vector<std::weak_ptr<TexturePage>> uploaded_;
   std::size_t pruneAt_ = 64;
+  std::uint64_t uploads_ = 0;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -216,6 +217,33 @@ void RoutineScheduler::StopEntry(RoutineEntry& entry) {
 std::size_t RoutineScheduler::runningCount() const {
   return std::count_if(entries_.begin(), entries_.end(),
                        [](const std::unique_ptr<RoutineEntry>& e) { return !e->finished && !e->stopRequested; });
+}
+
+}  // namespace platform
+
+namespace platform {
+
+double RoutineScheduler::SecondsToNextResume() const {
+  constexpr double never = std::numeric_limits<double>::infinity();
+  const double scale = clock_.timeScale();
+  double soonest = never;
+  for (const auto& e : entries_) {
+    if (e->finished || e->stopRequested) continue;
+    double left = 0;
+    switch (e->wait.kind_) {
+      case Wait::Kind::Seconds:
+      case Wait::Kind::ScaledTimeAt:
+        left = scale > 0 ? (e->until - clock_.time()) / scale : never;
+        break;
+      case Wait::Kind::RealSeconds:
+        left = e->until - clock_.unscaledTime();
+        break;
+      default:
+        return 0;
+    }
+    soonest = std::min(soonest, std::max(0.0, left));
+  }
+  return soonest;
 }
 
 }  // namespace platform

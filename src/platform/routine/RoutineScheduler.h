@@ -51,6 +51,9 @@ class RoutineScheduler {
 
   // Routines started and not ended.
   std::size_t runningCount() const;
+  // Wall seconds until some routine can resume: 0 when one waits for a frame
+  // or a condition, infinity when none waits (or scaled time stands still).
+  double SecondsToNextResume() const;
 
  private:
   friend class RoutineHandle;

@@ -67,6 +67,14 @@ void Scene::RunStarts() {
   startScratch_.clear();
 }
 
+bool Scene::StartsDue() const {
+  for (const auto& ref : pendingStart_) {
+    const Behaviour* b = ref.get();
+    if (b && !b->started_ && b->awoken_ && b->isActiveAndEnabled()) return true;
+  }
+  return false;
+}
+
 void Scene::RunUpdates() { UpdateBehaviours(*root_); }
 
 void Scene::UpdateBehaviours(Node& node) {

@@ -49,6 +49,15 @@ class Scene {
   // Frees everything (OnDestroy for every behaviour), as at shutdown.
   void Clear();
 
+  // A behaviour whose look changes with time in ways the engine cannot see
+  // (a countdown it draws itself) asks for the next frame from its Update;
+  // without asks, moves or timers a still screen runs no frames.
+  void RequestFrame() { frameRequested_ = true; }
+  bool frameRequested() const { return frameRequested_; }
+  void ClearFrameRequest() { frameRequested_ = false; }
+  // Whether a behaviour will get its Start at the next frame.
+  bool StartsDue() const;
+
   // An exception thrown by a hook is logged and the frame goes on.
   template <class F>
   static void Guard(const char* where, F&& hook) {
@@ -74,6 +83,7 @@ class Scene {
   Engine* engine_ = nullptr;
   FontCache* fonts_ = nullptr;
   int building_ = 0;
+  bool frameRequested_ = false;
   std::vector<ComponentRef<Behaviour>> pendingAwake_;
   std::vector<ComponentRef<Behaviour>> pendingStart_;
   std::vector<NodeRef> pendingDestroy_;

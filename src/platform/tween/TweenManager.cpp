@@ -595,6 +595,33 @@ int TweenManager::Rewind(const Node& node) {
   return n;
 }
 
+double TweenManager::SecondsToNextStep(float timeScale) const {
+  constexpr double never = std::numeric_limits<double>::infinity();
+  double soonest = never;
+  for (std::uint32_t slot : active_) {
+    const TweenData& t = *slots_[slot].data;
+    if (t.killed || t.parent || !t.playing || t.complete) continue;
+    const double scale = t.unscaled ? 1.0 : timeScale;
+    if (scale <= 0) continue;  // scaled time stands still
+    const double waiting = !t.started ? t.delay - t.position : t.property == TweenData::Property::Sequence ? SequenceGap(t) : 0;
+    soonest = std::min(soonest, std::max(0.0, waiting) / scale);
+  }
+  return soonest;
+}
+
+double TweenManager::SequenceGap(const TweenData& s) {
+  // Played backwards the head runs the other way: no gap is worked out.
+  if (s.loopType == LoopType::Yoyo) return 0;
+  const double head = s.head;
+  double soonest = s.duration - head;  // the loop's end
+  for (const SequenceStep& step : s.steps) {
+    const double end = step.start + (step.tween ? Length(*step.tween) : 0);
+    if (step.start <= head + kTimeSlack && head < end) return 0;
+    if (step.start > head) soonest = std::min(soonest, step.start - head);
+  }
+  return soonest;
+}
+
 std::size_t TweenManager::activeCount() const {
   std::size_t n = 0;
   for (std::uint32_t slot : active_) {

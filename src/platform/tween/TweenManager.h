@@ -95,6 +95,10 @@ class TweenManager {
 
   // Top-level tweens alive (playing, paused or kept).
   std::size_t activeCount() const;
+  // Wall seconds until a tween moves, at this time scale: 0 while one plays,
+  // the shortest wait left while all wait (in a delay, or a sequence between
+  // its steps), infinity when none will move.
+  double SecondsToNextStep(float timeScale) const;
 
  private:
   friend class Tween;
@@ -118,6 +122,8 @@ class TweenManager {
   static bool Alive(const TweenData& t);
   static bool Targets(const TweenData& t, const Node& node);
   static double Length(const TweenData& t);  // delay and every loop
+  // Time on a sequence's timeline until its next step begins or its loop ends.
+  static double SequenceGap(const TweenData& s);
 
   bool Goto(TweenData& t, double position, bool fire, const Pass& pass);
   bool MoveHead(TweenData& t, double head, bool fire, const Pass& pass);

@@ -97,6 +97,7 @@ TEST_F(CommonObjectTest, SetActiveShowsAndHidesTheEffect) {
 TEST_F(CommonObjectTest, TheMusicSwitchPlaysAndStopsTheBackgroundMusic) {
   BootAndStart();
   platform::Music& music = engine->music();
+  music.FinishOpening();
   if (!music.available()) GTEST_SKIP() << "no audio device";
   EXPECT_TRUE(music.playing());
   foundation::CommonData::Instance().GameData().SetMusicSwitch(false);
@@ -108,6 +109,7 @@ TEST_F(CommonObjectTest, TheMusicSwitchPlaysAndStopsTheBackgroundMusic) {
 TEST_F(CommonObjectTest, MusicStaysOffWhenThePlayerSwitchedItOff) {
   store().SetInt("MusicSwitch", 1);
   BootAndStart();
+  engine->music().FinishOpening();
   if (!engine->music().available()) GTEST_SKIP() << "no audio device";
   EXPECT_FALSE(engine->music().playing());
 }

@@ -160,6 +160,7 @@ TEST_F(HouseAdsTest, AnInterstitialIsACardAboveEverythingThatClosesAfterItsCount
   Advance(2);
   EXPECT_TRUE(OverlayOnTop());
   EXPECT_EQ(CardText("Panel/Countdown"), "Closes in 3");
+  EXPECT_EQ(engine.SecondsToNextFrame(), 0) << "the loop must not sleep through the countdown";
 
   driver.Tap("/HouseAds/Card/Panel/Promo/Title");
   EXPECT_EQ(seen.clicks, 1);

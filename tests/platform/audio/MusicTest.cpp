@@ -32,6 +32,7 @@ TEST(MusicTest, PlaysStopsPausesAndResumes) {
   ScratchFolder folder;
   ASSERT_TRUE(WriteFileAtomically(folder / "bgm.wav", SilentWav()));
   Music music;
+  music.FinishOpening();
   ASSERT_TRUE(music.available()) << "SDL_AUDIODRIVER=dummy gives a device";
   EXPECT_FALSE(music.Load(folder / "missing.ogg"));
   music.Play();
@@ -52,6 +53,24 @@ TEST(MusicTest, PlaysStopsPausesAndResumes) {
   EXPECT_TRUE(music.playing()) << "played again after a stop";
 }
 
+TEST(MusicTest, CallsMadeWhileTheDeviceOpensApplyOnceItIs) {
+  ScratchFolder folder;
+  ASSERT_TRUE(WriteFileAtomically(folder / "bgm.wav", SilentWav()));
+  Music music;  // opening until polled, however fast the device is
+  EXPECT_TRUE(music.opening());
+  EXPECT_FALSE(music.Load(folder / "missing.ogg"));
+  ASSERT_TRUE(music.Load(folder / "bgm.wav"));
+  music.SetVolume(0.5f);
+  music.Play();
+  music.Pause();
+  EXPECT_TRUE(music.playing());
+  EXPECT_TRUE(music.paused());
+  music.FinishOpening();
+  ASSERT_TRUE(music.available());
+  EXPECT_TRUE(music.playing());
+  EXPECT_TRUE(music.paused());
+}
+
 TEST(MusicTest, WithoutADeviceEveryCallIsHarmless) {
   const char* previous = getenv("SDL_AUDIODRIVER");
   const std::string saved = previous ? previous : "";
@@ -60,6 +79,7 @@ TEST(MusicTest, WithoutADeviceEveryCallIsHarmless) {
     ScratchFolder folder;
     ASSERT_TRUE(WriteFileAtomically(folder / "bgm.wav", SilentWav()));
     Music music;
+    music.FinishOpening();
     EXPECT_FALSE(music.available());
     EXPECT_FALSE(music.Load(folder / "bgm.wav"));
     music.Play();

@@ -302,7 +302,8 @@ TEST_F(DrawListTest, MasksClipTheirSubtreeAndNest) {
   inner->Add<RectMask>();
   AddImage(*inner, {300, 300}, {}, testpages::SpriteOf(page, {0, 0, 64, 64}));
   AddImage(*outer, {300, 300}, {}, testpages::SpriteOf(page, {0, 0, 64, 64}));
-  AddImage(scene.root(), {300, 300}, {}, testpages::SpriteOf(page, {0, 0, 64, 64}));
+  // Wide but not full height, so it hides nothing under it.
+  AddImage(scene.root(), {300, 100}, {}, testpages::SpriteOf(page, {0, 0, 64, 64}));
   Build();
   ASSERT_EQ(list.batches.size(), 3u);
   EXPECT_TRUE(list.batches[0].clipped);
@@ -432,3 +433,68 @@ TEST_F(DrawListTest, AVertexEffectRecoloursInLocalSpace) {
 }
 
 }  // namespace
+
+TEST_F(DrawListTest, GraphicsOfNoAreaAreLeftOut) {
+  Sprite s = testpages::SpriteOf(page, {0, 0, 8, 8});
+  AddImage(scene.root(), {0, 20}, {}, s);
+  AddImage(scene.root(), {20, 0}, {}, s);
+  AddImage(scene.root(), {20, 20}, {}, s).node().rect().SetLocalScale(Vec2{0, 1});
+  AddImage(scene.root(), {20, 20}, {}, s);
+  Build();
+  EXPECT_EQ(list.vertices.size(), 4u);
+}
+
+TEST_F(DrawListTest, AnOpaqueFullScreenImageHidesWhatIsUnderIt) {
+  auto clear = testpages::Solid("clear", 8, 8, 255, 255, 255, 128);
+  auto half = testpages::Make("half", 8, 8, [](int x, int, std::uint8_t* p) {
+    p[0] = p[1] = p[2] = 255;
+    p[3] = x < 4 ? 255 : 0;
+  });
+  struct Case {
+    const char* what;
+    std::function<void(ui::Image&)> setUp;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"opaque sprite", [](ui::Image&) {}, true},
+      {"plain colour", [](ui::Image& i) { i.SetSprite({}); }, true},
+      {"faded", [](ui::Image& i) { i.SetAlpha(0.5f); }, false},
+      {"translucent page", [&](ui::Image& i) { i.SetSprite(testpages::SpriteOf(clear, {0, 0, 8, 8})); }, false},
+      {"opaque part of a page", [&](ui::Image& i) { i.SetSprite(testpages::SpriteOf(half, {0, 0, 4, 8})); }, true},
+      {"straddling clear pixels", [&](ui::Image& i) { i.SetSprite(testpages::SpriteOf(half, {2, 0, 4, 8})); }, false},
+      {"short of the screen", [](ui::Image& i) { i.node().rect().SetSizeDelta({200, 199}); }, false},
+      {"turned", [](ui::Image& i) { i.node().rect().SetRotation(10); }, false},
+  };
+  Sprite s = testpages::SpriteOf(page, {0, 0, 8, 8});
+  for (const Case& c : cases) {
+    scene.Clear();
+    AddImage(scene.root(), {20, 20}, {-50, 0}, s);  // same page: shares the cover's batch
+    AddImage(scene.root(), {20, 20}, {50, 0});
+    ui::Image& cover = AddImage(scene.root(), {200, 200}, {}, s);
+    c.setUp(cover);
+    AddImage(scene.root(), {30, 30}, {0, 0}, s);  // drawn after the cover
+    Build();
+    if (!c.hides) {
+      EXPECT_EQ(list.vertices.size(), 16u) << c.what;
+      continue;
+    }
+    ASSERT_EQ(list.vertices.size(), 8u) << c.what;
+    EXPECT_EQ(AreaOf(list), 200 * 200 + 30 * 30) << c.what;
+    Box top = BoundsOf(list.vertices, 4, 4);
+    EXPECT_FLOAT_EQ(top.x0, 85) << c.what;
+    for (const DrawBatch& b : list.batches)
+      for (int i = 0; i < b.indexCount; ++i) EXPECT_LT(b.firstVertex + list.indices[b.firstIndex + i], 8) << c.what;
+  }
+}
+
+TEST_F(DrawListTest, OverdrawCountsThePixelsInsideTheScreenAndClip) {
+  AddImage(scene.root(), {100, 50});              // 5,000 px
+  AddImage(scene.root(), {100, 100}, {100, 0});   // half off screen: 5,000 px
+  Node* mask = scene.root().AddChild("mask");
+  mask->rect().SetSizeDelta({20, 20});
+  mask->Add<RectMask>();
+  AddImage(*mask, {100, 100});  // 400 px inside the mask
+  Build();
+  EXPECT_NEAR(backend.stats().pixels, 10400, 0.5);
+  EXPECT_NEAR(backend.stats().overdraw(), 10400.0 / 40000, 1e-6);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -413,6 +414,40 @@ TEST_F(Routines, InvokeRepeatingLogsBadIntervalsAndSurvivesErrors) {
   Frames(3);  // due at 0.1 ... 0.4
   EXPECT_EQ(calls, 4);
   EXPECT_EQ(logs.back(), "E:Timed call failed: tick failed");
+}
+
+TEST_F(Routines, TheNextResumeIsTheSoonestWaitInWallTime) {
+  constexpr double never = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    std::function<Wait()> wait;
+    float timeScale;
+    double seconds;
+  };
+  const Case cases[] = {
+      {"next frame", [] { return NextFrame(); }, 1, 0},
+      {"condition", [] { return Until([] { return false; }); }, 1, 0},
+      {"seconds", [] { return Seconds(2); }, 1, 2},
+      {"seconds at half speed", [] { return Seconds(2); }, 0.5f, 4},
+      {"seconds with time stopped", [] { return Seconds(2); }, 0, never},
+      {"real seconds with time stopped", [] { return RealSeconds(3); }, 0, 3},
+  };
+  EXPECT_EQ(scheduler.SecondsToNextResume(), never) << "nothing waits";
+  for (const Case& c : cases) {
+    std::uint64_t at = 0;
+    clock.SetTimeScale(c.timeScale);
+    RoutineHandle handle = scheduler.Start(*host, WaitThenMark(c.wait(), &at, &clock));
+    EXPECT_DOUBLE_EQ(scheduler.SecondsToNextResume(), c.seconds) << c.name;
+    handle.Stop();
+  }
+  clock.SetTimeScale(1);
+  std::uint64_t at = 0;
+  scheduler.Start(*host, WaitThenMark(Seconds(1), &at, &clock));
+  scheduler.Start(*host, WaitThenMark(RealSeconds(5), &at, &clock));
+  Frames(3);
+  EXPECT_NEAR(scheduler.SecondsToNextResume(), 0.7, 1e-6) << "the soonest, less the time gone";
+  scheduler.Invoke(*host, [] {}, 0.25);
+  EXPECT_NEAR(scheduler.SecondsToNextResume(), 0.25, 1e-6) << "timed calls count";
 }
 
 TEST_F(Routines, TheSchedulerFreesWhatIsStillRunning) {

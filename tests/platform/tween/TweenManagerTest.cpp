@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/scene/CanvasGroup.h"
@@ -352,4 +353,38 @@ TEST_F(TweenTest, BadOrEmptyLengthsAreReportedAndEndAtOnce) {
   ASSERT_EQ(logs.size(), 2u);
   EXPECT_EQ(logs[0].substr(0, 17), "W:Tween duration ");
   EXPECT_EQ(logs[1], "W:Tween with no length cannot loop forever; it plays once");
+}
+
+TEST_F(TweenTest, TheNextStepIsNowWhilePlayingAndAfterTheShortestDelay) {
+  constexpr double never = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(tweens.SecondsToNextStep(1), never) << "no tweens";
+  Tween scaled = tweens.AnchorPosX(*node, 10, 1).SetDelay(0.5f);
+  Tween unscaled = tweens.AnchorPosX(*node, 10, 1).SetDelay(2).SetUnscaled();
+  EXPECT_DOUBLE_EQ(tweens.SecondsToNextStep(1), 0.5);
+  EXPECT_DOUBLE_EQ(tweens.SecondsToNextStep(0.5f), 1) << "scaled delays stretch";
+  EXPECT_DOUBLE_EQ(tweens.SecondsToNextStep(0), 2) << "only the unscaled one can move";
+  Run(0.2);
+  EXPECT_NEAR(tweens.SecondsToNextStep(1), 0.3, 1e-6);
+  Run(0.4);
+  EXPECT_EQ(tweens.SecondsToNextStep(1), 0) << "one plays";
+  scaled.Kill();
+  unscaled.Kill();
+  Run(0.1);
+  EXPECT_EQ(tweens.SecondsToNextStep(1), never) << "killed tweens wait for nothing";
+  tweens.AnchorPosX(*node, 10, 0.1f).SetAutoKill(false);
+  Run(0.3);
+  EXPECT_EQ(tweens.SecondsToNextStep(1), never) << "a completed, kept tween waits for nothing";
+}
+
+TEST_F(TweenTest, ASequenceBetweenItsStepsWaitsForTheNextOne) {
+  Sequence s = tweens.NewSequence();
+  s.AppendInterval(1).Append(tweens.AnchorPosX(*node, 10, 0.5f)).AppendInterval(2).SetLoops(-1);
+  Run(0.1);
+  EXPECT_NEAR(tweens.SecondsToNextStep(1), 0.9, 1e-6) << "the first interval";
+  Run(1.1);
+  EXPECT_EQ(tweens.SecondsToNextStep(1), 0) << "the move plays";
+  Run(0.5);
+  EXPECT_NEAR(tweens.SecondsToNextStep(1), 1.8, 1e-6) << "the last interval runs to the loop's end";
+  Run(1.8);
+  EXPECT_NEAR(tweens.SecondsToNextStep(0.5f), 2, 1e-6) << "the next loop's interval, at half speed";
 }

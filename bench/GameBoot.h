@@ -1,0 +1,156 @@
+#pragma once
+// The real game booted in the benchmark's process on the built content, in
+// a fresh data folder, and driven to a screen as a player would: the
+// dress-up screen with the whole catalogue, or a room of 60 placed items of
+// which 10 are dolls.
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Features.h"
+#include "foundation/app/Game.h"
+#include "foundation/panels/PanelController.h"
+#include "foundation/save/LocalDataManager.h"
+#include "foundation/save/LocalRoleData.h"
+#include "foundation/save/LocalRoomData.h"
+#include "platform/Engine.h"
+#include "platform/driver/PlayDriver.h"
+
+namespace bench {
+
+struct GameBoot {
+  // Headless runs go on the manual clock; a window runs on the real one.
+  explicit GameBoot(bool window) {
+    folder = std::filesystem::temp_directory_path() / ("dollhouse-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    platform::EngineOptions options;
+    options.headless = !window;
+    options.clock = window ? platform::Clock::Mode::Real : platform::Clock::Mode::Manual;
+    options.dataDir = folder.string();
+    options.contentDir = DOLLHOUSE_CONTENT_DIR;
+    options.lang = "en";
+    options.region = "US";
+    engine = std::make_unique<platform::Engine>(options);
+    foundation::GameFeatures features;
+    features.registerFeatures = app::RegisterFeatures;
+    game = std::make_unique<foundation::Game>(*engine, std::move(features));
+    driver = std::make_unique<platform::PlayDriver>(*engine);
+    driver->SetPanelResolver(&foundation::Game::PanelRoot);
+  }
+  ~GameBoot() {
+    driver.reset();
+    game.reset();
+    engine.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+
+  // Runs the game's own loop (frames paced and slept as in play) for a while
+  // of wall time.
+  // of wall time. An event at the end wakes a loop that sleeps.
+  void RunFor(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    SDL_TimerID wake = SDL_AddTimer(
+        Uint32(seconds * 1000) + 1,
+        [](Uint32, void*) -> Uint32 {
+          SDL_Event event{};
+          event.type = SDL_USEREVENT;
+          SDL_PushEvent(&event);
+          return 0;
+        },
+        nullptr);
+    while (std::chrono::steady_clock::now() < end) {
+      engine->RunFrame();
+      engine->WaitForNextFrame();
+    }
+    SDL_RemoveTimer(wake);
+  }
+  // Headless, the manual clock advances; a window runs its loop.
+  void Wait(double seconds) {
+    if (engine->options().headless)
+      driver->Advance(seconds);
+    else
+      RunFor(seconds);
+  }
+  // A player's tap on a node ("Panel:path"), then a wait; false when the node is missing.
+  bool Tap(const std::string& path, double then) {
+    if (!driver->Tap(path)) return false;
+    Wait(then);
+    return true;
+  }
+  bool Has(const std::string& path) const { return driver->Resolve(path) != nullptr; }
+
+  bool ToDressUp() {
+    Wait(1);
+    return Tap("DiceStartPanel:BG/Start", 1.5) && Has("DressPanel:Player");
+  }
+
+  // Saves ten dolls and a room holding them and 50 other items, then opens
+  // the room screen, which rebuilds the room from the save.
+  bool ToRoom() {
+    Wait(1);
+    auto& saves = foundation::LocalDataManager::Instance();
+    foundation::LocalRoomData room;
+    room.BGID = 11002;
+    for (int doll = 1; doll <= 10; ++doll) {
+      foundation::LocalRoleData role;
+      role.SaveNameID = doll;
+      role.BodyColor = 1;
+      role.HairColor = "8A5A3C";
+      for (int category = 1; category <= 18; ++category) role.roleData.push_back(20000 + category * 100 + 1 + doll % 5);
+      if (!saves.SaveData(role, "BodyDir/BodySave_")) return false;
+      room.localRoomDataItems.push_back(Placed(foundation::RoomMoveType::Body, doll, doll));
+    }
+    for (int i = 0; i < 50; ++i) {
+      auto type = i % 10 == 8 ? foundation::RoomMoveType::Chat
+                  : i % 10 == 9 ? foundation::RoomMoveType::Word
+                                : foundation::RoomMoveType::Decorate;
+      int id = type == foundation::RoomMoveType::Chat ? 14001 + i % 7
+               : type == foundation::RoomMoveType::Word ? 15001 + i % 12
+                                                        : 13001 + i % 34;
+      room.localRoomDataItems.push_back(Placed(type, id, 11 + i));
+    }
+    if (!saves.SaveData(room, "RoomSave_")) return false;
+    // As the title's start button does for a returning player.
+    auto& panels = foundation::PanelController::Instance();
+    if (foundation::Game::PanelRoot("DiceStartPanel")) panels.Close("DiceStartPanel");
+    panels.Open("RoomPanel");
+    Wait(1.5);
+    return Has("RoomPanel:Content");
+  }
+
+  static foundation::LocalRoomDataItem Placed(foundation::RoomMoveType type, int id, int n) {
+    foundation::LocalRoomDataItem item;
+    item.type = type;
+    item.ID = id;
+    item.SaveNameID = id;
+    // Spread over the room in a loose grid, as a child would fill it.
+    item.posX = -400.f + float(n * 137 % 800);
+    item.posY = -600.f + float(n * 211 % 1200);
+    item.scale = 1;
+    item.Text = type == foundation::RoomMoveType::Chat ? "Hello!" : "";
+    return item;
+  }
+
+  std::filesystem::path folder;
+  std::unique_ptr<platform::Engine> engine;
+  std::unique_ptr<foundation::Game> game;
+  std::unique_ptr<platform::PlayDriver> driver;
+};
+
+// Peak resident memory of this process so far, in MiB.
+inline double PeakRssMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024.0;
+}
+
+}  // namespace bench
