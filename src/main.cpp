@@ -1,6 +1,7 @@
 // Parses the command line, builds the engine and the game, and runs it
 // until the window closes or the play script ends.
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,12 @@ int main(int argc, char** argv) {
 
   // Every link out waits for a grown-up; a headless run only logs it.
   outreach::ParentalGate::InstallAsUrlOpener();
+  if (launch.headless) {
+    // Scripted runs ask the same questions every time, so a play script can
+    // answer them (seven times four, then five times nine, ...).
+    outreach::ParentalGate::Instance().SetRandomSource(
+        [engine = std::mt19937(20261224)](int low, int high) mutable { return low + int(engine() % unsigned(high - low)); });
+  }
   if (launch.headless)
     outreach::ParentalGate::Instance().SetLinkOpener([](const std::string& url) {
       if (!platform::IsOpenableUrl(url)) {
