@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "foundation/helpers/TwinkleStars.h"
 
 namespace collection {
 
@@ -44,7 +45,7 @@ void AdsCongratulaWindow::Inited() {
     if (auto* text = node->Get<platform::ui::Text>()) text->SetText(foundation::LanguageManager::Instance().Text(10016));
   if (platform::Node* node = FindNode("BG/YesButton"))
     if (auto* button = node->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
-  TwinkleStars(engine(), FindNode("BG/star"), kStarFade, kStarSpacing);
+  foundation::TwinkleStars(engine(), FindNode("BG/star"), kStarFade, kStarSpacing);
 }
 
 void AdsCongratulaWindow::OnShow(const foundation::PanelArgs& para) {

@@ -20,12 +20,6 @@ namespace collection {
 
 using foundation::CommonData;
 
-namespace {
-
-constexpr platform::Vec3 kOpenFrom{0.3f, 0.1f, 0};
-
-}  // namespace
-
 BookPanel::BookPanel() = default;
 BookPanel::~BookPanel() = default;
 
@@ -140,43 +134,6 @@ void BookPanel::OpenAll(bool isOpenAll) {
   for (auto& [id, item] : BookDict)
     if (platform::Node* cell = item->transform()) cell->SetActive(true);
   for (auto& tab : groups_) tab->DisShow();
-}
-
-void BookPanel::OpenAnimation() {
-  closing_ = false;
-  OnShowing();
-  node().SetAsLastSibling();
-  if (BG) {
-    scaleTween_.Kill();
-    BG->rect().SetLocalScale(kOpenFrom);
-    scaleTween_ = engine().tweens().Scale(*BG, platform::Vec3{1, 1, 1}, kOpenSeconds).SetEase(platform::tween::Ease::OutBack);
-  }
-  if (canvasGroup) foundation::Helper::SetActive(*canvasGroup, true);
-  OnShowed();
-}
-
-void BookPanel::CloseAnimation() {
-  if (closing_) return;
-  closing_ = true;
-  OnClosing();
-  // No second tap while the window shrinks.
-  if (canvasGroup) canvasGroup->interactable = false;
-  if (!BG) {
-    FinishClose();
-    return;
-  }
-  scaleTween_.Kill();
-  scaleTween_ = engine()
-                    .tweens()
-                    .Scale(*BG, platform::Vec3{0, 0, 0}, kCloseSeconds)
-                    .SetEase(platform::tween::Ease::InBack)
-                    .OnComplete([this] { FinishClose(); });
-}
-
-void BookPanel::FinishClose() {
-  OnClosed();
-  if (canvasGroup) foundation::Helper::SetActive(*canvasGroup, false);
-  DestroyThisPanelObj();
 }
 
 void BookPanel::OnClosed() {

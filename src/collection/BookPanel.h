@@ -9,8 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/panels/PanelBase.h"
-#include "platform/tween/Tween.h"
+#include "foundation/panels/PopupPanel.h"
 
 namespace platform {
 class Node;
@@ -21,7 +20,7 @@ namespace collection {
 class BookItem;
 class BookGroupItem;
 
-class BookPanel : public foundation::PanelBase {
+class BookPanel : public foundation::PopupPanel {
  public:
   static constexpr const char* kName = "BookPanel";
   static constexpr const char* kCoverSheet = "bookSuit";
@@ -30,7 +29,6 @@ class BookPanel : public foundation::PanelBase {
   static constexpr int kPieceCountText = 10920;
   static constexpr int kThemeTexts[] = {10247, 10248, 10249, 10250, 10251};
   static constexpr int kToCollectText = 10213, kOwnedText = 10212, kTipText = 10210;
-  static constexpr float kOpenSeconds = 0.3f, kCloseSeconds = 0.2f;
 
   // The live book, or null.
   static inline BookPanel* _instance = nullptr;
@@ -45,8 +43,6 @@ class BookPanel : public foundation::PanelBase {
   void OnInit() override;
   void Inited() override;
   void OnShow(const foundation::PanelArgs& para) override;
-  void OpenAnimation() override;
-  void CloseAnimation() override;
   void OnClosed() override;
   void Destroy(foundation::PanelBase* panel, const std::string& name) override;
   // Also runs when the scene goes down without a close.
@@ -60,7 +56,7 @@ class BookPanel : public foundation::PanelBase {
   // The cell of a suit, or null.
   BookItem* Item(int bookId) const;
 
-  platform::Node* BG = nullptr;
+  using foundation::PopupPanel::BG;
   platform::Node* Head = nullptr;
   platform::Node* HeadDis = nullptr;
   platform::Node* Already = nullptr;
@@ -77,13 +73,10 @@ class BookPanel : public foundation::PanelBase {
   void BuildSuits();
   void SetTexts();
   void ShowTip();
-  void FinishClose();
   // Empties the shared maps that point into this book and lets go of _instance.
   void ForgetShared();
 
   std::vector<std::unique_ptr<BookGroupItem>> groups_;
-  platform::tween::Tween scaleTween_;
-  bool closing_ = false;
 };
 
 }  // namespace collection

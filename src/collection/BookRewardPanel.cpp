@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "foundation/helpers/TwinkleStars.h"
 
 namespace collection {
 
@@ -51,7 +52,7 @@ void BookRewardPanel::Inited() {
       OnClickEventForButton(*button, [this] { CloseWithDefault(); });
   if (platform::Node* node = FindNode("BG/Close"))
     if (auto* button = node->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
-  TwinkleStars(engine(), FindNode("BG/Image/star"), kStarFade, kStarSpacing);
+  foundation::TwinkleStars(engine(), FindNode("BG/Image/star"), kStarFade, kStarSpacing);
 }
 
 void BookRewardPanel::OnShow(const foundation::PanelArgs& para) {

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
+#include "foundation/helpers/TwinkleStars.h"
 
 namespace collection {
 
@@ -42,7 +43,7 @@ void BookRewardSuitPanel::Inited() {
     OnClickEventForButton(*button, [this] { OnClickAds(); });
   if (auto* button = DefaultButton ? DefaultButton->Get<platform::ui::Button>() : nullptr)
     OnClickEventForButton(*button, [this] { Close(); });
-  TwinkleStars(engine(), FindNode("BG/star"), kStarFade, kStarSpacing);
+  foundation::TwinkleStars(engine(), FindNode("BG/star"), kStarFade, kStarSpacing);
 }
 
 void BookRewardSuitPanel::SetText(const char* path, const std::string& text) {

@@ -123,7 +123,7 @@ void AirPanel::StartStarBlink(platform::Node* stars) {
     if (auto* image = stars->child(i)->Get<platform::ui::Image>()) images.push_back(image);
   float delay = 0;
   for (auto* image : images) {
-    tweens.Fade(*image, 0.0f, kStarFadeSeconds).SetDelay(delay).SetLoops(-1, platform::tween::LoopType::Yoyo);
+    tweens.Fade(*image, 0.0f, kStarFadeSeconds).SetDelay(delay).SetLoops(-1, platform::tween::LoopType::Yoyo).SetDecorative();
     delay += kStarSpacingSeconds;
   }
 }

@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "daily/PopupPanel.h"
+#include "foundation/panels/PopupPanel.h"
 
 namespace daily {
 
 class CollectItem;
 
-class CollectTextPanel : public PopupPanel {
+class CollectTextPanel : public foundation::PopupPanel {
  public:
   static constexpr const char* kName = "CollectTextPanel";
   static constexpr const char* kCollectItemObject = "CollectItem";

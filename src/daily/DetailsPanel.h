@@ -1,10 +1,10 @@
 #pragma once
 // The word collection's rules text.
-#include "daily/PopupPanel.h"
+#include "foundation/panels/PopupPanel.h"
 
 namespace daily {
 
-class DetailsPanel : public PopupPanel {
+class DetailsPanel : public foundation::PopupPanel {
  public:
   static constexpr const char* kName = "DetailsPanel";
   static constexpr int kRulesText = 10275;

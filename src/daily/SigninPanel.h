@@ -4,11 +4,11 @@
 // sign-in button. Opened with no arguments.
 #include <vector>
 
-#include "daily/PopupPanel.h"
+#include "foundation/panels/PopupPanel.h"
 
 namespace daily {
 
-class SigninPanel : public PopupPanel {
+class SigninPanel : public foundation::PopupPanel {
  public:
   static constexpr const char* kName = "SigninPanel";
   static constexpr int kSigninText = 10124, kComeBackText = 10199, kTitleText = 10149, kSuitText = 10150;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "daily/PopupPanel.h"
+#include "foundation/panels/PopupPanel.h"
 #include "foundation/tables/Table.h"
 #include "foundation/tables/TaskTable.h"
 
@@ -15,7 +15,7 @@ namespace daily {
 
 class TaskItem;
 
-class TaskPanel : public PopupPanel {
+class TaskPanel : public foundation::PopupPanel {
  public:
   static constexpr const char* kName = "TaskPanel";
   static constexpr const char* kTaskItemObject = "TaskItem";

@@ -5,11 +5,11 @@
 #include <map>
 #include <string>
 
-#include "daily/PopupPanel.h"
+#include "foundation/panels/PopupPanel.h"
 
 namespace daily {
 
-class WordRewardPanel : public PopupPanel {
+class WordRewardPanel : public foundation::PopupPanel {
  public:
   static constexpr const char* kName = "WordRewardPanel";
   static constexpr const char* kLetterSheet = "dicecommon";

@@ -118,16 +118,5 @@ void DiceGridBase::AnnounceAmount(int desId, const char* sprite, const char* tar
   foundation::PanelController::Instance().Open("BookRewardPanel", {reward});
 }
 
-void DiceGridBase::StarTwinkle(platform::Node* stars, float fadeSeconds, float spacingSeconds) {
-  platform::Engine* e = engine();
-  if (!stars || !e) return;
-  float delay = 0;
-  for (std::size_t i = 0; i < stars->childCount(); ++i) {
-    auto* image = stars->child(i)->Get<platform::ui::Image>();
-    if (!image) continue;
-    e->tweens().Fade(*image, 0.0f, fadeSeconds).SetDelay(delay).SetLoops(-1, platform::tween::LoopType::Yoyo);
-    delay += spacingSeconds;
-  }
-}
 
 }  // namespace dice

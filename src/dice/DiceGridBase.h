@@ -62,8 +62,6 @@ class DiceGridBase {
   // dice sheet; `target` (a board path) is where the picture flies, "" for
   // a gold burst instead.
   void AnnounceAmount(int desId, const char* sprite, const char* target) const;
-  // Fades each image under `stars` to 0 and back forever, one after another.
-  void StarTwinkle(platform::Node* stars, float fadeSeconds, float spacingSeconds);
 
   platform::NodeRef clone_;
 };

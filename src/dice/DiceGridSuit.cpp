@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/TweenManager.h"
+#include "foundation/helpers/TwinkleStars.h"
 
 namespace dice {
 
@@ -29,7 +30,7 @@ constexpr float kStarSpacing = 0.3f;
 DiceGridSuit::DiceGridSuit(platform::Node& parentTransform, int id) : DiceGridBase(parentTransform, id) {
   Place(kTemplate);
   flow = Part("showImage");
-  StarTwinkle(Part("star"), kStarFade, kStarSpacing);
+  if (platform::Engine* e = engine()) foundation::TwinkleStars(*e, Part("star"), kStarFade, kStarSpacing);
   if (platform::Engine* e = engine(); flow && e)
     e->tweens()
         .LocalMove(*flow, kFloatTarget, static_cast<float>(DiceData::Instance().Random(2, 5)))

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/TweenManager.h"
+#include "foundation/helpers/TwinkleStars.h"
 
 namespace dice {
 
@@ -21,7 +22,7 @@ constexpr float kStarSpacing = 0.3f;
 DiceGridWish::DiceGridWish(platform::Node& parentTransform, int id) : DiceGridBase(parentTransform, id) {
   Place(kTemplate);
   flow = Part("showImage");
-  StarTwinkle(Part("star"), kStarFade, kStarSpacing);
+  if (platform::Engine* e = engine()) foundation::TwinkleStars(*e, Part("star"), kStarFade, kStarSpacing);
   platform::Engine* e = engine();
   if (!flow || !e) return;
   platform::tween::TweenManager& tweens = e->tweens();

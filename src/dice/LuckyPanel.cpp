@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "foundation/helpers/TwinkleStars.h"
 
 namespace dice {
 
@@ -58,7 +59,7 @@ void LuckyPanel::Inited() {
     won->SetActive(false);
   }
 
-  StartStarTwinkle();
+  foundation::TwinkleStars(engine(), FindNode("BG/Yes/star"), kStarFadeSeconds, kStarSpacingSeconds);
   InitValue();
 }
 
@@ -157,18 +158,6 @@ void LuckyPanel::ShowGroups(bool canOpen) {
   if (No) No->SetActive(!canOpen);
 }
 
-void LuckyPanel::StartStarTwinkle() {
-  platform::Node* stars = FindNode("BG/Yes/star");
-  if (!stars) return;
-  platform::tween::TweenManager& tweens = engine().tweens();
-  float delay = 0;
-  for (std::size_t i = 0; i < stars->childCount(); ++i) {
-    auto* image = stars->child(i)->Get<platform::ui::Image>();
-    if (!image) continue;
-    tweens.Fade(*image, 0.0f, kStarFadeSeconds).SetDelay(delay).SetLoops(-1, platform::tween::LoopType::Yoyo).SetDecorative();
-    delay += kStarSpacingSeconds;
-  }
-}
 
 void LuckyPanel::SetCaption(const char* path, int id) {
   if (platform::Node* node = FindNode(path))

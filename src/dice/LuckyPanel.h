@@ -68,7 +68,6 @@ class LuckyPanel : public foundation::PanelBase {
  private:
   void ShowGroups(bool canOpen);
   void ShowWonItem();
-  void StartStarTwinkle();
   void SetCaption(const char* path, int id);
 };
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "foundation/helpers/TwinkleStars.h"
 
 namespace wheelwish {
 
@@ -41,14 +42,7 @@ void TurnRewardPanel::Inited() {
   if (platform::Node* node = FindNode("hlhs")) hlhs = node->Get<platform::ui::Image>();
   if (platform::Node* node = FindNode("BG/Type5/reward/Image")) showImage = node->Get<platform::ui::Image>();
   if (platform::Node* node = FindNode("BG/Gold/Text")) goldText = node->Get<platform::ui::Text>();
-  if (platform::Node* stars = FindNode("BG/star")) {
-    float delay = 0;
-    for (std::size_t i = 0; i < stars->childCount(); ++i)
-      if (auto* image = stars->child(i)->Get<platform::ui::Image>()) {
-        engine().tweens().Fade(*image, 0.0f, kStarFade).SetDelay(delay).SetLoops(-1, platform::tween::LoopType::Yoyo);
-        delay += kStarSpacing;
-      }
-  }
+  foundation::TwinkleStars(engine(), FindNode("BG/star"), kStarFade, kStarSpacing);
   foundation::LanguageManager& language = foundation::LanguageManager::Instance();
   for (auto [path, id] : {std::pair{"BG/YesButton/Text", 10066}, std::pair{"BG/title/Text", 10054}})
     if (platform::Node* node = FindNode(path))

@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "wheelwish/Captions.h"
+#include "foundation/helpers/TwinkleStars.h"
 
 namespace wheelwish {
 
@@ -34,7 +35,7 @@ void WishRewardPanel::Inited() {
   rota = FindNode("BG/shan");
   if (platform::Node* flash = FindNode("hlhs")) hlhs = flash->Get<platform::ui::Image>();
   if (platform::Node* gold = FindNode("BG/Gold/Text")) goldText = gold->Get<platform::ui::Text>();
-  StartStarTwinkle();
+  foundation::TwinkleStars(engine(), FindNode("BG/star"), kStarFadeSeconds, kStarSpacingSeconds);
   SetText(FindNode("BG/YesButton/Text"), foundation::LanguageManager::Instance().Text(kCollectId));
   SetText(FindNode("BG/title/Text"), foundation::LanguageManager::Instance().Text(kTitleId));
 }
@@ -93,17 +94,5 @@ void WishRewardPanel::OnGoldChange(int gold) {
   if (goldText) goldText->SetText(std::to_string(gold));
 }
 
-void WishRewardPanel::StartStarTwinkle() {
-  platform::Node* stars = FindNode("BG/star");
-  if (!stars) return;
-  platform::tween::TweenManager& tweens = engine().tweens();
-  float delay = 0;
-  for (std::size_t i = 0; i < stars->childCount(); ++i) {
-    auto* image = stars->child(i)->Get<platform::ui::Image>();
-    if (!image) continue;
-    tweens.Fade(*image, 0.0f, kStarFadeSeconds).SetDelay(delay).SetLoops(-1, platform::tween::LoopType::Yoyo).SetDecorative();
-    delay += kStarSpacingSeconds;
-  }
-}
 
 }  // namespace wheelwish

@@ -43,7 +43,6 @@ class WishRewardPanel : public foundation::PanelBase {
   platform::ui::Text* goldText = nullptr;
 
  private:
-  void StartStarTwinkle();
 };
 
 }  // namespace wheelwish

@@ -1,4 +1,4 @@
-#include "daily/PopupPanel.h"
+#include "foundation/panels/PopupPanel.h"
 
 #include "foundation/helpers/Helper.h"
 #include "platform/Engine.h"
@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-namespace daily {
+namespace foundation {
 
 namespace {
 
@@ -39,7 +39,7 @@ void PopupPanel::OpenAnimation() {
   closing_ = false;
   OnShowing();
   node().SetAsLastSibling();
-  if (canvasGroup) foundation::Helper::SetActive(*canvasGroup, true);
+  if (canvasGroup) Helper::SetActive(*canvasGroup, true);
   if (BG) {
     scaleTween_.Kill();
     BG->rect().SetLocalScale(kOpenFrom);
@@ -67,8 +67,8 @@ void PopupPanel::CloseAnimation() {
 
 void PopupPanel::FinishClose() {
   OnClosed();
-  if (canvasGroup) foundation::Helper::SetActive(*canvasGroup, false);
+  if (canvasGroup) Helper::SetActive(*canvasGroup, false);
   DestroyThisPanelObj();
 }
 
-}  // namespace daily
+}  // namespace foundation

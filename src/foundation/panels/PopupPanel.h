@@ -1,13 +1,13 @@
 #pragma once
-// A daily window that pops: "BG" grows from a flat sliver with a small
+// A window that pops: "BG" grows from a flat sliver with a small
 // overshoot when shown and shrinks away when closed, then the window goes.
 // Taps are blocked while it shrinks.
 #include "foundation/panels/PanelBase.h"
 #include "platform/tween/Tween.h"
 
-namespace daily {
+namespace foundation {
 
-class PopupPanel : public foundation::PanelBase {
+class PopupPanel : public PanelBase {
  public:
   static constexpr float kOpenSeconds = 0.3f, kCloseSeconds = 0.2f;
 
@@ -33,4 +33,4 @@ class PopupPanel : public foundation::PanelBase {
   bool closing_ = false;
 };
 
-}  // namespace daily
+}  // namespace foundation
