@@ -149,16 +149,13 @@ platform::Routine DiceStartPanel::WaitInit() {
   if (!StartButton) co_return;
   StartButton->RemoveAllClickListeners();
   if (gameData.IsFirstGame()) {
-    OnClickEventForButton(*StartButton, [this] {
-      Close();
-      OpenPanel("DressPanel", {dressup::DressOpenType::Create});
+    OnClickEventForButton(*StartButton, [] {
+      foundation::PanelController::Instance().SwitchTo(kName, "DressPanel", {dressup::DressOpenType::Create});
     });
     gameData.SetIsFirstGame(false);
   } else {
-    OnClickEventForButton(*StartButton, [this] {
-      Close();
-      OpenPanel("RoomPanel");
-    });
+    OnClickEventForButton(*StartButton,
+                          [] { foundation::PanelController::Instance().SwitchTo(kName, "RoomPanel"); });
   }
 }
 
