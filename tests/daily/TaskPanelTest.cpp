@@ -154,7 +154,9 @@ TEST_F(TaskPanelTest, EachGoButtonLeadsToItsFeature) {
     Advance(0.3);
     EXPECT_FALSE(Live(kPanel));
     EXPECT_EQ(Opens(c.opened), 1);
-    if (c.opened == kDress) EXPECT_EQ(std::any_cast<int>(Last(kDress)->args.at(0)), 0) << "a new doll";
+    if (c.opened == kDress) {
+      EXPECT_EQ(std::any_cast<int>(Last(kDress)->args.at(0)), 0) << "a new doll";
+    }
     EXPECT_EQ(Live(kRoom), !c.closesRoom || c.opened == kRoom);
     for (const char* screen : {kDress, kRoom, kBook}) Close(screen);
     Advance(0.3);

@@ -326,7 +326,9 @@ TEST_F(DiceBoardTest, EachTilePaysItsRewardAndAnnouncesIt) {
     EXPECT_EQ(Progress().TurnFreeNum() - spins, c.spins) << c.what;
     EXPECT_EQ(Progress().WishFreeNum() - tickets, c.tickets) << c.what;
     EXPECT_EQ(OpenedScreens().size(), c.window ? 1u : 0u) << c.what;
-    if (c.window) EXPECT_EQ(OpenedScreens().back().name, c.window) << c.what;
+    if (c.window) {
+      EXPECT_EQ(OpenedScreens().back().name, c.window) << c.what;
+    }
     Shutdown();
     store().DeleteAll();
   }

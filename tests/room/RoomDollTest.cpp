@@ -74,7 +74,9 @@ TEST_F(RoomDollTest, SheIsHitOnlyWhereSheIsDrawnAtAnySizeAndMirrored) {
                                         << tap.at.x << ", " << tap.at.y << ")");
         Tap(doll->node().rect().LocalToWorld(tap.at));
         EXPECT_EQ(doll->assistShown(), tap.hits);
-        if (tap.hits) EXPECT_EQ(RoomItemMgr::Instance().CurrentMoveItem.get(), doll);
+        if (tap.hits) {
+          EXPECT_EQ(RoomItemMgr::Instance().CurrentMoveItem.get(), doll);
+        }
         room.ClickBG();
       }
       doll->Delete();
