@@ -29,7 +29,8 @@ install_missing() {
 
 cores() { nproc 2>/dev/null || echo 2; }
 
-# A short run of each fuzz target over the readers of outside bytes.
+# A short run of each fuzz target over the readers of outside bytes; nine
+# targets at 7 s keep the step near a minute on a 2-core machine.
 fuzz_briefly() {
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DDOLLHOUSE_FUZZ=ON -DDOLLHOUSE_TESTS=OFF -DDOLLHOUSE_BENCH=OFF >/dev/null
@@ -43,7 +44,7 @@ fuzz_briefly() {
     mkdir -p "build/fuzz/$corpus"
     local seeds=()
     for folder in $folders; do [ -d "$folder" ] && seeds+=("$folder"); done
-    ./build/fuzz/tests/fuzz/"$target" -max_total_time=20 -print_final_stats=1 "build/fuzz/$corpus" "${seeds[@]}" \
+    ./build/fuzz/tests/fuzz/"$target" -max_total_time=7 -print_final_stats=1 "build/fuzz/$corpus" "${seeds[@]}" \
       </dev/null 2>&1 | tail -3
   done <<'RUNS'
 fuzz_nrbf_reader corpus-nrbf ../shared/fixtures/nrbf build/fuzz/seeds/saves
