@@ -8,12 +8,20 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/core/Log.h"
 
 namespace platform {
 
 namespace {
+
+// The mixer's device is one per process and its open and close are not safe
+// to run at once; several engines (tests) each open it from their own thread.
+std::mutex& DeviceMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
 
 int MixerVolume(float volume) {
   if (!(volume >= 0)) volume = 0;  // also NaN
@@ -41,6 +49,7 @@ void Music::JoinOpener() {
 // stops (about 100 ms with ALSA); here that wait is off the main thread. Only
 // the audio subsystem is touched, which the main thread leaves alone.
 void Music::Open() {
+  std::lock_guard lock(DeviceMutex());
   std::string why;
   mixer_ = MixerLibrary::Get(why);
   if (!mixer_) {
@@ -59,6 +68,7 @@ void Music::Open() {
 Music::~Music() {
   JoinOpener();
   if (!openOk_) return;
+  std::lock_guard lock(DeviceMutex());
   mixer_->HaltMusic();
   mixer_->FreeMusic(track_);
   mixer_->CloseAudio();
