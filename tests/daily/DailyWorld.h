@@ -18,25 +18,14 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "support/OpenedPanels.h"
 
 namespace daily::testing_support {
 
-struct Opened {
-  std::string name;
-  foundation::PanelArgs args;
-};
-inline std::vector<Opened>& OpenedScreens() {
-  static std::vector<Opened> opened;
-  return opened;
-}
-
+using ::testing_support::Opened;
+inline std::vector<Opened>& OpenedScreens() { return ::testing_support::OpenedPanels(); }
 template <const char* Name>
-class StandIn : public foundation::PanelBase {
- public:
-  static constexpr const char* kName = Name;
-  void OnInit() override { panelOrder = foundation::PanelOrder::CanvasWindows; }
-  void OnShow(const foundation::PanelArgs& para) override { OpenedScreens().push_back({Name, para}); }
-};
+using StandIn = ::testing_support::StandInPanel<Name>;
 
 inline constexpr char kAdsWindow[] = "AdsCongratulaWindow";
 inline constexpr char kSuitWindow[] = "BookRewardSuitPanel";

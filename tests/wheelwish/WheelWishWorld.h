@@ -22,25 +22,14 @@
 #include "wheelwish/RegisterWheelWishPanels.h"
 #include "wheelwish/WheelRandom.h"
 #include "wheelwish/WheelWishServices.h"
+#include "support/OpenedPanels.h"
 
 namespace wheelwish::testing_support {
 
-struct Opened {
-  std::string name;
-  foundation::PanelArgs args;
-};
-inline std::vector<Opened>& OpenedWindows() {
-  static std::vector<Opened> opened;
-  return opened;
-}
-
+using ::testing_support::Opened;
+inline std::vector<Opened>& OpenedWindows() { return ::testing_support::OpenedPanels(); }
 template <const char* Name>
-class RecordingPanel : public foundation::PanelBase {
- public:
-  static constexpr const char* kName = Name;
-  void OnInit() override { panelOrder = foundation::PanelOrder::CanvasWindows; }
-  void OnShow(const foundation::PanelArgs& para) override { OpenedWindows().push_back({Name, para}); }
-};
+using RecordingPanel = ::testing_support::StandInPanel<Name>;
 
 inline constexpr char kTurnReward[] = "TurnRewardPanel";
 inline constexpr char kSuitReward[] = "BookRewardSuitPanel";
