@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowNames.h"
 #include "daily/RegisterDailyPanels.h"
 #include "daily/WordCollection.h"
 #include "foundation/app/GameWorld.h"
@@ -26,18 +27,6 @@ using ::testing_support::Opened;
 inline std::vector<Opened>& OpenedScreens() { return ::testing_support::OpenedPanels(); }
 template <const char* Name>
 using StandIn = ::testing_support::StandInPanel<Name>;
-
-inline constexpr char kAdsWindow[] = "AdsCongratulaWindow";
-inline constexpr char kSuitWindow[] = "BookRewardSuitPanel";
-inline constexpr char kTurnWindow[] = "TurnRewardPanel";
-inline constexpr char kDress[] = "DressPanel";
-inline constexpr char kRoom[] = "RoomPanel";
-inline constexpr char kBook[] = "BookPanel";
-inline constexpr char kTurn[] = "TurnPanel";
-inline constexpr char kWish[] = "WishPanel";
-inline constexpr char kDice[] = "DicePanel";
-inline constexpr char kQuiz[] = "TestPrincessPanel";
-inline constexpr char kTitle[] = "DiceStartPanel";
 
 // Sign-in rewards 20201, 20301, 20302 (day 3 gives all three); the book's
 // sign-in suit 101, task suit 102 and advert suits 104, 105; boxes 1 .. 6.

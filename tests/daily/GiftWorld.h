@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowNames.h"
 #include "daily/AirPanel.h"
 #include "daily/PrincessServices.h"
 #include "daily/RegisterGiftPanels.h"
@@ -34,7 +35,6 @@ class DollProbe : public platform::Behaviour, public foundation::DollView {
   foundation::LocalRoleData drawn;
 };
 
-inline constexpr char kSuitWindow[] = "BookRewardSuitPanel";
 using SuitWindow = foundation::testing_support::ProbePanel<kSuitWindow, foundation::CacheType::RealTime>;
 
 struct Princess {

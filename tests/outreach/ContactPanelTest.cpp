@@ -10,12 +10,7 @@ namespace {
 
 using outreach::ContactData;
 using outreach::ContactPanel;
-
-// Stands in for the title, which the welcome belongs to.
-class FakeTitle : public foundation::PanelBase {
- public:
-  static constexpr const char* kName = "DiceStartPanel";
-};
+using outreach::testing_support::TitleStandIn;
 
 class ContactPanelTest : public outreach::testing_support::OutreachWorld {
  protected:
@@ -24,7 +19,7 @@ class ContactPanelTest : public outreach::testing_support::OutreachWorld {
     content.GameLayout("ContactPanel");
     content.GameLayout("ContactItem");
     content.Template("DiceStartPanel", R"({"name":"DiceStartPanel"})");
-    foundation::PanelRegistry::Register<FakeTitle>();
+    foundation::PanelRegistry::Register<TitleStandIn>();
     ContactPanel::gameName = outreach::GameName::quilletgirl;
   }
   void TearDown() override {
@@ -160,9 +155,9 @@ TEST_F(ContactPanelTest, NeverAgainStillLetsTheContactButtonOpenIt) {
 TEST_F(ContactPanelTest, APendingWelcomeIsDroppedWhenTheTitleCloses) {
   ContactTables();
   BootAndStart();
-  ASSERT_NE(foundation::PanelController::Instance().Find(FakeTitle::kName), nullptr);
+  ASSERT_NE(foundation::PanelController::Instance().Find(TitleStandIn::kName), nullptr);
   OpenWelcome();
-  foundation::PanelController::Instance().Close(FakeTitle::kName);
+  foundation::PanelController::Instance().Close(TitleStandIn::kName);
   Advance(ContactPanel::kShowDelaySeconds + 0.1);
   EXPECT_EQ(Panel(), nullptr);
 }

@@ -19,11 +19,7 @@ namespace {
 using outreach::IconList;
 using outreach::MatrixManager;
 using outreach::MatrixPanel;
-
-class FakeTitle : public foundation::PanelBase {
- public:
-  static constexpr const char* kName = "DiceStartPanel";
-};
+using outreach::testing_support::TitleStandIn;
 
 std::string Png(int width, int height) {
   platform::Pixels pixels;
@@ -109,7 +105,7 @@ class MatrixTest : public outreach::testing_support::OutreachWorld {
     content.GameLayout("MatrixPanel");
     content.GameLayout("MatrixItem");
     content.Template("DiceStartPanel", R"({"name":"DiceStartPanel"})");
-    foundation::PanelRegistry::Register<FakeTitle>();
+    foundation::PanelRegistry::Register<TitleStandIn>();
     foundation::CrossPromotion::Reset();
     ASSERT_TRUE(TestCertificate::Make(certFolder_.path(), "loopback", cert_));
     server_ = std::make_unique<LoopbackServer>(cert_.certFile, cert_.keyFile);

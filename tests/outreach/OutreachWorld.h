@@ -8,6 +8,7 @@
 
 #include "foundation/app/GameWorld.h"
 #include "foundation/helpers/Tools.h"
+#include "foundation/panels/PanelBase.h"
 #include "foundation/panels/PanelController.h"
 #include "outreach/ParentalGate.h"
 #include "outreach/ParentalGatePanel.h"
@@ -17,6 +18,12 @@
 #include "platform/ui/Text.h"
 
 namespace outreach::testing_support {
+
+// Stands in for the title, which the welcome and the icon strip belong to.
+class TitleStandIn : public foundation::PanelBase {
+ public:
+  static constexpr const char* kName = "DiceStartPanel";
+};
 
 class OutreachWorld : public foundation::testing_support::GameWorld {
  protected:

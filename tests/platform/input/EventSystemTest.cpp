@@ -9,7 +9,7 @@ using namespace platform;
 using pointer_test::Box;
 using pointer_test::ClickRecorder;
 using pointer_test::Recorder;
-using Log = std::vector<std::string>;
+using EventLog = std::vector<std::string>;
 
 namespace {
 
@@ -17,7 +17,7 @@ class EventSystemTest : public ::testing::Test {
  protected:
   Scene scene{{1000, 1000}};
   EventSystem events{scene};
-  Log log;
+  EventLog log;
 
   void Tap(Vec2 p) {
     events.PointerDown(p);
@@ -35,7 +35,7 @@ TEST_F(EventSystemTest, EventsGoUpToTheNearestHandler) {
   button->Add<Recorder>(&log);
   Box(*button, "label", {10, 10, 50, 50});  // the text inside the button
   Tap({20, 20});
-  EXPECT_EQ(log, (Log{"button:down", "button:up", "button:click"}));
+  EXPECT_EQ(log, (EventLog{"button:down", "button:up", "button:click"}));
   EXPECT_EQ(events.NodeUnderPoint({20, 20})->name(), "label");
 }
 
@@ -46,13 +46,13 @@ TEST_F(EventSystemTest, EachEventKindFindsItsOwnHandler) {
   inner->Add<ClickRecorder>(&log);
   Tap({10, 10});
   // The down and up go to the outer node, the click to the inner one.
-  EXPECT_EQ(log, (Log{"outer:down", "outer:up", "inner:click"}));
+  EXPECT_EQ(log, (EventLog{"outer:down", "outer:up", "inner:click"}));
 }
 
 struct ThresholdCase {
   float moved;
   bool withDragHandler;
-  Log expected;
+  EventLog expected;
 };
 
 TEST_F(EventSystemTest, ClickOrDragByThreshold) {
@@ -98,7 +98,7 @@ TEST_F(EventSystemTest, ClickNeedsTheReleaseOnTheSameHandler) {
   Drag({50, 50}, {500, 500});
   EXPECT_TRUE(log.empty());
   Drag({50, 50}, {60, 60});
-  EXPECT_EQ(log, (Log{"a:click"}));
+  EXPECT_EQ(log, (EventLog{"a:click"}));
 }
 
 TEST_F(EventSystemTest, UpGoesToThePressedNodeWhereverReleased) {
@@ -106,7 +106,7 @@ TEST_F(EventSystemTest, UpGoesToThePressedNodeWhereverReleased) {
   a->Add<Recorder>(&log);
   events.SetDragThreshold(5000);
   Drag({50, 50}, {900, 900});
-  EXPECT_EQ(log, (Log{"a:down", "a:up"}));
+  EXPECT_EQ(log, (EventLog{"a:down", "a:up"}));
   EXPECT_EQ(events.pointer().hit.get(), nullptr);  // released over nothing
 }
 
@@ -160,7 +160,7 @@ TEST_F(EventSystemTest, DestroyedHandlerBetweenPressAndRelease) {
   scene.FlushDestroys();
   events.PointerMove({90, 90});
   events.PointerUp({90, 90});
-  EXPECT_EQ(log, (Log{"a:down"}));
+  EXPECT_EQ(log, (EventLog{"a:down"}));
 }
 
 TEST_F(EventSystemTest, CancelEndsADragWithoutAClick) {
@@ -169,7 +169,7 @@ TEST_F(EventSystemTest, CancelEndsADragWithoutAClick) {
   events.PointerDown({50, 50});
   events.PointerMove({100, 50});
   events.CancelPointer();
-  EXPECT_EQ(log, (Log{"a:down", "a:begin", "a:drag", "a:up", "a:end"}));
+  EXPECT_EQ(log, (EventLog{"a:down", "a:begin", "a:drag", "a:up", "a:end"}));
   EXPECT_FALSE(events.pointerDown());
 }
 

@@ -12,7 +12,7 @@
 using namespace platform;
 using pointer_test::Box;
 using pointer_test::Recorder;
-using Log = std::vector<std::string>;
+using EventLog = std::vector<std::string>;
 
 namespace {
 
@@ -22,7 +22,7 @@ class InputTest : public ::testing::Test {
   Scene scene{{1000, 1000}};
   EventSystem events{scene};
   Input input{events};
-  Log log;
+  EventLog log;
 
   static SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event e{};
@@ -67,7 +67,7 @@ TEST_F(InputTest, MouseLeftButtonIsThePointer) {
   EXPECT_TRUE(input.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 50, 150)));  // y down: 1000 - 150 = 850
   EXPECT_EQ(events.pointerPosition(), (Vec2{50, 850}));
   input.HandleEvent(Mouse(SDL_MOUSEBUTTONUP, 50, 150));
-  EXPECT_EQ(log, (Log{"top:down", "top:up", "top:click"}));
+  EXPECT_EQ(log, (EventLog{"top:down", "top:up", "top:click"}));
 
   log.clear();
   EXPECT_FALSE(input.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 50, 150, SDL_BUTTON_RIGHT)));
@@ -90,7 +90,7 @@ TEST_F(InputTest, OnlyTheFirstFingerCounts) {
   input.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 500, 500));
   input.HandleEvent(Finger(SDL_FINGERMOTION, 1, 0.375f, 0.875f));
   input.HandleEvent(Finger(SDL_FINGERUP, 1, 0.375f, 0.875f));
-  EXPECT_EQ(log, (Log{"n:down", "n:begin", "n:drag", "n:up", "n:end"}));
+  EXPECT_EQ(log, (EventLog{"n:down", "n:begin", "n:drag", "n:up", "n:end"}));
   EXPECT_FALSE(events.pointerDown());
   // After the first finger lifted, another may press.
   input.HandleEvent(Finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f));
@@ -106,7 +106,7 @@ TEST_F(InputTest, LosingTheWindowEndsThePress) {
   lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
   input.HandleEvent(lost);
   input.HandleEvent(Mouse(SDL_MOUSEBUTTONUP, 100, 100));  // never came, or came late: no click
-  EXPECT_EQ(log, (Log{"n:down", "n:up"}));
+  EXPECT_EQ(log, (EventLog{"n:down", "n:up"}));
   input.HandleEvent(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
   EXPECT_TRUE(events.pointerDown());
 }

@@ -76,13 +76,13 @@ struct Rgb {
   int r, g, b;
 };
 
-Rgb At(const Pixels& p, int x, int y) {
+Rgb RgbAt(const Pixels& p, int x, int y) {
   const std::uint8_t* q = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
   return {q[0], q[1], q[2]};
 }
 
 void ExpectColour(const Pixels& p, int x, int y, Rgb want, const char* what) {
-  Rgb got = At(p, x, y);
+  Rgb got = RgbAt(p, x, y);
   EXPECT_NEAR(got.r, want.r, 3) << what << " at " << x << "," << y;
   EXPECT_NEAR(got.g, want.g, 3) << what << " at " << x << "," << y;
   EXPECT_NEAR(got.b, want.b, 3) << what << " at " << x << "," << y;
@@ -92,7 +92,7 @@ int BrightPixels(const Pixels& p, int x0, int y0, int x1, int y1) {
   int n = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
-      Rgb c = At(p, x, y);
+      Rgb c = RgbAt(p, x, y);
       n += c.r > 200 && c.g > 200 && c.b > 200;
     }
   return n;

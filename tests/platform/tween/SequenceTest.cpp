@@ -8,7 +8,7 @@ using namespace platform::tween;
 
 namespace {
 float Y(const Node& n) { return n.rect().anchoredPosition().y; }
-float SX(const Node& n) { return n.rect().localScale().x; }
+float ScaleX(const Node& n) { return n.rect().localScale().x; }
 }  // namespace
 
 TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalsAndCallbacks) {
@@ -27,11 +27,11 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalsAndCallbacks) {
   Run(0.5);
   EXPECT_NEAR(X(), 50, 1e-3);
   EXPECT_NEAR(Y(*node), 50, 1e-3);
-  EXPECT_NEAR(SX(*node), 1.5f, 1e-3);
+  EXPECT_NEAR(ScaleX(*node), 1.5f, 1e-3);
   EXPECT_TRUE(order.empty());
   Run(0.5);
   EXPECT_NEAR(X(), 100, 1e-3);
-  EXPECT_NEAR(SX(*node), 2, 1e-3);
+  EXPECT_NEAR(ScaleX(*node), 2, 1e-3);
   EXPECT_EQ(order, (std::vector<std::string>{"at 0.75"}));
   Run(1);
   EXPECT_NEAR(X(), 50, 1e-3);
@@ -99,15 +99,15 @@ TEST_F(TweenTest, AYoyoSequencePlaysBackwardsOnTheWayBack) {
       .SetLoops(2, LoopType::Yoyo);
   Run(0.4);
   EXPECT_NEAR(X(), 100, 1e-3);
-  EXPECT_NEAR(SX(*node), 0.5f, 1e-3);
+  EXPECT_NEAR(ScaleX(*node), 0.5f, 1e-3);
   Run(0.1);  // backwards through the move
   EXPECT_NEAR(X(), 50, 1e-3);
-  EXPECT_NEAR(SX(*node), 0.5f, 1e-3);
+  EXPECT_NEAR(ScaleX(*node), 0.5f, 1e-3);
   Run(0.2);  // and through the scale
   EXPECT_NEAR(X(), 0, 1e-3);
-  EXPECT_NEAR(SX(*node), 0.75f, 1e-3);
+  EXPECT_NEAR(ScaleX(*node), 0.75f, 1e-3);
   Run(0.1);
-  EXPECT_NEAR(SX(*node), 1, 1e-3);
+  EXPECT_NEAR(ScaleX(*node), 1, 1e-3);
   EXPECT_FALSE(s.IsActive());
 }
 
@@ -118,15 +118,15 @@ TEST_F(TweenTest, NestedDelaysAndLoopsCountInTheSequence) {
       .Append(tweens.ScaleX(*node, 1, 0.15f).SetDelay(0.15f).SetEase(Ease::Linear))
       .SetDelay(0.16f);
   Run(0.16, 0.01);
-  EXPECT_NEAR(SX(*node), 1, 1e-3);
+  EXPECT_NEAR(ScaleX(*node), 1, 1e-3);
   Run(0.15, 0.01);
-  EXPECT_NEAR(SX(*node), 0.8f, 1e-3);
+  EXPECT_NEAR(ScaleX(*node), 0.8f, 1e-3);
   Run(0.15, 0.01);
-  EXPECT_NEAR(SX(*node), 0.8f, 1e-3);
+  EXPECT_NEAR(ScaleX(*node), 0.8f, 1e-3);
   Run(0.075, 0.005);
-  EXPECT_NEAR(SX(*node), 0.9f, 2e-3);
+  EXPECT_NEAR(ScaleX(*node), 0.9f, 2e-3);
   Run(0.075, 0.005);
-  EXPECT_NEAR(SX(*node), 1, 1e-3);
+  EXPECT_NEAR(ScaleX(*node), 1, 1e-3);
   EXPECT_FALSE(s.IsActive());
 }
 
@@ -168,6 +168,6 @@ TEST_F(TweenTest, SequencesRefuseTweensTheyCannotOwn) {
   second.AppendInterval(1);
   EXPECT_EQ(logs.size(), 5u);  // a started sequence is fixed
   Run(1);
-  EXPECT_NEAR(SX(*node), 2, 1e-3);  // forever played once, after shared
+  EXPECT_NEAR(ScaleX(*node), 2, 1e-3);  // forever played once, after shared
   EXPECT_FALSE(first.IsActive());
 }
