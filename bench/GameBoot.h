@@ -88,9 +88,13 @@ struct GameBoot {
   }
   bool Has(const std::string& path) const { return driver->Resolve(path) != nullptr; }
 
+  // A new day opens the sign-in window over the dress-up screen; a player
+  // closes it before dressing.
   bool ToDressUp() {
     Wait(1);
-    return Tap("DiceStartPanel:BG/Start", 1.5) && Has("DressPanel:Player");
+    if (!Tap("DiceStartPanel:BG/Start", 2)) return false;
+    if (Has("SigninPanel:BG/Close")) Tap("SigninPanel:BG/Close", 1);
+    return Has("DressPanel:Player") && !Has("SigninPanel:BG/Close");
   }
 
   // Saves ten dolls and a room holding them and 50 other items, then opens

@@ -42,6 +42,7 @@ void Engine::MakeRenderer() {
   render.title = "Dollhouse";
   // A desktop window starts at half the reference phone screen.
   render.windowSize = options_.headless ? options_.screenSize : options_.screenSize * 0.5f;
+  render.designSize = options_.screenSize;
   renderer_ = Renderer::Create(render);
 }
 

@@ -40,6 +40,13 @@ class TexturePage {
   SDL_Texture* texture() const { return texture_; }
   void SetTexture(SDL_Texture* texture);
   void ReleaseTexture();
+  // Texts are rendered at the screen's resolution; art is drawn for the
+  // design size, and the renderer may upload it smaller.
+  bool atScreenResolution() const { return atScreenResolution_; }
+  void SetAtScreenResolution() { atScreenResolution_ = true; }
+  // The renderer's count of built frames when the page was last drawn.
+  std::uint64_t lastDrawn() const { return lastDrawn_; }
+  void MarkDrawn(std::uint64_t frame) { lastDrawn_ = frame; }
   // True once an upload failed, so a bad page is not decoded every frame.
   bool failed() const { return failed_; }
   void SetFailed() { failed_ = true; }
@@ -53,6 +60,8 @@ class TexturePage {
   int width_, height_;
   Decoder decode_;
   SDL_Texture* texture_ = nullptr;
+  std::uint64_t lastDrawn_ = 0;
+  bool atScreenResolution_ = false;
   bool failed_ = false;
   mutable std::vector<std::pair<RectI, bool>> opaqueRects_;
 };

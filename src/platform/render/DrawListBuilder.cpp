@@ -211,6 +211,7 @@ bool DrawListBuilder::RefreshText(ui::Text& text, int pixelSize, int wrapWidth) 
     out = std::move(*pixels);
     return !out.rgba.empty();
   });
+  r.page->SetAtScreenResolution();
   return true;
 }
 

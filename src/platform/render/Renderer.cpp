@@ -70,6 +70,7 @@ void PinGlLibraries() {
 std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
   std::unique_ptr<Renderer> r(new Renderer());
   r->headless_ = options.headless;
+  r->designSize_ = options.designSize;
   // Only takes effect when video is not started yet.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   // Started here only when nobody did: SDL's start counts are not atomic,
@@ -124,15 +125,26 @@ void Renderer::Clear() {
   SDL_RenderClear(renderer_);
 }
 
+void Renderer::ChooseTextureSize(const Scene& scene) {
+  const Vec2 screen = scene.screenSize();
+  const bool half = designSize_.x > 0 && designSize_.y > 0 && screen.x * 2 <= designSize_.x &&
+                    screen.y * 2 <= designSize_.y;
+  backend_->SetShrink(half ? 2 : 1);
+}
+
 void Renderer::DrawInto(Scene& scene) {
+  ChooseTextureSize(scene);
   Clear();
   builder_.Build(scene, *backend_, list_);
+  backend_->EndFrame(list_);
   backend_->Submit(list_);
 }
 
 bool Renderer::PresentIfChanged(Scene& scene, bool force) {
+  ChooseTextureSize(scene);
   const std::uint64_t uploads = backend_->uploads();
   builder_.Build(scene, *backend_, list_);
+  backend_->EndFrame(list_);
   // A new page may sit at a freed page's address with the same vertices;
   // its upload tells the pictures apart.
   if (!force && shownValid_ && uploads == backend_->uploads() && SameDrawing(list_, shown_)) return false;

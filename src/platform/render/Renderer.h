@@ -30,6 +30,9 @@ struct RendererOptions {
   std::string title;
   // Desktop: the window's first size in screen points. Headless: pixels.
   Vec2 windowSize{540, 960};
+  // The screen size the art is drawn for; on a screen at most half of it the
+  // pictures are uploaded at half resolution. Zero keeps them whole.
+  Vec2 designSize{0, 0};
 };
 
 class Renderer {
@@ -61,9 +64,11 @@ class Renderer {
   Renderer() = default;
   void DrawInto(Scene& scene);
   void Clear();
+  void ChooseTextureSize(const Scene& scene);
 
   bool headless_ = false;
   bool videoStarted_ = false;
+  Vec2 designSize_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::string driver_;

@@ -1,11 +1,11 @@
 #include "platform/render/SdlBackend.h"
 
 #include <SDL.h>
-
-#include <algorithm>
+#include <malloc.h>
 
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/HalfSize.h"
 
 namespace platform {
 
@@ -25,6 +25,7 @@ bool SdlBackend::Prepare(const std::shared_ptr<TexturePage>& page) {
     Log::Error("Cannot decode texture page " + page->name());
     return false;
   }
+  if (shrink_ == 2 && !page->atScreenResolution()) pixels = HalfSize(pixels);
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
   if (!texture || SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4) != 0) {
@@ -37,13 +38,39 @@ bool SdlBackend::Prepare(const std::shared_ptr<TexturePage>& page) {
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   page->SetTexture(texture);
   ++uploads_;
-  // Text pages come and go; drop the dead entries now and then.
-  if (uploaded_.size() >= pruneAt_) {
-    std::erase_if(uploaded_, [](const std::weak_ptr<TexturePage>& w) { return w.expired(); });
-    pruneAt_ = std::max<std::size_t>(64, uploaded_.size() * 2);
-  }
   uploaded_.push_back(page);
   return true;
+}
+
+void SdlBackend::SetShrink(int factor) {
+  if (factor == shrink_) return;
+  shrink_ = factor;
+  for (auto& weak : uploaded_)
+    if (auto page = weak.lock()) page->ReleaseTexture();
+  uploaded_.clear();
+}
+
+void SdlBackend::EndFrame(const DrawList& list) {
+  // Marked from the finished list: what an opaque cover hid is not drawn.
+  for (const DrawBatch& batch : list.batches)
+    if (batch.page) batch.page->MarkDrawn(frame_);
+  ++frame_;
+  if (frame_ % kIdleFrames != 0) return;
+  // Dead pages (texts come and go) leave the list too.
+  bool released = false;
+  std::erase_if(uploaded_, [this, &released](const std::weak_ptr<TexturePage>& weak) {
+    std::shared_ptr<TexturePage> page = weak.lock();
+    if (!page || !page->texture()) return true;
+    if (frame_ - page->lastDrawn() <= kIdleFrames) return false;
+    page->ReleaseTexture();
+    released = true;
+    return true;
+  });
+  // The driver's texture memory goes back to the allocator, which keeps
+  // freed blocks of this size unless asked to return them.
+#ifdef __GLIBC__
+  if (released) malloc_trim(0);
+#endif
 }
 
 void SdlBackend::Submit(const DrawList& list) {

@@ -1,7 +1,8 @@
 #pragma once
 // Draws draw lists with an SDL_Renderer (OpenGL, GLES2 or software) and owns
 // the textures of the pages it uploaded. Pages may outlive it: it gives their
-// textures back before the SDL renderer goes.
+// textures back before the SDL renderer goes. Textures only live while their
+// pages are drawn: a closed screen's pictures do not hold the driver's memory.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,16 +21,27 @@ class SdlBackend : public RenderBackend {
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
+  // A page not drawn in this many built frames gives its texture back; it is
+  // decoded and uploaded again when next drawn. Half a second of animation.
+  static constexpr std::uint64_t kIdleFrames = 30;
+
   bool Prepare(const std::shared_ptr<TexturePage>& page) override;
   void Submit(const DrawList& list) override;
+  // 2 when the screen is at most half the size the art is drawn for: art is
+  // then uploaded at half resolution. A change gives every texture back.
+  void SetShrink(int factor);
+  // Called once a frame's draw list is built; now and then releases the
+  // textures of pages that were not drawn lately.
+  void EndFrame(const DrawList& list);
   // Pages uploaded so far.
   std::uint64_t uploads() const { return uploads_; }
 
  private:
   SDL_Renderer* renderer_;
-  std::vector<std::weak_ptr<TexturePage>> uploaded_;
-  std::size_t pruneAt_ = 64;
+  std::vector<std::weak_ptr<TexturePage>> uploaded_;  // those holding a texture
+  std::uint64_t frame_ = 0;
   std::uint64_t uploads_ = 0;
+  int shrink_ = 1;
 };
 
 }  // namespace platform

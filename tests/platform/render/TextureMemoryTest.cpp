@@ -1,0 +1,145 @@
+// The renderer keeps textures only for what is drawn, and uploads art at
+// half resolution on a screen at most half the size the art is drawn for.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "platform/render/HalfSize.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SdlBackend.h"
+#include "platform/render/TestPages.h"
+#include "platform/scene/Scene.h"
+#include "platform/text/FontCache.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using namespace platform;
+
+namespace {
+
+const std::uint8_t* PixelAt(const Pixels& p, int x, int y) {
+  return &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+}
+
+int TextureWidth(const TexturePage& page) {
+  int w = 0, h = 0;
+  if (!page.texture() || SDL_QueryTexture(page.texture(), nullptr, nullptr, &w, &h) != 0) return 0;
+  return w;
+}
+
+class TextureMemoryTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Renderer> Make(Vec2 design) {
+    return Renderer::Create({.headless = true, .title = "test", .windowSize = {64, 64}, .designSize = design});
+  }
+  ui::Image& AddImage(Scene& scene, Vec2 size, std::shared_ptr<TexturePage> page) {
+    Node* n = scene.root().AddChild("img");
+    n->rect().SetSizeDelta(size);
+    auto& image = n->Add<ui::Image>();
+    image.SetSprite(testpages::SpriteOf(page, {0, 0, page->width(), page->height()}));
+    return image;
+  }
+  void Frames(Renderer& renderer, Scene& scene, std::uint64_t count) {
+    for (std::uint64_t i = 0; i < count; ++i) renderer.Capture(scene);
+  }
+};
+
+TEST_F(TextureMemoryTest, APageNotDrawnLatelyGivesItsTextureBackAndComesBackWhenDrawn) {
+  auto renderer = Make({});
+  ASSERT_TRUE(renderer);
+  Scene scene{{64, 64}};
+  int hiddenDecodes = 0;
+  auto shown = testpages::Solid("shown", 8, 8, 0, 0, 255);
+  auto hidden = testpages::Make("hidden", 8, 8, [](int, int, std::uint8_t* p) { p[0] = 255, p[3] = 255; }, &hiddenDecodes);
+  AddImage(scene, {64, 64}, shown);
+  ui::Image& red = AddImage(scene, {32, 32}, hidden);
+
+  Frames(*renderer, scene, 2);
+  ASSERT_TRUE(hidden->texture());
+  SDL_Texture* shownTexture = shown->texture();
+  red.node().SetActive(false);
+  Frames(*renderer, scene, SdlBackend::kIdleFrames / 2);
+  EXPECT_TRUE(hidden->texture()) << "a short pause keeps the texture";
+  Frames(*renderer, scene, SdlBackend::kIdleFrames * 2);
+  EXPECT_EQ(hidden->texture(), nullptr);
+  EXPECT_EQ(shown->texture(), shownTexture) << "what is drawn every frame stays";
+
+  red.node().SetActive(true);
+  Pixels back = renderer->Capture(scene);
+  EXPECT_EQ(hiddenDecodes, 2);
+  EXPECT_EQ(PixelAt(back, 32, 32)[0], 255) << "drawn again from a new upload";
+}
+
+TEST_F(TextureMemoryTest, WhatAnOpaqueCoverHidesCountsAsNotDrawn) {
+  auto renderer = Make({});
+  ASSERT_TRUE(renderer);
+  Scene scene{{64, 64}};
+  auto under = testpages::Solid("under", 8, 8, 255, 0, 0);
+  auto cover = testpages::Solid("cover", 8, 8, 0, 0, 255);
+  AddImage(scene, {32, 32}, under);
+  AddImage(scene, {64, 64}, cover);
+  Frames(*renderer, scene, SdlBackend::kIdleFrames * 3);
+  EXPECT_EQ(under->texture(), nullptr);
+  EXPECT_TRUE(cover->texture());
+}
+
+TEST_F(TextureMemoryTest, ArtIsUploadedAtHalfSizeOnlyOnAScreenAtMostHalfTheDesign) {
+  struct Case {
+    Vec2 design;
+    int width;
+  };
+  const Case cases[] = {{{128, 128}, 4}, {{127, 128}, 8}, {{}, 8}};
+  for (const Case& c : cases) {
+    auto renderer = Make(c.design);
+    ASSERT_TRUE(renderer);
+    Scene scene{{64, 64}};
+    // Left half red, right half blue: the halved texture keeps both sides.
+    auto page = testpages::Make("halves", 8, 8, [](int x, int, std::uint8_t* p) {
+      p[x < 4 ? 0 : 2] = 255;
+      p[3] = 255;
+    });
+    AddImage(scene, {64, 64}, page);
+    Pixels shot = renderer->Capture(scene);
+    EXPECT_EQ(TextureWidth(*page), c.width) << c.design.x;
+    EXPECT_EQ(PixelAt(shot, 8, 32)[0], 255) << c.design.x;
+    EXPECT_EQ(PixelAt(shot, 56, 32)[2], 255) << c.design.x;
+  }
+}
+
+TEST_F(TextureMemoryTest, TextsKeepTheScreenResolutionTheyAreRenderedAt) {
+  if (!std::filesystem::exists(testpages::FontPath())) GTEST_SKIP() << "no font";
+  auto renderer = Make({128, 128});
+  ASSERT_TRUE(renderer);
+  Scene scene{{64, 64}};
+  auto fonts = FontCache::Open(testpages::FontPath());
+  scene.SetFonts(fonts.get());
+  Node* t = scene.root().AddChild("text");
+  t->rect().SetSizeDelta({64, 20});
+  auto& text = t->Add<ui::Text>();
+  text.SetText("WW");
+  text.SetFontSize(16);
+  renderer->Capture(scene);
+  ASSERT_TRUE(text.rendered().page);
+  EXPECT_EQ(TextureWidth(*text.rendered().page), text.rendered().page->width());
+}
+
+TEST(HalfSizeTest, AveragesBlocksByAlphaAndKeepsOddEdges) {
+  Pixels in;
+  in.width = 3;
+  in.height = 1;
+  // Opaque red beside a transparent black pixel, then a lone half-white.
+  in.rgba = {255, 0, 0, 255, 0, 0, 0, 0, 255, 255, 255, 128};
+  Pixels out = HalfSize(in);
+  ASSERT_EQ(out.width, 2);
+  ASSERT_EQ(out.height, 1);
+  const std::uint8_t* left = PixelAt(out, 0, 0);
+  EXPECT_EQ(left[0], 255) << "the transparent pixel's black does not darken the red";
+  EXPECT_EQ(left[3], 128);
+  const std::uint8_t* right = PixelAt(out, 1, 0);
+  EXPECT_EQ(right[0], 255);
+  EXPECT_EQ(right[3], 128);
+}
+
+}  // namespace
