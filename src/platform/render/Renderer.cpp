@@ -136,7 +136,7 @@ void Renderer::DrawInto(Scene& scene) {
   ChooseTextureSize(scene);
   Clear();
   builder_.Build(scene, *backend_, list_);
-  backend_->EndFrame(list_);
+  backend_->EndFrame();
   backend_->Submit(list_);
 }
 
@@ -144,7 +144,7 @@ bool Renderer::PresentIfChanged(Scene& scene, bool force) {
   ChooseTextureSize(scene);
   const std::uint64_t uploads = backend_->uploads();
   builder_.Build(scene, *backend_, list_);
-  backend_->EndFrame(list_);
+  backend_->EndFrame();
   // A new page may sit at a freed page's address with the same vertices;
   // its upload tells the pictures apart.
   if (!force && shownValid_ && uploads == backend_->uploads() && SameDrawing(list_, shown_)) return false;

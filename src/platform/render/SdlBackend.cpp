@@ -15,6 +15,9 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::Prepare(const std::shared_ptr<TexturePage>& page) {
+  // Asked for while building counts as drawn, even when an opaque cover
+  // then hides it: the screen behind a window comes back without uploads.
+  page->MarkDrawn(frame_);
   if (page->texture()) return true;
   if (page->failed()) return false;
   Pixels pixels;
@@ -50,10 +53,7 @@ void SdlBackend::SetShrink(int factor) {
   uploaded_.clear();
 }
 
-void SdlBackend::EndFrame(const DrawList& list) {
-  // Marked from the finished list: what an opaque cover hid is not drawn.
-  for (const DrawBatch& batch : list.batches)
-    if (batch.page) batch.page->MarkDrawn(frame_);
+void SdlBackend::EndFrame() {
   ++frame_;
   if (frame_ % kIdleFrames != 0) return;
   // Dead pages (texts come and go) leave the list too.

@@ -32,7 +32,7 @@ class SdlBackend : public RenderBackend {
   void SetShrink(int factor);
   // Called once a frame's draw list is built; now and then releases the
   // textures of pages that were not drawn lately.
-  void EndFrame(const DrawList& list);
+  void EndFrame();
   // Pages uploaded so far.
   std::uint64_t uploads() const { return uploads_; }
 

@@ -72,17 +72,21 @@ TEST_F(TextureMemoryTest, APageNotDrawnLatelyGivesItsTextureBackAndComesBackWhen
   EXPECT_EQ(PixelAt(back, 32, 32)[0], 255) << "drawn again from a new upload";
 }
 
-TEST_F(TextureMemoryTest, WhatAnOpaqueCoverHidesCountsAsNotDrawn) {
+TEST_F(TextureMemoryTest, WhatAnOpaqueCoverHidesKeepsItsTextureForWhenTheCoverGoes) {
   auto renderer = Make({});
   ASSERT_TRUE(renderer);
   Scene scene{{64, 64}};
-  auto under = testpages::Solid("under", 8, 8, 255, 0, 0);
+  int decodes = 0;
+  auto under = testpages::Make("under", 8, 8, [](int, int, std::uint8_t* p) { p[0] = 255, p[3] = 255; }, &decodes);
   auto cover = testpages::Solid("cover", 8, 8, 0, 0, 255);
   AddImage(scene, {32, 32}, under);
-  AddImage(scene, {64, 64}, cover);
+  ui::Image& window = AddImage(scene, {64, 64}, cover);
   Frames(*renderer, scene, SdlBackend::kIdleFrames * 3);
-  EXPECT_EQ(under->texture(), nullptr);
-  EXPECT_TRUE(cover->texture());
+  EXPECT_TRUE(under->texture());
+  window.node().SetActive(false);
+  Pixels uncovered = renderer->Capture(scene);
+  EXPECT_EQ(decodes, 1);
+  EXPECT_EQ(PixelAt(uncovered, 32, 32)[0], 255);
 }
 
 TEST_F(TextureMemoryTest, ArtIsUploadedAtHalfSizeOnlyOnAScreenAtMostHalfTheDesign) {
