@@ -5,6 +5,7 @@
 // without giving memory back, so a warm frame allocates nothing.
 #include <SDL_rect.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/render/Vertex.h"
@@ -39,5 +40,12 @@ class DrawList {
 // True when both lists draw the same picture from the same pages: the same
 // bytes in the same batches.
 bool SameDrawing(const DrawList& a, const DrawList& b);
+
+// The screen rectangle where `now` draws differently from `before`, when
+// both have the same batches and indices and differ only in vertices: every
+// triangle with a changed corner counts where it was and where it is, inside
+// its batch's clip, with a pixel of margin for filtering. Empty (w == 0) when
+// nothing differs; nullopt when the lists are not alike enough to compare.
+std::optional<SDL_Rect> ChangedArea(const DrawList& now, const DrawList& before);
 
 }  // namespace platform

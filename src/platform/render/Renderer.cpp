@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -108,6 +109,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
 
 Renderer::~Renderer() {
   if (captureTarget_) SDL_DestroyTexture(captureTarget_);
+  if (frame_) SDL_DestroyTexture(frame_);
   backend_.reset();  // page textures go back before their renderer
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -147,14 +149,64 @@ bool Renderer::PresentIfChanged(Scene& scene, bool force) {
   backend_->EndFrame();
   // A new page may sit at a freed page's address with the same vertices;
   // its upload tells the pictures apart.
-  if (!force && shownValid_ && uploads == backend_->uploads() && SameDrawing(list_, shown_)) return false;
-  Clear();
-  backend_->Submit(list_);
+  const bool comparable = !force && shownValid_ && uploads == backend_->uploads();
+  if (comparable && SameDrawing(list_, shown_)) return false;
+  if (!KeepFrame(list_.screenWidth, list_.screenHeight)) {
+    Clear();
+    backend_->Submit(list_);
+  } else {
+    // Only what changed is drawn again into the kept frame, which then goes
+    // to the window whole: a blinking eye does not redraw the room.
+    std::optional<SDL_Rect> area;
+    if (comparable && frameValid_) area = ChangedArea(list_, shown_);
+    SDL_SetRenderTarget(renderer_, frame_);
+    if (area && (area->w <= 0 || area->h <= 0)) {
+      // Only vertices no triangle uses changed: the kept frame stands.
+    } else if (area) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer_, &*area);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      backend_->SubmitWithin(list_, *area);
+    } else {
+      Clear();
+      backend_->Submit(list_);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    frameValid_ = true;
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  }
   SDL_RenderPresent(renderer_);
   std::swap(list_, shown_);
   shownValid_ = true;
   ++presentedFrames_;
   return true;
+}
+
+bool Renderer::KeepFrame(int width, int height) {
+  if (frame_ && frameWidth_ == width && frameHeight_ == height) return true;
+  if (frame_) SDL_DestroyTexture(frame_);
+  frameValid_ = false;
+  frameWidth_ = width;
+  frameHeight_ = height;
+  frame_ = width > 0 && height > 0
+               ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height)
+               : nullptr;
+  if (!frame_) return false;
+  SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+  return true;
+}
+
+Pixels Renderer::Shown() {
+  Pixels out;
+  if (!frame_ || !frameValid_ || SDL_SetRenderTarget(renderer_, frame_) != 0) return out;
+  out.width = frameWidth_;
+  out.height = frameHeight_;
+  out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) != 0) out = {};
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return out;
 }
 
 Pixels Renderer::Capture(Scene& scene) {

@@ -54,6 +54,9 @@ class Renderer {
   // on screen (or `force`, after a resize or an expose), draws and presents
   // it. True when a frame was presented.
   bool PresentIfChanged(Scene& scene, bool force);
+  // The picture the window shows now, read back from the kept frame; empty
+  // before the first present.
+  Pixels Shown();
   // Frames presented since the renderer was made.
   std::uint64_t presentedFrames() const { return presentedFrames_; }
   // Draws the scene at its screen size into an offscreen target and reads
@@ -65,6 +68,8 @@ class Renderer {
   void DrawInto(Scene& scene);
   void Clear();
   void ChooseTextureSize(const Scene& scene);
+  // Makes the kept frame the given size; false when no target can be made.
+  bool KeepFrame(int width, int height);
 
   bool headless_ = false;
   bool videoStarted_ = false;
@@ -79,6 +84,11 @@ class Renderer {
   DrawList shown_;
   bool shownValid_ = false;
   std::uint64_t presentedFrames_ = 0;
+  // The window's picture, kept between presents so a frame draws only what
+  // changed; valid once fully drawn.
+  SDL_Texture* frame_ = nullptr;
+  int frameWidth_ = 0, frameHeight_ = 0;
+  bool frameValid_ = false;
   SDL_Texture* captureTarget_ = nullptr;
   int captureWidth_ = 0, captureHeight_ = 0;
 };

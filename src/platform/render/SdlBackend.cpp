@@ -73,13 +73,25 @@ void SdlBackend::EndFrame() {
 #endif
 }
 
-void SdlBackend::Submit(const DrawList& list) {
+void SdlBackend::Submit(const DrawList& list) { Draw(list, nullptr); }
+
+void SdlBackend::SubmitWithin(const DrawList& list, const SDL_Rect& area) { Draw(list, &area); }
+
+void SdlBackend::Draw(const DrawList& list, const SDL_Rect* area) {
   bool clipped = false;
   SDL_Rect clip{};
   for (const DrawBatch& batch : list.batches) {
-    if (batch.clipped != clipped || (clipped && !SDL_RectEquals(&batch.clip, &clip))) {
-      clipped = batch.clipped;
-      clip = batch.clip;
+    SDL_Rect wanted = batch.clip;
+    if (area) {
+      if (!batch.clipped)
+        wanted = *area;
+      else if (!SDL_IntersectRect(&batch.clip, area, &wanted))
+        continue;  // its clip misses the area
+    }
+    const bool wantClip = batch.clipped || area != nullptr;
+    if (wantClip != clipped || (clipped && !SDL_RectEquals(&wanted, &clip))) {
+      clipped = wantClip;
+      clip = wanted;
       SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     }
     const Vertex* v = list.vertices.data() + batch.firstVertex;

@@ -11,6 +11,7 @@
 #include "platform/render/RenderBackend.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace platform {
 
@@ -27,6 +28,9 @@ class SdlBackend : public RenderBackend {
 
   bool Prepare(const std::shared_ptr<TexturePage>& page) override;
   void Submit(const DrawList& list) override;
+  // Draws only inside `area` (target pixels); a clipped batch whose clip
+  // misses it is not sent.
+  void SubmitWithin(const DrawList& list, const SDL_Rect& area);
   // 2 when the screen is at most half the size the art is drawn for: art is
   // then uploaded at half resolution. A change gives every texture back.
   void SetShrink(int factor);
@@ -37,6 +41,8 @@ class SdlBackend : public RenderBackend {
   std::uint64_t uploads() const { return uploads_; }
 
  private:
+  void Draw(const DrawList& list, const SDL_Rect* area);
+
   SDL_Renderer* renderer_;
   std::vector<std::weak_ptr<TexturePage>> uploaded_;  // those holding a texture
   std::uint64_t frame_ = 0;

@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 
 #include "platform/core/Log.h"
-#include "platform/files/AtomicFile.h"
 
 namespace platform {
 
@@ -23,23 +22,17 @@ int ToTtfAlign(FontCache::HorizontalAlign align) {
 }  // namespace
 
 std::unique_ptr<FontCache> FontCache::Open(const std::string& path) {
-  auto bytes = ReadWholeFile(path);
-  if (!bytes || bytes->empty()) {
-    Log::Error("Cannot read font file " + path);
-    return nullptr;
-  }
   if (TTF_Init() != 0) {
     Log::Error(std::string("Cannot start the font library: ") + TTF_GetError());
     return nullptr;
   }
-  std::unique_ptr<FontCache> cache(new FontCache(std::move(*bytes), path));
-  // Opening one size proves the bytes are a font; later sizes reuse them.
+  std::unique_ptr<FontCache> cache(new FontCache(path));
+  // Opening one size proves the file is a font; later sizes open it again.
   if (!cache->Font(16)) return nullptr;
   return cache;
 }
 
-FontCache::FontCache(std::vector<unsigned char> bytes, std::string path)
-    : bytes_(std::move(bytes)), path_(std::move(path)) {}
+FontCache::FontCache(std::string path) : path_(std::move(path)) {}
 
 FontCache::~FontCache() {
   for (auto& [size, font] : fonts_) TTF_CloseFont(font);
@@ -51,8 +44,7 @@ TTF_Font* FontCache::Font(int pixelSize) {
   if (pixelSize > kMaxPixelSize) pixelSize = kMaxPixelSize;
   for (auto& [size, font] : fonts_)
     if (size == pixelSize) return font;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-  TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+  TTF_Font* font = TTF_OpenFont(path_.c_str(), pixelSize);
   if (!font) {
     Log::Error("Cannot open font " + path_ + ": " + TTF_GetError());
     return nullptr;

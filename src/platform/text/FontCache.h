@@ -1,5 +1,6 @@
 #pragma once
 // One TrueType font file, opened at each pixel size on first use and kept.
+// The file is read as glyphs are needed, not held in memory whole.
 // Renders UTF-8 texts white on transparent, so the vertex colour tints them.
 #include <memory>
 #include <string>
@@ -30,10 +31,9 @@ class FontCache {
   bool Render(const std::string& utf8, int pixelSize, int wrapWidth, HorizontalAlign align, Pixels& out);
 
  private:
-  FontCache(std::vector<unsigned char> bytes, std::string path);
+  explicit FontCache(std::string path);
   TTF_Font* Font(int pixelSize);
 
-  std::vector<unsigned char> bytes_;  // TTF_OpenFontRW reads glyphs from here lazily
   std::string path_;
   std::vector<std::pair<int, TTF_Font*>> fonts_;
 };
