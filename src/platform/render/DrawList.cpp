@@ -36,21 +36,78 @@ namespace {
 
 struct Box {
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  bool empty() const { return x0 > x1 || y0 > y1; }
+  float area() const { return empty() ? 0 : (x1 - x0) * (y1 - y0); }
   void Add(Vec2 p) {
     x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
     x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
   }
   void Add(const Box& b) {
-    if (b.x0 > b.x1 || b.y0 > b.y1) return;
+    if (b.empty()) return;
     Add(Vec2{b.x0, b.y0});
     Add(Vec2{b.x1, b.y1});
   }
+  // Near enough that one rectangle costs less than two.
+  bool Touches(const Box& b) const {
+    constexpr float kNear = 8;
+    return b.x0 <= x1 + kNear && x0 <= b.x1 + kNear && b.y0 <= y1 + kNear && y0 <= b.y1 + kNear;
+  }
 };
 
-// The triangle's box, cut to the batch's clip.
-Box TriangleBox(const DrawList& list, const DrawBatch& batch, const int* corner) {
+// Up to kMaxChangedAreas boxes: a box joins one it touches, else takes a
+// free place, else joins the one it grows least.
+class Boxes {
+ public:
+  void Add(const Box& box) {
+    if (box.empty()) return;
+    for (int i = 0; i < count_; ++i) {
+      if (!boxes_[i].Touches(box)) continue;
+      boxes_[i].Add(box);
+      Absorb(i);
+      return;
+    }
+    if (count_ < kMaxChangedAreas) {
+      boxes_[count_++] = box;
+      return;
+    }
+    int best = 0;
+    float bestGrowth = 0;
+    for (int i = 0; i < count_; ++i) {
+      Box grown = boxes_[i];
+      grown.Add(box);
+      const float growth = grown.area() - boxes_[i].area();
+      if (i == 0 || growth < bestGrowth) best = i, bestGrowth = growth;
+    }
+    boxes_[best].Add(box);
+    Absorb(best);
+  }
+  int count() const { return count_; }
+  const Box& operator[](int i) const { return boxes_[i]; }
+
+ private:
+  // After box i grew: the others it now touches join it.
+  void Absorb(int i) {
+    for (bool merged = true; merged;) {
+      merged = false;
+      for (int j = 0; j < count_; ++j) {
+        if (j == i || !boxes_[i].Touches(boxes_[j])) continue;
+        boxes_[i].Add(boxes_[j]);
+        boxes_[j] = boxes_[--count_];
+        if (i == count_) i = j;
+        merged = true;
+        break;
+      }
+    }
+  }
+
+  Box boxes_[kMaxChangedAreas];
+  int count_ = 0;
+};
+
+// The box of some of a batch's vertices, cut to the batch's clip.
+Box VertexBox(const DrawList& list, const DrawBatch& batch, const int* corner, int count) {
   Box box;
-  for (int k = 0; k < 3; ++k) box.Add(list.vertices[std::size_t(batch.firstVertex + corner[k])].position);
+  for (int k = 0; k < count; ++k) box.Add(list.vertices[std::size_t(batch.firstVertex + (corner ? corner[k] : k))].position);
   if (batch.clipped) {
     box.x0 = std::max(box.x0, float(batch.clip.x)), box.y0 = std::max(box.y0, float(batch.clip.y));
     box.x1 = std::min(box.x1, float(batch.clip.x + batch.clip.w));
@@ -59,35 +116,53 @@ Box TriangleBox(const DrawList& list, const DrawBatch& batch, const int* corner)
   return box;
 }
 
+// Whether the batch draws other triangles, from another page or clip: then
+// all of it counts as changed.
+bool Redrawn(const DrawList& now, const DrawBatch& n, const DrawList& before, const DrawBatch& o) {
+  if (n.page != o.page || n.clipped != o.clipped || (n.clipped && !SDL_RectEquals(&n.clip, &o.clip)) ||
+      n.vertexCount != o.vertexCount || n.indexCount != o.indexCount)
+    return true;
+  return n.indexCount > 0 && std::memcmp(&now.indices[std::size_t(n.firstIndex)], &before.indices[std::size_t(o.firstIndex)],
+                                         std::size_t(n.indexCount) * sizeof(int)) != 0;
+}
+
 }  // namespace
 
-std::optional<SDL_Rect> ChangedArea(const DrawList& now, const DrawList& before) {
+std::optional<ChangedAreas> FindChanges(const DrawList& now, const DrawList& before) {
   if (now.screenWidth != before.screenWidth || now.screenHeight != before.screenHeight ||
-      now.batches.size() != before.batches.size() || now.vertices.size() != before.vertices.size() ||
-      !SameBytes(now.indices, before.indices))
+      now.batches.size() != before.batches.size())
     return std::nullopt;
-  Box changed;
+  Boxes changed;
   for (std::size_t b = 0; b < now.batches.size(); ++b) {
-    const DrawBatch& batch = now.batches[b];
-    if (!SameBatch(batch, before.batches[b])) return std::nullopt;
-    for (int i = 0; i + 2 < batch.indexCount; i += 3) {
-      const int* corner = &now.indices[std::size_t(batch.firstIndex + i)];
+    const DrawBatch& n = now.batches[b];
+    const DrawBatch& o = before.batches[b];
+    if (Redrawn(now, n, before, o)) {
+      Box both = VertexBox(now, n, nullptr, n.vertexCount);
+      both.Add(VertexBox(before, o, nullptr, o.vertexCount));
+      changed.Add(both);
+      continue;
+    }
+    for (int i = 0; i + 2 < n.indexCount; i += 3) {
+      const int* corner = &now.indices[std::size_t(n.firstIndex + i)];
       bool moved = false;
-      for (int k = 0; k < 3 && !moved; ++k) {
-        const std::size_t v = std::size_t(batch.firstVertex + corner[k]);
-        moved = std::memcmp(&now.vertices[v], &before.vertices[v], sizeof(Vertex)) != 0;
-      }
+      for (int k = 0; k < 3 && !moved; ++k)
+        moved = std::memcmp(&now.vertices[std::size_t(n.firstVertex + corner[k])],
+                            &before.vertices[std::size_t(o.firstVertex + corner[k])], sizeof(Vertex)) != 0;
       if (!moved) continue;
-      changed.Add(TriangleBox(now, batch, corner));
-      changed.Add(TriangleBox(before, before.batches[b], corner));
+      Box both = VertexBox(now, n, corner, 3);
+      both.Add(VertexBox(before, o, corner, 3));
+      changed.Add(both);
     }
   }
-  if (changed.x0 > changed.x1 || changed.y0 > changed.y1) return SDL_Rect{0, 0, 0, 0};
-  const int x0 = std::max(0, int(std::floor(changed.x0)) - 1), y0 = std::max(0, int(std::floor(changed.y0)) - 1);
-  const int x1 = std::min(now.screenWidth, int(std::ceil(changed.x1)) + 1);
-  const int y1 = std::min(now.screenHeight, int(std::ceil(changed.y1)) + 1);
-  if (x1 <= x0 || y1 <= y0) return SDL_Rect{0, 0, 0, 0};
-  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+  ChangedAreas areas;
+  for (int i = 0; i < changed.count(); ++i) {
+    const Box& box = changed[i];
+    const int x0 = std::max(0, int(std::floor(box.x0)) - 1), y0 = std::max(0, int(std::floor(box.y0)) - 1);
+    const int x1 = std::min(now.screenWidth, int(std::ceil(box.x1)) + 1);
+    const int y1 = std::min(now.screenHeight, int(std::ceil(box.y1)) + 1);
+    if (x1 > x0 && y1 > y0) areas.rects[areas.count++] = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+  }
+  return areas;
 }
 
 }  // namespace platform

@@ -41,11 +41,18 @@ class DrawList {
 // bytes in the same batches.
 bool SameDrawing(const DrawList& a, const DrawList& b);
 
-// The screen rectangle where `now` draws differently from `before`, when
-// both have the same batches and indices and differ only in vertices: every
-// triangle with a changed corner counts where it was and where it is, inside
-// its batch's clip, with a pixel of margin for filtering. Empty (w == 0) when
-// nothing differs; nullopt when the lists are not alike enough to compare.
-std::optional<SDL_Rect> ChangedArea(const DrawList& now, const DrawList& before);
+// Where one picture differs from the one before, in a few screen rectangles.
+inline constexpr int kMaxChangedAreas = 4;
+struct ChangedAreas {
+  int count = 0;  // none when nothing differs
+  SDL_Rect rects[kMaxChangedAreas]{};
+};
+
+// Compares batch by batch: a triangle with a changed corner counts where it
+// was and where it is; a batch that draws other triangles, or from another
+// page or clip, counts whole, old and new. Inside each batch's clip, with a
+// pixel of margin for filtering; near or overlapping changes share one
+// rectangle. Nullopt when the lists have different batch counts or screens.
+std::optional<ChangedAreas> FindChanges(const DrawList& now, const DrawList& before);
 
 }  // namespace platform

@@ -157,17 +157,18 @@ bool Renderer::PresentIfChanged(Scene& scene, bool force) {
   } else {
     // Only what changed is drawn again into the kept frame, which then goes
     // to the window whole: a blinking eye does not redraw the room.
-    std::optional<SDL_Rect> area;
-    if (comparable && frameValid_) area = ChangedArea(list_, shown_);
+    std::optional<ChangedAreas> changes;
+    if (comparable && frameValid_) changes = FindChanges(list_, shown_);
     SDL_SetRenderTarget(renderer_, frame_);
-    if (area && (area->w <= 0 || area->h <= 0)) {
-      // Only vertices no triangle uses changed: the kept frame stands.
-    } else if (area) {
+    if (changes) {
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_RenderFillRect(renderer_, &*area);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-      backend_->SubmitWithin(list_, *area);
+      for (int i = 0; i < changes->count; ++i) {
+        const SDL_Rect& area = changes->rects[i];
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        backend_->SubmitWithin(list_, area);
+      }
     } else {
       Clear();
       backend_->Submit(list_);

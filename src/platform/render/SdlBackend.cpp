@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/HalfSize.h"
@@ -73,6 +75,23 @@ void SdlBackend::EndFrame() {
 #endif
 }
 
+namespace {
+
+// Whether every vertex of the batch lies off one side of the rectangle, so
+// none of its triangles reach into it.
+bool Misses(const DrawList& list, const DrawBatch& batch, const SDL_Rect& r) {
+  if (batch.vertexCount == 0) return true;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  const Vertex* v = list.vertices.data() + batch.firstVertex;
+  for (int i = 0; i < batch.vertexCount; ++i) {
+    x0 = std::min(x0, v[i].position.x), y0 = std::min(y0, v[i].position.y);
+    x1 = std::max(x1, v[i].position.x), y1 = std::max(y1, v[i].position.y);
+  }
+  return x1 < float(r.x) || y1 < float(r.y) || x0 > float(r.x + r.w) || y0 > float(r.y + r.h);
+}
+
+}  // namespace
+
 void SdlBackend::Submit(const DrawList& list) { Draw(list, nullptr); }
 
 void SdlBackend::SubmitWithin(const DrawList& list, const SDL_Rect& area) { Draw(list, &area); }
@@ -87,6 +106,7 @@ void SdlBackend::Draw(const DrawList& list, const SDL_Rect* area) {
         wanted = *area;
       else if (!SDL_IntersectRect(&batch.clip, area, &wanted))
         continue;  // its clip misses the area
+      if (Misses(list, batch, wanted)) continue;
     }
     const bool wantClip = batch.clipped || area != nullptr;
     if (wantClip != clipped || (clipped && !SDL_RectEquals(&wanted, &clip))) {

@@ -28,8 +28,8 @@ class SdlBackend : public RenderBackend {
 
   bool Prepare(const std::shared_ptr<TexturePage>& page) override;
   void Submit(const DrawList& list) override;
-  // Draws only inside `area` (target pixels); a clipped batch whose clip
-  // misses it is not sent.
+  // Draws only inside `area` (target pixels); a batch that cannot reach into
+  // it is not sent.
   void SubmitWithin(const DrawList& list, const SDL_Rect& area);
   // 2 when the screen is at most half the size the art is drawn for: art is
   // then uploaded at half resolution. A change gives every texture back.

@@ -39,6 +39,12 @@ DrawList Quads(std::initializer_list<Rect> quads, SDL_Color color = {255, 255, 2
 
 bool Equal(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
+// The one rectangle of the changes, or an empty one when there is none.
+SDL_Rect Only(const std::optional<ChangedAreas>& changes) {
+  EXPECT_TRUE(changes && changes->count <= 1);
+  return changes && changes->count == 1 ? changes->rects[0] : SDL_Rect{0, 0, 0, 0};
+}
+
 TEST(ChangedAreaTest, CoversWhatMovedOrChangedAndNothingElse) {
   struct Case {
     const char* what;
@@ -55,26 +61,58 @@ TEST(ChangedAreaTest, CoversWhatMovedOrChangedAndNothingElse) {
       {"the margin stops at the screen's edge", Quads({{0, 0, 10, 10}}), Quads({{0, 0, 5, 5}}), {0, 0, 11, 11}},
   };
   for (const Case& c : cases) {
-    auto area = ChangedArea(c.now, c.before);
-    ASSERT_TRUE(area) << c.what;
-    EXPECT_TRUE(Equal(*area, c.area)) << c.what << ": " << area->x << "," << area->y << " " << area->w << "x"
-                                      << area->h;
+    const SDL_Rect area = Only(FindChanges(c.now, c.before));
+    EXPECT_TRUE(Equal(area, c.area)) << c.what << ": " << area.x << "," << area.y << " " << area.w << "x" << area.h;
   }
   DrawList recoloured = Quads({{10, 10, 10, 10}}, {255, 0, 0, 255});
-  auto area = ChangedArea(recoloured, Quads({{10, 10, 10, 10}}));
-  ASSERT_TRUE(area);
-  EXPECT_TRUE(Equal(*area, {9, 9, 12, 12})) << "a new colour counts where the quad is";
+  EXPECT_TRUE(Equal(Only(FindChanges(recoloured, Quads({{10, 10, 10, 10}}))), {9, 9, 12, 12}))
+      << "a new colour counts where the quad is";
+
+  // A batch that gains a quad shifts the vertices after it; the batches
+  // after it still compare by their own starts.
+  DrawList grown = Quads({{10, 10, 10, 10}, {50, 50, 40, 40}});
+  DrawList before = grown;
+  DrawBatch& first = grown.batches[0];
+  for (Vec2 corner : {Vec2{80, 0}, Vec2{90, 0}, Vec2{90, 10}, Vec2{80, 10}})
+    grown.vertices.insert(grown.vertices.begin() + first.vertexCount++, {corner, {255, 255, 255, 255}, {0, 0}});
+  for (int i : {4, 5, 6, 4, 6, 7}) grown.indices.insert(grown.indices.begin() + first.indexCount++, i);
+  grown.batches[1].firstVertex += 4;
+  grown.batches[1].firstIndex += 6;
+  EXPECT_TRUE(Equal(Only(FindChanges(grown, before)), {9, 0, 82, 21}))
+      << "the whole first batch, old and new, and nothing of the second";
+
+  DrawList otherPage = before;
+  auto page = testpages::Solid("other", 1, 1);
+  otherPage.batches[1].page = page.get();
+  EXPECT_TRUE(Equal(Only(FindChanges(otherPage, before)), {49, 49, 22, 22}))
+      << "another page redraws the batch inside its clip";
 }
 
-TEST(ChangedAreaTest, ListsOfAnotherShapeCannotBeCompared) {
-  const DrawList before = Quads({{10, 10, 10, 10}, {50, 50, 40, 40}});
-  EXPECT_FALSE(ChangedArea(Quads({{10, 10, 10, 10}}), before)) << "a batch fewer";
-  DrawList otherOrder = before;
-  std::swap(otherOrder.indices[1], otherOrder.indices[2]);
-  EXPECT_FALSE(ChangedArea(otherOrder, before)) << "other indices";
-  DrawList bigger = before;
-  bigger.screenWidth = 200;
-  EXPECT_FALSE(ChangedArea(bigger, before)) << "another screen size";
+TEST(ChangedAreaTest, FarApartChangesKeepTheirOwnRectanglesUpToTheLimit) {
+  // Five small unclipped quads in a row, `gap` apart; each moves `shift`.
+  auto row = [](float gap, float shift) {
+    DrawList list = Quads({});
+    list.screenWidth = 1000;
+    for (int i = 0; i < 5; ++i) {
+      DrawList one = Quads({{(10 + gap) * float(i) + shift, 10, 10, 10}});
+      DrawBatch batch = one.batches[0];
+      batch.firstVertex = int(list.vertices.size());
+      batch.firstIndex = int(list.indices.size());
+      list.vertices.insert(list.vertices.end(), one.vertices.begin(), one.vertices.end());
+      list.indices.insert(list.indices.end(), one.indices.begin(), one.indices.end());
+      list.batches.push_back(batch);
+    }
+    return list;
+  };
+  auto apart = FindChanges(row(190, 1), row(190, 0));
+  ASSERT_TRUE(apart);
+  ASSERT_EQ(apart->count, kMaxChangedAreas);
+  int covered = 0;
+  for (int i = 0; i < apart->count; ++i) covered += apart->rects[i].w * apart->rects[i].h;
+  EXPECT_LT(covered, 500 * 12) << "not one rectangle across the row";
+  auto near = FindChanges(row(4, 1), row(4, 0));
+  ASSERT_TRUE(near);
+  EXPECT_EQ(near->count, 1) << "changes a few pixels apart share a rectangle";
 }
 
 TEST(KeptFrameTest, DrawingOnlyTheChangedAreaMakesThePictureOfAFullRedraw) {
