@@ -23,8 +23,8 @@ class SdlBackend : public RenderBackend {
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   // A page not drawn in this many built frames gives its texture back; it is
-  // decoded and uploaded again when next drawn. Half a second of animation.
-  static constexpr std::uint64_t kIdleFrames = 30;
+  // decoded and uploaded again when next drawn. A second of animation.
+  static constexpr std::uint64_t kIdleFrames = 60;
 
   bool Prepare(const std::shared_ptr<TexturePage>& page) override;
   void Submit(const DrawList& list) override;
