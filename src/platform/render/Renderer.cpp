@@ -1,8 +1,10 @@
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -43,6 +45,23 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, bool headless, std::string& drive
     SDL_DestroyRenderer(renderer);
   }
   return nullptr;
+}
+
+// Mesa's software rasterizer keeps what each queued draw needs until the
+// frame is rasterized: for the few hundred texture switches of a full room
+// that is over ten megabytes. Waiting for it every so many draws bounds
+// that; GPU drivers are left to queue as they like.
+constexpr int kDrawsPerSoftwareWait = 64;
+
+using GlFinish = void (*)();
+GlFinish SoftwareRasterizerFinish(const std::string& driver) {
+  if (driver != "opengl" && driver != "opengles2") return nullptr;
+  using GlGetString = const GLubyte* (*)(GLenum);
+  auto getString = reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString"));
+  auto finish = reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"));
+  if (!getString || !finish) return nullptr;
+  const GLubyte* name = getString(GL_RENDERER);
+  return name && std::strstr(reinterpret_cast<const char*>(name), "llvmpipe") ? finish : nullptr;
 }
 
 // Mesa frees its driver state only in part when SDL unloads GL with the
@@ -104,6 +123,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
   PinGlLibraries();
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   r->backend_ = std::make_unique<SdlBackend>(r->renderer_);
+  r->backend_->WaitForRasterizer(SoftwareRasterizerFinish(r->driver_), kDrawsPerSoftwareWait);
   return r;
 }
 

@@ -55,6 +55,11 @@ void SdlBackend::SetShrink(int factor) {
   uploaded_.clear();
 }
 
+void SdlBackend::WaitForRasterizer(void (*finish)(), int draws) {
+  finish_ = draws > 0 ? finish : nullptr;
+  finishEvery_ = draws;
+}
+
 void SdlBackend::EndFrame() {
   ++frame_;
   if (frame_ % kIdleFrames != 0) return;
@@ -97,6 +102,7 @@ void SdlBackend::Submit(const DrawList& list) { Draw(list, nullptr); }
 void SdlBackend::SubmitWithin(const DrawList& list, const SDL_Rect& area) { Draw(list, &area); }
 
 void SdlBackend::Draw(const DrawList& list, const SDL_Rect* area) {
+  int sent = 0;
   bool clipped = false;
   SDL_Rect clip{};
   for (const DrawBatch& batch : list.batches) {
@@ -119,6 +125,10 @@ void SdlBackend::Draw(const DrawList& list, const SDL_Rect* area) {
     SDL_RenderGeometryRaw(renderer_, texture, &v->position.x, sizeof(Vertex), &v->color, sizeof(Vertex),
                           texture ? &v->uv.x : nullptr, sizeof(Vertex), batch.vertexCount,
                           list.indices.data() + batch.firstIndex, batch.indexCount, sizeof(int));
+    if (finish_ && ++sent % finishEvery_ == 0) {
+      SDL_RenderFlush(renderer_);
+      finish_();
+    }
   }
   if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
 }

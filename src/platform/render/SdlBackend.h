@@ -34,6 +34,9 @@ class SdlBackend : public RenderBackend {
   // 2 when the screen is at most half the size the art is drawn for: art is
   // then uploaded at half resolution. A change gives every texture back.
   void SetShrink(int factor);
+  // Calls `finish` (glFinish) after every `draws` geometry calls; null turns
+  // it off.
+  void WaitForRasterizer(void (*finish)(), int draws);
   // Called once a frame's draw list is built; now and then releases the
   // textures of pages that were not drawn lately.
   void EndFrame();
@@ -48,6 +51,8 @@ class SdlBackend : public RenderBackend {
   std::uint64_t frame_ = 0;
   std::uint64_t uploads_ = 0;
   int shrink_ = 1;
+  void (*finish_)() = nullptr;
+  int finishEvery_ = 0;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "platform/render/DrawList.h"
 #include "platform/render/HalfSize.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlBackend.h"
@@ -127,6 +128,38 @@ TEST_F(TextureMemoryTest, TextsKeepTheScreenResolutionTheyAreRenderedAt) {
   renderer->Capture(scene);
   ASSERT_TRUE(text.rendered().page);
   EXPECT_EQ(TextureWidth(*text.rendered().page), text.rendered().page->width());
+}
+
+int finishes = 0;
+void CountFinish() { ++finishes; }
+
+TEST(SdlBackendTest, WaitsForTheRasterizerAfterEverySoManyDraws) {
+  auto renderer = Renderer::Create({.headless = true, .title = "test", .windowSize = {64, 64}});
+  ASSERT_TRUE(renderer);
+  SDL_Renderer* sdl = SDL_GetRenderer(renderer->window());
+  ASSERT_TRUE(sdl);
+  SdlBackend backend(sdl);
+  DrawList list;
+  list.screenWidth = list.screenHeight = 64;
+  for (int i = 0; i < 5; ++i) {
+    DrawBatch batch;
+    batch.firstVertex = int(list.vertices.size());
+    batch.firstIndex = int(list.indices.size());
+    for (Vec2 corner : {Vec2{0, 0}, Vec2{8, 0}, Vec2{8, 8}})
+      list.vertices.push_back({corner + Vec2{float(i * 10), 0}, {255, 255, 255, 255}, {0, 0}});
+    for (int k : {0, 1, 2}) list.indices.push_back(k);
+    batch.vertexCount = batch.indexCount = 3;
+    list.batches.push_back(batch);
+  }
+  finishes = 0;
+  backend.WaitForRasterizer(&CountFinish, 2);
+  backend.Submit(list);
+  EXPECT_EQ(finishes, 2) << "after the second and the fourth of five draws";
+  backend.SubmitWithin(list, {0, 0, 15, 64});
+  EXPECT_EQ(finishes, 3) << "only draws that were sent count: two batches reach the area";
+  backend.WaitForRasterizer(nullptr, 2);
+  backend.Submit(list);
+  EXPECT_EQ(finishes, 3);
 }
 
 TEST(HalfSizeTest, AveragesBlocksByAlphaAndKeepsOddEdges) {
