@@ -138,6 +138,14 @@ class DressPanelTest : public DressFixture {
   int Count(std::string_view name) const {
     return int(std::count_if(opened.begin(), opened.end(), [&](const Opened& o) { return o.name == name; }));
   }
+  // The colour grid's last swatch (the grid also holds the mixer's "Draw").
+  platform::Node* LastSwatch() const {
+    platform::Node* grid = Node("UI/ColorPanel/Grid");
+    platform::Node* swatch = nullptr;
+    for (std::size_t i = 0; grid && i < grid->childCount(); ++i)
+      if (grid->child(i)->name() != "Draw") swatch = grid->child(i);
+    return swatch;
+  }
   bool Shown(std::string_view path) const {
     platform::Node* node = Node(path);
     auto* group = node ? node->Get<platform::CanvasGroup>() : nullptr;
@@ -335,11 +343,7 @@ TEST_F(DressPanelTest, TheHairTabsShowTheColourRowInPlaceOfTheClearButton) {
 TEST_F(DressPanelTest, TheMixerStartsOnTheSwatchAndOnlyYesTintsTheDoll) {
   Open({DressOpenType::Create});
   TapTab(BigEquipType::FrontHair);
-  platform::Node* grid = Node("UI/ColorPanel/Grid");
-  ASSERT_NE(grid, nullptr);
-  platform::Node* swatch = nullptr;
-  for (std::size_t i = 0; i < grid->childCount(); ++i)
-    if (grid->child(i)->name() != "Draw") swatch = grid->child(i);
+  platform::Node* swatch = LastSwatch();
   ASSERT_NE(swatch, nullptr);
   swatch->Get<platform::ui::Button>()->Click();
   EXPECT_EQ(role->HairColorID(), "8A5A3C");
@@ -375,11 +379,7 @@ TEST_F(DressPanelTest, TheMixerStartsOnTheSwatchAndOnlyYesTintsTheDoll) {
 TEST_F(DressPanelTest, TheSwatchOfTheHairColourIsMarked) {
   Open({DressOpenType::Create});
   TapTab(BigEquipType::FrontHair);
-  platform::Node* grid = Node("UI/ColorPanel/Grid");
-  ASSERT_NE(grid, nullptr);
-  platform::Node* swatch = nullptr;
-  for (std::size_t i = 0; i < grid->childCount(); ++i)
-    if (grid->child(i)->name() != "Draw") swatch = grid->child(i);
+  platform::Node* swatch = LastSwatch();
   ASSERT_NE(swatch, nullptr);
   platform::Node* mark = swatch->Find("select");
   ASSERT_NE(mark, nullptr);

@@ -149,9 +149,8 @@ void Renderer::Clear() {
 
 void Renderer::ChooseTextureSize(const Scene& scene) {
   const Vec2 screen = scene.screenSize();
-  const bool half = designSize_.x > 0 && designSize_.y > 0 && screen.x * 2 <= designSize_.x &&
-                    screen.y * 2 <= designSize_.y;
-  backend_->SetShrink(half ? 2 : 1);
+  backend_->SetHalfSize(designSize_.x > 0 && designSize_.y > 0 && screen.x * 2 <= designSize_.x &&
+                        screen.y * 2 <= designSize_.y);
 }
 
 void Renderer::DrawInto(Scene& scene) {

@@ -11,9 +11,12 @@
 
 namespace platform {
 
-SdlBackend::~SdlBackend() {
+SdlBackend::~SdlBackend() { ReleaseAll(); }
+
+void SdlBackend::ReleaseAll() {
   for (auto& weak : uploaded_)
     if (auto page = weak.lock()) page->ReleaseTexture();
+  uploaded_.clear();
 }
 
 bool SdlBackend::Prepare(const std::shared_ptr<TexturePage>& page) {
@@ -30,7 +33,7 @@ bool SdlBackend::Prepare(const std::shared_ptr<TexturePage>& page) {
     Log::Error("Cannot decode texture page " + page->name());
     return false;
   }
-  if (shrink_ == 2 && !page->atScreenResolution()) pixels = HalfSize(pixels);
+  if (halfSize_ && !page->atScreenResolution()) pixels = HalfSize(pixels);
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
   if (!texture || SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), pixels.width * 4) != 0) {
@@ -47,12 +50,10 @@ bool SdlBackend::Prepare(const std::shared_ptr<TexturePage>& page) {
   return true;
 }
 
-void SdlBackend::SetShrink(int factor) {
-  if (factor == shrink_) return;
-  shrink_ = factor;
-  for (auto& weak : uploaded_)
-    if (auto page = weak.lock()) page->ReleaseTexture();
-  uploaded_.clear();
+void SdlBackend::SetHalfSize(bool half) {
+  if (half == halfSize_) return;
+  halfSize_ = half;
+  ReleaseAll();
 }
 
 void SdlBackend::WaitForRasterizer(void (*finish)(), int draws) {

@@ -31,9 +31,9 @@ class SdlBackend : public RenderBackend {
   // Draws only inside `area` (target pixels); a batch that cannot reach into
   // it is not sent.
   void SubmitWithin(const DrawList& list, const SDL_Rect& area);
-  // 2 when the screen is at most half the size the art is drawn for: art is
-  // then uploaded at half resolution. A change gives every texture back.
-  void SetShrink(int factor);
+  // True when the screen is at most half the size the art is drawn for: art
+  // is then uploaded at half resolution. A change gives every texture back.
+  void SetHalfSize(bool half);
   // Calls `finish` (glFinish) after every `draws` geometry calls; null turns
   // it off.
   void WaitForRasterizer(void (*finish)(), int draws);
@@ -45,12 +45,13 @@ class SdlBackend : public RenderBackend {
 
  private:
   void Draw(const DrawList& list, const SDL_Rect* area);
+  void ReleaseAll();
 
   SDL_Renderer* renderer_;
   std::vector<std::weak_ptr<TexturePage>> uploaded_;  // those holding a texture
   std::uint64_t frame_ = 0;
   std::uint64_t uploads_ = 0;
-  int shrink_ = 1;
+  bool halfSize_ = false;
   void (*finish_)() = nullptr;
   int finishEvery_ = 0;
 };

@@ -1,11 +1,7 @@
 #include "platform/http/Http.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -13,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+
+#include "support/LoopbackServer.h"
 
 namespace platform {
 namespace {
@@ -38,19 +36,6 @@ HttpRequest To(std::string url, double timeoutSeconds = 0) {
 HttpRequest WithHeader(HttpRequest request, std::string name, std::string value) {
   request.headers.emplace_back(std::move(name), std::move(value));
   return request;
-}
-
-// A port nothing listens on: bound, then closed again.
-int ClosedPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  socklen_t length = sizeof address;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  close(fd);
-  return ntohs(address.sin_port);
 }
 
 class HttpTest : public ::testing::Test {
@@ -162,7 +147,7 @@ TEST_F(HttpTest, FailuresByKind) {
   const Case cases[] = {
       {"not found", Url("/missing"), 0, 404, HttpError::Protocol},
       {"server error", Url("/broken"), 0, 500, HttpError::Protocol},
-      {"refused", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", 0, 0, HttpError::Connection},
+      {"refused", "http://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort()) + "/", 0, 0, HttpError::Connection},
       {"time-out", Url("/slow"), 0.2, 0, HttpError::Connection},
       {"not a web address", "file:///etc/hostname", 0, 0, HttpError::Connection},
   };
@@ -241,7 +226,6 @@ TEST_F(HttpTest, CancelledRequestNeverCompletes) {
 }  // namespace platform
 
 #include "platform/files/ScratchFolder.h"
-#include "support/LoopbackServer.h"
 #include "support/TestCertificate.h"
 
 namespace platform {
