@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libsqlite3-dev nlohmann-json3-dev libzip-dev libcurl4-openssl-dev libssl-dev libzstd-dev
   libsimdjson-dev libstb-dev librsvg2-dev libcpp-httplib-dev libgtest-dev libbenchmark-dev
   fonts-wqy-microhei libgl1-mesa-dri libegl1 libegl-mesa0 libgles2

@@ -55,6 +55,10 @@ class Engine {
   // Headless, the renderer is made by the first call (the first screenshot):
   // until then nothing is drawn, so nothing of GL is loaded.
   Renderer* renderer();
+  // A screen went away (see Renderer::ScreenLeft); makes no renderer.
+  void ScreenLeft() {
+    if (renderer_) renderer_->ScreenLeft();
+  }
 
   // Lays out and draws the scene offscreen and writes it as a PNG.
   bool Screenshot(const std::string& path);

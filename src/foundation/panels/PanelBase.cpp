@@ -90,6 +90,8 @@ void PanelBase::Close() { PanelController::Instance().Close(className_); }
 void PanelBase::DestroyThisPanelObj() {
   PanelBase* live = PanelController::Instance().Find(className_);
   if (!live) return;
+  // Kept or not, it is off the screen: its textures need not wait a second.
+  engine().ScreenLeft();
   switch (live->cacheType) {
     case CacheType::Always:
       live->isCaching = true;

@@ -1,31 +1,29 @@
 #include "platform/audio/Music.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
-
-#include "platform/audio/MixerLibrary.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <mutex>
 
+#include "platform/audio/LoopedTrack.h"
 #include "platform/core/Log.h"
 
 namespace platform {
 
 namespace {
 
-// The mixer's device is one per process and its open and close are not safe
-// to run at once; several engines (tests) each open it from their own thread.
+// SDL's audio start and stop are not safe to run at once; several engines
+// (tests) each open a device from their own thread.
 std::mutex& DeviceMutex() {
   static std::mutex mutex;
   return mutex;
 }
 
-int MixerVolume(float volume) {
+int DeviceVolume(float volume) {
   if (!(volume >= 0)) volume = 0;  // also NaN
-  return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
+  return static_cast<int>(std::lround(std::min(volume, 1.0f) * SDL_MIX_MAXVOLUME));
 }
 
 }  // namespace
@@ -50,14 +48,22 @@ void Music::JoinOpener() {
 // the audio subsystem is touched, which the main thread leaves alone.
 void Music::Open() {
   std::lock_guard lock(DeviceMutex());
-  std::string why;
-  mixer_ = MixerLibrary::Get(why);
-  if (!mixer_) {
-    openError_ = "No audio, music is off: " + why;
-  } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     openError_ = std::string("No audio, music is off: ") + SDL_GetError();
-  } else if (mixer_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-    openError_ = std::string("No audio device, music is off: ") + Mix_GetError();
+    opened_.store(true, std::memory_order_release);
+    return;
+  }
+  SDL_AudioSpec wanted{};
+  wanted.freq = 44100;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 2;
+  wanted.samples = 2048;
+  wanted.callback = &Music::Fill;
+  wanted.userdata = this;
+  // SDL converts to what the hardware takes, so the format is the one asked for.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &deviceSpec_, 0);
+  if (device_ == 0) {
+    openError_ = std::string("No audio device, music is off: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   } else {
     openOk_ = true;
@@ -69,10 +75,18 @@ Music::~Music() {
   JoinOpener();
   if (!openOk_) return;
   std::lock_guard lock(DeviceMutex());
-  mixer_->HaltMusic();
-  mixer_->FreeMusic(track_);
-  mixer_->CloseAudio();
+  SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Music::Fill(void* music, Uint8* out, int length) {
+  auto* self = static_cast<Music*>(music);
+  SDL_memset(out, self->deviceSpec_.silence, std::size_t(length));
+  if (self->track_ && self->playing_ && !self->paused_) self->track_->Fill(out, length, self->volume_);
+}
+
+void Music::UpdateDevice() {
+  SDL_PauseAudioDevice(device_, track_ && playing_ && !paused_ ? 0 : 1);
 }
 
 void Music::Poll() {
@@ -94,7 +108,7 @@ void Music::FinishOpening() {
 }
 
 void Music::ApplyWanted() {
-  if (wantVolume_ >= 0) mixer_->VolumeMusic(wantVolume_);
+  if (wantVolume_ >= 0) volume_ = wantVolume_;
   if (!wantedTrack_.empty() && LoadNow(wantedTrack_) && wantPlaying_) {
     Play();
     if (wantPaused_) Pause();
@@ -116,15 +130,18 @@ bool Music::Load(const std::string& path) {
 }
 
 bool Music::LoadNow(const std::string& path) {
-  Mix_Music* track = mixer_->LoadMUS(path.c_str());
+  std::string why;
+  std::unique_ptr<LoopedTrack> track = LoopedTrack::Load(path, deviceSpec_, why);
   if (!track) {
-    Log::Error("Could not load music " + path + ": " + Mix_GetError());
+    Log::Error("Could not load music " + path + ": " + why);
     return false;
   }
-  mixer_->HaltMusic();
-  mixer_->FreeMusic(track_);
-  track_ = track;
-  return true;
+  SDL_LockAudioDevice(device_);
+  track_.swap(track);
+  playing_ = paused_ = false;
+  SDL_UnlockAudioDevice(device_);
+  UpdateDevice();
+  return true;  // the old track goes here, outside the lock
 }
 
 void Music::Play() {
@@ -134,37 +151,57 @@ void Music::Play() {
     return;
   }
   if (state_ != State::Open || !track_) return;
-  if (mixer_->PlayMusic(track_, -1) != 0) Log::Error(std::string("Could not play music: ") + Mix_GetError());
+  SDL_LockAudioDevice(device_);
+  track_->Rewind();
+  playing_ = true;
+  paused_ = false;
+  SDL_UnlockAudioDevice(device_);
+  UpdateDevice();
 }
 
 void Music::Stop() {
   if (state_ == State::Opening) wantPlaying_ = wantPaused_ = false;
-  if (state_ == State::Open) mixer_->HaltMusic();
+  if (state_ != State::Open) return;
+  SDL_LockAudioDevice(device_);
+  playing_ = paused_ = false;
+  SDL_UnlockAudioDevice(device_);
+  UpdateDevice();
 }
 
 void Music::Pause() {
   if (state_ == State::Opening) wantPaused_ = wantPlaying_;
-  if (state_ == State::Open) mixer_->PauseMusic();
+  if (state_ != State::Open) return;
+  SDL_LockAudioDevice(device_);
+  paused_ = playing_;
+  SDL_UnlockAudioDevice(device_);
+  UpdateDevice();
 }
 
 void Music::Resume() {
   if (state_ == State::Opening) wantPaused_ = false;
-  if (state_ == State::Open) mixer_->ResumeMusic();
+  if (state_ != State::Open) return;
+  SDL_LockAudioDevice(device_);
+  paused_ = false;
+  SDL_UnlockAudioDevice(device_);
+  UpdateDevice();
 }
 
 void Music::SetVolume(float volume) {
-  if (state_ == State::Opening) wantVolume_ = MixerVolume(volume);
-  if (state_ == State::Open) mixer_->VolumeMusic(MixerVolume(volume));
+  if (state_ == State::Opening) wantVolume_ = DeviceVolume(volume);
+  if (state_ != State::Open) return;
+  SDL_LockAudioDevice(device_);
+  volume_ = DeviceVolume(volume);
+  SDL_UnlockAudioDevice(device_);
 }
 
 bool Music::playing() const {
   if (state_ == State::Opening) return wantPlaying_;
-  return state_ == State::Open && mixer_->PlayingMusic() != 0;
+  return state_ == State::Open && playing_;
 }
 
 bool Music::paused() const {
   if (state_ == State::Opening) return wantPaused_;
-  return state_ == State::Open && mixer_->PausedMusic() != 0;
+  return state_ == State::Open && paused_;
 }
 
 }  // namespace platform

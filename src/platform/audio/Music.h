@@ -3,18 +3,19 @@
 // opens on a thread of its own, so start-up never waits for it; until it is
 // open the calls are remembered and applied when it is (Poll, once a frame).
 // With no audio device (headless, CI) it logs once and every call does
-// nothing, so the game runs the same. One Music per process: it owns the mixer.
+// nothing, so the game runs the same. Tracks are WAV files, played by SDL
+// alone: no mixer library and its decoders are loaded.
+#include <SDL_audio.h>
+
 #include <atomic>
+#include <memory>
 #include <string>
 
-typedef struct _Mix_Music Mix_Music;
 struct SDL_Thread;
 
 namespace platform {
-struct MixerLibrary;
-}
 
-namespace platform {
+class LoopedTrack;
 
 class Music {
  public:
@@ -52,6 +53,9 @@ class Music {
   void JoinOpener();
   bool LoadNow(const std::string& path);
   void ApplyWanted();
+  // Runs the device only while a track sounds.
+  void UpdateDevice();
+  static void Fill(void* music, Uint8* out, int length);  // on the audio thread
 
   State state_ = State::Opening;
   // An SDL thread: SDL frees what it keeps per thread (error texts) only for its own.
@@ -59,8 +63,12 @@ class Music {
   std::atomic<bool> opened_{false};  // the opener is done; result below
   bool openOk_ = false;
   std::string openError_;
-  const MixerLibrary* mixer_ = nullptr;  // set by the opener
-  Mix_Music* track_ = nullptr;
+  SDL_AudioDeviceID device_ = 0;  // set by the opener
+  SDL_AudioSpec deviceSpec_{};
+  // Shared with the audio thread, under the device's lock.
+  std::unique_ptr<LoopedTrack> track_;
+  bool playing_ = false, paused_ = false;
+  int volume_ = SDL_MIX_MAXVOLUME;
   // What was asked while the device opened.
   std::string wantedTrack_;
   bool wantPlaying_ = false, wantPaused_ = false;

@@ -45,6 +45,11 @@ Loaded Load() {
   bind(c.slist_free_all, "curl_slist_free_all");
   out.ok = all;
   if (!all) out.error = "libcurl lacks a function the game needs";
+  // Already loaded with curl; opened by name only to find two functions.
+  if (void* ssl = dlopen("libssl.so.3", RTLD_NOW | RTLD_LOCAL))
+    c.ssl_ctx_get_cert_store = reinterpret_cast<decltype(c.ssl_ctx_get_cert_store)>(dlsym(ssl, "SSL_CTX_get_cert_store"));
+  if (void* crypto = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL))
+    c.x509_store_load_file = reinterpret_cast<decltype(c.x509_store_load_file)>(dlsym(crypto, "X509_STORE_load_file"));
   // Kept loaded: curl's TLS libraries clean up at exit, not at unload.
   return out;
 }

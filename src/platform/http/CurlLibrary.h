@@ -3,6 +3,7 @@
 // Kerberos and LDAP libraries it is two dozen shared libraries that starting
 // the game does not need.
 #include <curl/curl.h>
+#include <openssl/types.h>
 
 #include <string>
 
@@ -27,6 +28,10 @@ struct CurlLibrary {
   const char* (*easy_strerror)(CURLcode code) = nullptr;
   curl_slist* (*slist_append)(curl_slist* list, const char* text) = nullptr;
   void (*slist_free_all)(curl_slist* list) = nullptr;
+  // From curl's OpenSSL, for an extra certificate file; null when curl was
+  // built with another TLS library.
+  X509_STORE* (*ssl_ctx_get_cert_store)(const SSL_CTX* context) = nullptr;
+  int (*x509_store_load_file)(X509_STORE* store, const char* file) = nullptr;
 };
 
 }  // namespace platform

@@ -1,8 +1,6 @@
 #include "platform/http/Http.h"
 
 #include <curl/curl.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
 
 #include <algorithm>
 #include <cctype>
@@ -47,9 +45,13 @@ bool IsHttps(const std::string& url) {
 // libcurl has loaded the system's certificates into the context by now; the
 // extra file adds to them.
 CURLcode AddExtraCa(CURL*, void* sslContext, void* file) {
-  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-  return X509_STORE_load_file(store, static_cast<const std::string*>(file)->c_str()) == 1 ? CURLE_OK
-                                                                                         : CURLE_SSL_CACERT_BADFILE;
+  std::string ignored;
+  const CurlLibrary* curl = CurlLibrary::Get(ignored);
+  if (!curl || !curl->ssl_ctx_get_cert_store || !curl->x509_store_load_file) return CURLE_SSL_CACERT_BADFILE;
+  X509_STORE* store = curl->ssl_ctx_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+  return curl->x509_store_load_file(store, static_cast<const std::string*>(file)->c_str()) == 1
+             ? CURLE_OK
+             : CURLE_SSL_CACERT_BADFILE;
 }
 
 HttpError Classify(CURLcode result, long code) {

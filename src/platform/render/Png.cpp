@@ -1,7 +1,6 @@
 #include "platform/render/Png.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <memory>
@@ -13,6 +12,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/render/ImageLibrary.h"
 
 namespace platform {
 
@@ -37,8 +37,14 @@ bool PngSize(const std::uint8_t* bytes, std::size_t size, int& width, int& heigh
 bool DecodePng(const std::vector<std::uint8_t>& bytes, int width, int height, Pixels& out) {
   int w = 0, h = 0;
   if (!PngSize(bytes.data(), bytes.size(), w, h) || w != width || h != height) return false;
+  std::string why;
+  const ImageLibrary* image = ImageLibrary::Get(why);
+  if (!image) {
+    Log::Error("Cannot decode a PNG: " + why);
+    return false;
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+  SDL_Surface* loaded = stream ? image->Load_RW(stream, 1) : nullptr;
   if (!loaded) return false;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);

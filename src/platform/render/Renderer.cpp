@@ -136,6 +136,8 @@ Renderer::~Renderer() {
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Renderer::ScreenLeft() { backend_->ReleaseUndrawnAtNextFrame(); }
+
 Vec2 Renderer::outputSize() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);

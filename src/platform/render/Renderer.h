@@ -57,6 +57,9 @@ class Renderer {
   // The picture the window shows now, read back from the kept frame; empty
   // before the first present.
   Pixels Shown();
+  // A screen went away: the textures of what the next frame does not draw
+  // are given back then rather than after a second.
+  void ScreenLeft();
   // Frames presented since the renderer was made.
   std::uint64_t presentedFrames() const { return presentedFrames_; }
   // Draws the scene at its screen size into an offscreen target and reads

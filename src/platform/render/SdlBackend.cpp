@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
@@ -63,13 +64,16 @@ void SdlBackend::WaitForRasterizer(void (*finish)(), int draws) {
 
 void SdlBackend::EndFrame() {
   ++frame_;
-  if (frame_ % kIdleFrames != 0) return;
+  const bool now = std::exchange(releaseUndrawn_, false);
+  if (!now && frame_ % kIdleFrames != 0) return;
+  // Pages drawn in the frame just built were marked with the count before it.
+  const std::uint64_t idle = now ? 1 : kIdleFrames;
   // Dead pages (texts come and go) leave the list too.
   bool released = false;
-  std::erase_if(uploaded_, [this, &released](const std::weak_ptr<TexturePage>& weak) {
+  std::erase_if(uploaded_, [this, idle, &released](const std::weak_ptr<TexturePage>& weak) {
     std::shared_ptr<TexturePage> page = weak.lock();
     if (!page || !page->texture()) return true;
-    if (frame_ - page->lastDrawn() <= kIdleFrames) return false;
+    if (frame_ - page->lastDrawn() <= idle) return false;
     page->ReleaseTexture();
     released = true;
     return true;

@@ -40,6 +40,10 @@ class SdlBackend : public RenderBackend {
   // Called once a frame's draw list is built; now and then releases the
   // textures of pages that were not drawn lately.
   void EndFrame();
+  // A screen went away: at the next EndFrame every page that frame did not
+  // draw gives its texture back, so the screen coming in does not hold the
+  // old one's pictures beside its own for a second.
+  void ReleaseUndrawnAtNextFrame() { releaseUndrawn_ = true; }
   // Pages uploaded so far.
   std::uint64_t uploads() const { return uploads_; }
 
@@ -52,6 +56,7 @@ class SdlBackend : public RenderBackend {
   std::uint64_t frame_ = 0;
   std::uint64_t uploads_ = 0;
   bool halfSize_ = false;
+  bool releaseUndrawn_ = false;
   void (*finish_)() = nullptr;
   int finishEvery_ = 0;
 };

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -26,31 +28,33 @@ std::unique_ptr<FontCache> FontCache::Open(const std::string& path) {
     Log::Error(std::string("Cannot start the font library: ") + TTF_GetError());
     return nullptr;
   }
-  std::unique_ptr<FontCache> cache(new FontCache(path));
-  // Opening one size proves the file is a font; later sizes open it again.
-  if (!cache->Font(16)) return nullptr;
+  constexpr int kFirstSize = 16;
+  TTF_Font* font = TTF_OpenFont(path.c_str(), kFirstSize);
+  if (!font) {
+    Log::Error("Cannot open font " + path + ": " + TTF_GetError());
+    TTF_Quit();
+    return nullptr;
+  }
+  std::unique_ptr<FontCache> cache(new FontCache(font));
+  cache->size_ = kFirstSize;
   return cache;
 }
 
-FontCache::FontCache(std::string path) : path_(std::move(path)) {}
-
 FontCache::~FontCache() {
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  TTF_CloseFont(font_);
   TTF_Quit();
 }
 
 TTF_Font* FontCache::Font(int pixelSize) {
-  if (pixelSize < 1) pixelSize = 1;
-  if (pixelSize > kMaxPixelSize) pixelSize = kMaxPixelSize;
-  for (auto& [size, font] : fonts_)
-    if (size == pixelSize) return font;
-  TTF_Font* font = TTF_OpenFont(path_.c_str(), pixelSize);
-  if (!font) {
-    Log::Error("Cannot open font " + path_ + ": " + TTF_GetError());
+  pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+  if (pixelSize == size_) return font_;
+  if (TTF_SetFontSize(font_, pixelSize) != 0) {
+    Log::Error("Cannot set the font to " + std::to_string(pixelSize) + " px: " + TTF_GetError());
+    size_ = 0;  // unknown now; the next call sets it again
     return nullptr;
   }
-  fonts_.emplace_back(pixelSize, font);
-  return font;
+  size_ = pixelSize;
+  return font_;
 }
 
 Vec2 FontCache::Measure(const std::string& utf8, int pixelSize, int wrapWidth) {

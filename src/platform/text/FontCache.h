@@ -1,11 +1,10 @@
 #pragma once
-// One TrueType font file, opened at each pixel size on first use and kept.
-// The file is read as glyphs are needed, not held in memory whole.
+// One TrueType font file, opened once and set to each pixel size as texts
+// ask: a face per size would hold the font's tables once per size. The file
+// is read as glyphs are needed, not held in memory whole.
 // Renders UTF-8 texts white on transparent, so the vertex colour tints them.
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Sprite.h"
@@ -31,11 +30,12 @@ class FontCache {
   bool Render(const std::string& utf8, int pixelSize, int wrapWidth, HorizontalAlign align, Pixels& out);
 
  private:
-  explicit FontCache(std::string path);
+  explicit FontCache(TTF_Font* font) : font_(font) {}
+  // The font at that size; null (and logged) when the size cannot be set.
   TTF_Font* Font(int pixelSize);
 
-  std::string path_;
-  std::vector<std::pair<int, TTF_Font*>> fonts_;
+  TTF_Font* font_;
+  int size_ = 0;
 };
 
 }  // namespace platform

@@ -3,34 +3,18 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <cstdint>
 #include <string>
 
+#include "platform/audio/TestWav.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/ScratchFolder.h"
 
 namespace platform {
 namespace {
 
-// A short mono 16-bit WAV of silence.
-std::string SilentWav() {
-  const std::uint32_t rate = 22050, samples = 2205, dataBytes = samples * 2;
-  std::string wav;
-  auto put32 = [&wav](std::uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>(v >> (8 * i)); };
-  auto put16 = [&wav](std::uint16_t v) { wav += static_cast<char>(v), wav += static_cast<char>(v >> 8); };
-  wav += "RIFF";
-  put32(36 + dataBytes);
-  wav += "WAVEfmt ";
-  put32(16), put16(1), put16(1), put32(rate), put32(rate * 2), put16(2), put16(16);
-  wav += "data";
-  put32(dataBytes);
-  wav.append(dataBytes, '\0');
-  return wav;
-}
-
 TEST(MusicTest, PlaysStopsPausesAndResumes) {
   ScratchFolder folder;
-  ASSERT_TRUE(WriteFileAtomically(folder / "bgm.wav", SilentWav()));
+  ASSERT_TRUE(WriteFileAtomically(folder / "bgm.wav", testwav::Silent()));
   Music music;
   music.FinishOpening();
   ASSERT_TRUE(music.available()) << "SDL_AUDIODRIVER=dummy gives a device";
@@ -55,7 +39,7 @@ TEST(MusicTest, PlaysStopsPausesAndResumes) {
 
 TEST(MusicTest, CallsMadeWhileTheDeviceOpensApplyOnceItIs) {
   ScratchFolder folder;
-  ASSERT_TRUE(WriteFileAtomically(folder / "bgm.wav", SilentWav()));
+  ASSERT_TRUE(WriteFileAtomically(folder / "bgm.wav", testwav::Silent()));
   Music music;  // opening until polled, however fast the device is
   EXPECT_TRUE(music.opening());
   EXPECT_FALSE(music.Load(folder / "missing.ogg"));
@@ -77,7 +61,7 @@ TEST(MusicTest, WithoutADeviceEveryCallIsHarmless) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   {
     ScratchFolder folder;
-    ASSERT_TRUE(WriteFileAtomically(folder / "bgm.wav", SilentWav()));
+    ASSERT_TRUE(WriteFileAtomically(folder / "bgm.wav", testwav::Silent()));
     Music music;
     music.FinishOpening();
     EXPECT_FALSE(music.available());

@@ -156,6 +156,17 @@ TEST_F(TextTest, FontPixelsFollowTheCanvasScale) {
   EXPECT_FLOAT_EQ(w, static_cast<float>(text.rendered().page->width()));
 }
 
+TEST_F(TextTest, OneFontMeasuresEachSizeAsOftenAsItIsAskedFor) {
+  const std::string text = "Hello 你好";
+  const Vec2 small = fonts->Measure(text, 16);
+  const Vec2 big = fonts->Measure(text, 48);
+  EXPECT_GT(big.x, small.x * 2.5f);
+  const Vec2 again = fonts->Measure(text, 16);
+  EXPECT_EQ(again.x, small.x);
+  EXPECT_EQ(again.y, small.y);
+  EXPECT_EQ(fonts->Measure(text, 48).x, big.x);
+}
+
 TEST(FontCache, RefusesWhatIsNotAFont) {
   std::vector<std::string> errors;
   auto previous = Log::SetSink([&](LogLevel level, std::string_view m) {

@@ -15,12 +15,12 @@ using namespace platform;
 
 namespace {
 
-struct Box {
+struct Bounds {
   float x0, y0, x1, y1;
 };
 
-Box BoundsOf(const std::vector<Vertex>& vs, std::size_t first = 0, std::size_t count = SIZE_MAX) {
-  Box b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+Bounds BoundsOf(const std::vector<Vertex>& vs, std::size_t first = 0, std::size_t count = SIZE_MAX) {
+  Bounds b{INFINITY, INFINITY, -INFINITY, -INFINITY};
   for (std::size_t i = first; i < std::min(vs.size(), first + count); ++i) {
     b.x0 = std::min(b.x0, vs[i].position.x), b.x1 = std::max(b.x1, vs[i].position.x);
     b.y0 = std::min(b.y0, vs[i].position.y), b.y1 = std::max(b.y1, vs[i].position.y);
@@ -105,7 +105,7 @@ TEST_F(DrawListTest, RotationAndScaleComeFromTheTransform) {
   image.node().rect().SetRotation(90);
   image.node().rect().SetLocalScale(Vec2{2, 2});
   Build();
-  Box b = BoundsOf(list.vertices);
+  Bounds b = BoundsOf(list.vertices);
   // 40x20 scaled by 2 and turned a quarter: 40 wide, 80 tall around the centre.
   EXPECT_NEAR(b.x0, 80, 1e-3);
   EXPECT_NEAR(b.x1, 120, 1e-3);
@@ -123,7 +123,7 @@ TEST_F(DrawListTest, TrimmedSpriteKeepsItsPlaceInTheOriginal) {
   AddImage(scene.root(), {200, 200}, {}, s);
   Build();
   // Scale 2: left -100 + 20, top 100 - 40, 100 x 80. On screen (+100, y flipped).
-  Box b = BoundsOf(list.vertices);
+  Bounds b = BoundsOf(list.vertices);
   EXPECT_FLOAT_EQ(b.x0, 20);
   EXPECT_FLOAT_EQ(b.x1, 120);
   EXPECT_FLOAT_EQ(b.y0, 40);
@@ -133,7 +133,7 @@ TEST_F(DrawListTest, TrimmedSpriteKeepsItsPlaceInTheOriginal) {
 TEST_F(DrawListTest, PreserveAspectFitsAlongThePivot) {
   struct Case {
     Vec2 size, pivot;
-    Box expected;
+    Bounds expected;
   };
   const Case cases[] = {
       {{200, 100}, {0.5f, 0.5f}, {50, 50, 150, 150}},  // wide rect, centred
@@ -150,7 +150,7 @@ TEST_F(DrawListTest, PreserveAspectFitsAlongThePivot) {
     image.SetSprite(testpages::SpriteOf(page, {0, 0, 32, 32}));
     image.preserveAspect = true;
     builder.Build(s, backend, list);
-    Box b = BoundsOf(list.vertices);
+    Bounds b = BoundsOf(list.vertices);
     EXPECT_FLOAT_EQ(b.x0, c.expected.x0) << c.size.x << "x" << c.size.y;
     EXPECT_FLOAT_EQ(b.y0, c.expected.y0) << c.size.x << "x" << c.size.y;
     EXPECT_FLOAT_EQ(b.x1, c.expected.x1) << c.size.x << "x" << c.size.y;
@@ -207,7 +207,7 @@ TEST_F(DrawListTest, LinearFillsFromTheirOrigin) {
     ui::Image::FillMethod method;
     int origin;
     float amount;
-    Box expected;  // screen pixels of a 100x100 image in the middle
+    Bounds expected;  // screen pixels of a 100x100 image in the middle
     float u0, v0;  // texture coordinate of the first (bottom-left) vertex
   };
   using M = ui::Image::FillMethod;
@@ -228,7 +228,7 @@ TEST_F(DrawListTest, LinearFillsFromTheirOrigin) {
     image.SetFillAmount(c.amount);
     builder.Build(s, backend, list);
     ASSERT_EQ(list.vertices.size(), 4u);
-    Box b = BoundsOf(list.vertices);
+    Bounds b = BoundsOf(list.vertices);
     EXPECT_FLOAT_EQ(b.x0, c.expected.x0);
     EXPECT_FLOAT_EQ(b.y0, c.expected.y0);
     EXPECT_FLOAT_EQ(b.x1, c.expected.x1);
@@ -243,7 +243,7 @@ TEST_F(DrawListTest, RadialFillSweepsFromItsOriginInItsDirection) {
     int origin;
     bool clockwise;
     float amount;
-    Box quadrant;  // where all the fill lies, screen pixels (y down)
+    Bounds quadrant;  // where all the fill lies, screen pixels (y down)
   };
   // A 100x100 image centred at (100, 100).
   const Case cases[] = {
@@ -262,7 +262,7 @@ TEST_F(DrawListTest, RadialFillSweepsFromItsOriginInItsDirection) {
     image.fillClockwise = c.clockwise;
     image.SetFillAmount(c.amount);
     builder.Build(s, backend, list);
-    Box b = BoundsOf(list.vertices);
+    Bounds b = BoundsOf(list.vertices);
     EXPECT_NEAR(b.x0, c.quadrant.x0, 1e-3) << c.origin << c.clockwise;
     EXPECT_NEAR(b.y0, c.quadrant.y0, 1e-3) << c.origin << c.clockwise;
     EXPECT_NEAR(b.x1, c.quadrant.x1, 1e-3) << c.origin << c.clockwise;
@@ -480,7 +480,7 @@ TEST_F(DrawListTest, AnOpaqueFullScreenImageHidesWhatIsUnderIt) {
     }
     ASSERT_EQ(list.vertices.size(), 8u) << c.what;
     EXPECT_EQ(AreaOf(list), 200 * 200 + 30 * 30) << c.what;
-    Box top = BoundsOf(list.vertices, 4, 4);
+    Bounds top = BoundsOf(list.vertices, 4, 4);
     EXPECT_FLOAT_EQ(top.x0, 85) << c.what;
     for (const DrawBatch& b : list.batches)
       for (int i = 0; i < b.indexCount; ++i) EXPECT_LT(b.firstVertex + list.indices[b.firstIndex + i], 8) << c.what;

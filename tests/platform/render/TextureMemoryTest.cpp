@@ -73,6 +73,28 @@ TEST_F(TextureMemoryTest, APageNotDrawnLatelyGivesItsTextureBackAndComesBackWhen
   EXPECT_EQ(PixelAt(back, 32, 32)[0], 255) << "drawn again from a new upload";
 }
 
+TEST_F(TextureMemoryTest, AScreenThatLeftGivesItsTexturesBackAtTheNextFrame) {
+  auto renderer = Make({});
+  ASSERT_TRUE(renderer);
+  Scene scene{{64, 64}};
+  auto stays = testpages::Solid("stays", 8, 8, 0, 0, 255);
+  auto leaves = testpages::Solid("leaves", 8, 8, 255, 0, 0);
+  AddImage(scene, {64, 64}, stays);
+  ui::Image& screen = AddImage(scene, {32, 32}, leaves);
+  Frames(*renderer, scene, 2);
+  SDL_Texture* staying = stays->texture();
+  ASSERT_TRUE(leaves->texture());
+  screen.node().SetActive(false);
+  renderer->ScreenLeft();
+  Frames(*renderer, scene, 1);
+  EXPECT_EQ(leaves->texture(), nullptr);
+  EXPECT_EQ(stays->texture(), staying) << "what the frame drew keeps its texture";
+  screen.node().SetActive(true);
+  renderer->ScreenLeft();
+  Frames(*renderer, scene, 1);
+  EXPECT_TRUE(leaves->texture()) << "drawn again, so uploaded again and kept";
+}
+
 TEST_F(TextureMemoryTest, WhatAnOpaqueCoverHidesKeepsItsTextureForWhenTheCoverGoes) {
   auto renderer = Make({});
   ASSERT_TRUE(renderer);
