@@ -3,12 +3,10 @@
 // a fresh data folder, and driven to a screen as a player would: the
 // dress-up screen with the whole catalogue, or a room of 60 placed items of
 // which 10 are dolls.
-#include <SDL.h>
 #include <sys/resource.h>
 
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -53,33 +51,9 @@ struct GameBoot {
     std::filesystem::remove_all(folder, ignored);
   }
 
-  // Runs the game's own loop (frames paced and slept as in play) for a while
-  // of wall time.
-  // of wall time. An event at the end wakes a loop that sleeps.
-  void RunFor(double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    SDL_TimerID wake = SDL_AddTimer(
-        Uint32(seconds * 1000) + 1,
-        [](Uint32, void*) -> Uint32 {
-          SDL_Event event{};
-          event.type = SDL_USEREVENT;
-          SDL_PushEvent(&event);
-          return 0;
-        },
-        nullptr);
-    while (std::chrono::steady_clock::now() < end) {
-      engine->RunFrame();
-      engine->WaitForNextFrame();
-    }
-    SDL_RemoveTimer(wake);
-  }
-  // Headless, the manual clock advances; a window runs its loop.
-  void Wait(double seconds) {
-    if (engine->options().headless)
-      driver->Advance(seconds);
-    else
-      RunFor(seconds);
-  }
+  // Headless, the manual clock advances; a window runs its own loop for
+  // that much wall time.
+  void Wait(double seconds) { driver->Advance(seconds); }
   // A player's tap on a node ("Panel:path"), then a wait; false when the node is missing.
   bool Tap(const std::string& path, double then) {
     if (!driver->Tap(path)) return false;

@@ -36,12 +36,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no window, or the screen did not open\n");
     return 1;
   }
-  boot.RunFor(1.5);  // opening tweens and loads end
+  boot.Wait(1.5);  // opening tweens and loads end
   const double cpu = CpuSeconds();
   const auto frames = boot.engine->presentedFrames();
   const auto run = boot.engine->clock().frameCount();
   const auto start = std::chrono::steady_clock::now();
-  boot.RunFor(seconds);
+  boot.Wait(seconds);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%s, %s: %.3f cores, %.1f frames run and %.1f presented per second over %.1f s; peak RSS %.0f MiB\n",
               room ? "room, 60 items and 10 dolls" : "dress-up, whole catalogue",

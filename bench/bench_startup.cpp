@@ -10,8 +10,9 @@
 //     program, which links the same libraries as the game.
 //  3. The shared libraries the game loads from launch to the title.
 //  4. Peak memory of a headless play session with no screenshot, and in a
-//     window (when there is a display) on the dress-up screen and in a room
-//     of 60 items, against bare_sdl drawing one quad at the same size.
+//     window (when there is a display): the same play session, the dress-up
+//     screen and a room of 60 items, against bare_sdl drawing one quad at
+//     the same size.
 // Usage: bench_startup [runs]   (default 10). Numbers on a shared machine
 // are noisy: read the spread, not one run.
 #include <fcntl.h>
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <set>
@@ -257,19 +259,29 @@ int main(int argc, char** argv) {
     std::printf("  (no display: the window figures are skipped)\n");
     return 0;
   }
-  std::vector<double> windowed, quad, share;
-  for (const char* screen : {"dressup", "room"}) {
-    windowed.clear(), quad.clear(), share.clear();
+  // The game's share: its peak beside a bare SDL + GL program at the same
+  // window size, run by run.
+  auto share = [runs](const std::string& what, const std::function<Run(int)>& game) {
+    std::vector<double> windowed, quad, own;
     for (int i = 0; i < std::min(runs, 3); ++i) {
-      Run w = Spawn({DOLLHOUSE_BENCH_IDLE, screen, "2"});
+      Run w = game(i);
       Run q = Spawn({DOLLHOUSE_BARE_SDL, "quad", "540", "960", "2"});
       if (w.status != 0 || q.status != 0) std::printf("  window run %d: exit %d (game) %d (bare)\n", i, w.status, q.status);
-      windowed.push_back(w.peakMiB), quad.push_back(q.peakMiB), share.push_back(w.peakMiB - q.peakMiB);
+      windowed.push_back(w.peakMiB), quad.push_back(q.peakMiB), own.push_back(w.peakMiB - q.peakMiB);
     }
-    std::printf("  in a 540x960 window, %s (bench_idle: booted, driven there, still for 2 s)\n", screen);
+    std::printf("  in a 540x960 window, %s\n", what.c_str());
     Print("game", SpreadOf(windowed), "MiB");
     Print("bare SDL + GL, one quad", SpreadOf(quad), "MiB");
-    Print("game's own share", SpreadOf(share), "MiB");
-  }
+    Print("game's own share", SpreadOf(own), "MiB");
+  };
+  share("the play session (the game binary, the same script)", [](int i) {
+    const std::string dir = FreshDataDir(200 + i);
+    Run s = Spawn(GameArgs("session.script", dir, false));
+    std::filesystem::remove_all(dir);
+    return s;
+  });
+  for (const char* screen : {"dressup", "room"})
+    share(std::string(screen) + " (bench_idle: booted, driven there, still for 2 s)",
+          [screen](int) { return Spawn({DOLLHOUSE_BENCH_IDLE, screen, "2"}); });
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "platform/driver/PlayDriver.h"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <cstdio>
 
@@ -73,9 +75,35 @@ void PlayDriver::Type(std::string_view text) {
 }
 
 void PlayDriver::Advance(double seconds) {
+  if (engine_.clock().mode() == Clock::Mode::Real) {
+    RunFor(seconds);
+    return;
+  }
   double step = engine_.clock().manualStep();
   int frames = int(std::ceil(seconds / step - 1e-9));
   Frames(frames);
+}
+
+// On the real clock a wait is that much wall time, paced and slept as in
+// play, so what waits on seconds (a loading screen, an opening) is over when
+// the script goes on. A timer's event at the end wakes a loop that sleeps.
+void PlayDriver::RunFor(double seconds) {
+  const Uint32 ms = seconds > 0 ? Uint32(std::lround(seconds * 1000)) : 0;
+  const Uint64 end = SDL_GetTicks64() + ms;
+  SDL_TimerID wake = SDL_AddTimer(
+      ms + 1,
+      [](Uint32, void*) -> Uint32 {
+        SDL_Event event{};
+        event.type = SDL_USEREVENT;
+        SDL_PushEvent(&event);
+        return 0;
+      },
+      nullptr);
+  while (SDL_GetTicks64() < end && !engine_.quitRequested()) {
+    engine_.RunFrame();
+    engine_.WaitForNextFrame();
+  }
+  SDL_RemoveTimer(wake);
 }
 
 void PlayDriver::Frames(int count) {

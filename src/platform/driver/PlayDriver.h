@@ -31,6 +31,8 @@ class PlayDriver {
   bool Tap(std::string_view path, std::string* why = nullptr);
   bool Drag(std::string_view path, float dx, float dy, int steps = 10, std::string* why = nullptr);
   void Type(std::string_view text);
+  // On the manual clock, frames of its step covering `seconds`; on the real
+  // clock (a window), that much wall time of the game's own loop.
   void Advance(double seconds);
   void Frames(int count);
   bool Screenshot(const std::string& path, std::string* why = nullptr);
@@ -40,6 +42,8 @@ class PlayDriver {
   int Run(const ScriptParseResult& script, const std::string& screenshotDir);
 
  private:
+  void RunFor(double seconds);
+
   Engine& engine_;
   PanelResolver panels_;
   ScreenshotWriter screenshots_;
