@@ -118,13 +118,13 @@ class BoardWorld : public TitleWorld {
   foundation::DiceGameData& Counters() const { return foundation::DiceGameData::Instance(); }
   // The arguments of the last opening of a stand-in window, or null.
   const foundation::PanelArgs* LastOpened(std::string_view name) const {
-    for (auto it = OpenedScreens().rbegin(); it != OpenedScreens().rend(); ++it)
+    for (auto it = OpenedPanels().rbegin(); it != OpenedPanels().rend(); ++it)
       if (it->name == name) return &it->args;
     return nullptr;
   }
   int TimesOpened(std::string_view name) const {
     int n = 0;
-    for (const Opened& o : OpenedScreens()) n += o.name == name;
+    for (const Opened& o : OpenedPanels()) n += o.name == name;
     return n;
   }
 

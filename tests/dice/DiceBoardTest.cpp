@@ -319,15 +319,15 @@ TEST_F(DiceBoardTest, EachTilePaysItsRewardAndAnnouncesIt) {
   for (const PayoutCase& c : cases) {
     rows[1] = c.row;
     OpenBoard();
-    OpenedScreens().clear();
+    OpenedPanels().clear();
     const int gold = Progress().WishGold(), spins = Progress().TurnFreeNum(), tickets = Progress().WishFreeNum();
     Tile(1).OnTrigger();
     EXPECT_EQ(Progress().WishGold() - gold, c.gold) << c.what;
     EXPECT_EQ(Progress().TurnFreeNum() - spins, c.spins) << c.what;
     EXPECT_EQ(Progress().WishFreeNum() - tickets, c.tickets) << c.what;
-    EXPECT_EQ(OpenedScreens().size(), c.window ? 1u : 0u) << c.what;
+    EXPECT_EQ(OpenedPanels().size(), c.window ? 1u : 0u) << c.what;
     if (c.window) {
-      EXPECT_EQ(OpenedScreens().back().name, c.window) << c.what;
+      EXPECT_EQ(OpenedPanels().back().name, c.window) << c.what;
     }
     Shutdown();
     store().DeleteAll();
@@ -396,7 +396,7 @@ TEST_F(DiceBoardTest, TheSuitTileOffersASuitNotOwnedAndGrantsItOnceThroughTheAdv
   EXPECT_EQ(Progress().SuitUnlockNum(), 1);
 
   // With every suit owned the landing pays 300 gold instead.
-  OpenedScreens().clear();
+  OpenedPanels().clear();
   Tile(1).OnTrigger();
   EXPECT_TRUE(suit.kachaPool.empty());
   EXPECT_EQ(Progress().WishGold(), 300);
@@ -527,7 +527,7 @@ TEST_F(DiceBoardTest, TheHandPointsOnlyOnTheFirstVisitAndReturnLeadsToTheRoom) {
   Frames(1);
   EXPECT_FALSE(Live(DicePanel::kName));
   EXPECT_TRUE(DiceData::Instance().GridMapTable.empty());
-  EXPECT_EQ(OpenedScreens().back().name, "RoomPanel");
+  EXPECT_EQ(OpenedPanels().back().name, "RoomPanel");
 
   foundation::PanelController::Instance().Open(DicePanel::kName);
   EXPECT_FALSE(PanelNode(DicePanel::kName, "BG/DiceGO/GOButton/hand")->activeSelf());

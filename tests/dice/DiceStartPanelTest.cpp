@@ -21,7 +21,7 @@
 
 namespace {
 
-using dice::testing_support::OpenedScreens;
+using dice::testing_support::OpenedPanels;
 using foundation::DiceGameData;
 
 class DiceStartPanelTest : public dice::testing_support::TitleWorld {
@@ -37,7 +37,7 @@ class DiceStartPanelTest : public dice::testing_support::TitleWorld {
     Shutdown();
     // A new run of the game.
     dice::DiceData::Reset();
-    OpenedScreens().clear();
+    OpenedPanels().clear();
     StartGame();
   }
   std::string Text(std::string_view path) const {
@@ -50,18 +50,18 @@ TEST_F(DiceStartPanelTest, TheFirstGameStartsInDressUpAndEveryLaterOneInTheRoom)
   StartGame();
   EXPECT_FALSE(foundation::CommonData::Instance().GameData().IsFirstGame());
   Press(dice::DiceStartPanel::kName, "BG/Start");
-  ASSERT_EQ(OpenedScreens().size(), 1u);
-  EXPECT_EQ(OpenedScreens()[0].name, "DressPanel");
-  ASSERT_EQ(OpenedScreens()[0].args.size(), 1u);
-  EXPECT_EQ(std::any_cast<dressup::DressOpenType>(OpenedScreens()[0].args[0]), dressup::DressOpenType::Create);
+  ASSERT_EQ(OpenedPanels().size(), 1u);
+  EXPECT_EQ(OpenedPanels()[0].name, "DressPanel");
+  ASSERT_EQ(OpenedPanels()[0].args.size(), 1u);
+  EXPECT_EQ(std::any_cast<dressup::DressOpenType>(OpenedPanels()[0].args[0]), dressup::DressOpenType::Create);
   EXPECT_FALSE(Live(dice::DiceStartPanel::kName));
 
   for (int run = 0; run < 2; ++run) {
     Restart();
     Press(dice::DiceStartPanel::kName, "BG/Start");
-    ASSERT_EQ(OpenedScreens().size(), 1u) << "run " << run;
-    EXPECT_EQ(OpenedScreens()[0].name, "RoomPanel");
-    EXPECT_TRUE(OpenedScreens()[0].args.empty());
+    ASSERT_EQ(OpenedPanels().size(), 1u) << "run " << run;
+    EXPECT_EQ(OpenedPanels()[0].name, "RoomPanel");
+    EXPECT_TRUE(OpenedPanels()[0].args.empty());
   }
 }
 

@@ -9,29 +9,19 @@
 #include "foundation/app/GameWorld.h"
 #include "dice/DiceData.h"
 #include "dice/RegisterPanels.h"
-#include "foundation/panels/PanelBase.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/PanelRegistry.h"
 #include "platform/ui/Button.h"
+#include "support/OpenedPanels.h"
 
 namespace dice::testing_support {
 
-// Records every open of a destination screen, by class name and arguments.
-struct Opened {
-  std::string name;
-  foundation::PanelArgs args;
-};
-inline std::vector<Opened>& OpenedScreens() {
-  static std::vector<Opened> opened;
-  return opened;
-}
-
+// Destination screens record how they were opened and stay on the screens
+// layer, as the real ones do.
+using ::testing_support::Opened;
+using ::testing_support::OpenedPanels;
 template <const char* Name>
-class DestinationPanel : public foundation::PanelBase {
- public:
-  static constexpr const char* kName = Name;
-  void OnShow(const foundation::PanelArgs& para) override { OpenedScreens().push_back({Name, para}); }
-};
+using DestinationPanel = ::testing_support::StandInPanel<Name, foundation::PanelOrder::Canvas>;
 
 inline constexpr char kDressName[] = "DressPanel";
 inline constexpr char kRoomName[] = "RoomPanel";
@@ -41,7 +31,7 @@ class TitleWorld : public foundation::testing_support::GameWorld {
   void SetUp() override {
     GameWorld::SetUp();
     DiceData::Reset();
-    OpenedScreens().clear();
+    OpenedPanels().clear();
     content.Tables({
         {"default_language",
          {R"({"ID":7,"stringID":"Chinese","jsonName":"language_cn"})",

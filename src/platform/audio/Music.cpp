@@ -85,7 +85,11 @@ void Music::Fill(void* music, Uint8* out, int length) {
   if (self->track_ && self->playing_ && !self->paused_) self->track_->Fill(out, length, self->volume_);
 }
 
-void Music::UpdateDevice() {
+template <class Change>
+void Music::Shared(Change change) {
+  SDL_LockAudioDevice(device_);
+  change();
+  SDL_UnlockAudioDevice(device_);
   SDL_PauseAudioDevice(device_, track_ && playing_ && !paused_ ? 0 : 1);
 }
 
@@ -136,11 +140,10 @@ bool Music::LoadNow(const std::string& path) {
     Log::Error("Could not load music " + path + ": " + why);
     return false;
   }
-  SDL_LockAudioDevice(device_);
-  track_.swap(track);
-  playing_ = paused_ = false;
-  SDL_UnlockAudioDevice(device_);
-  UpdateDevice();
+  Shared([&] {
+    track_.swap(track);
+    playing_ = paused_ = false;
+  });
   return true;  // the old track goes here, outside the lock
 }
 
@@ -151,47 +154,35 @@ void Music::Play() {
     return;
   }
   if (state_ != State::Open || !track_) return;
-  SDL_LockAudioDevice(device_);
-  track_->Rewind();
-  playing_ = true;
-  paused_ = false;
-  SDL_UnlockAudioDevice(device_);
-  UpdateDevice();
+  Shared([this] {
+    track_->Rewind();
+    playing_ = true;
+    paused_ = false;
+  });
 }
 
 void Music::Stop() {
   if (state_ == State::Opening) wantPlaying_ = wantPaused_ = false;
   if (state_ != State::Open) return;
-  SDL_LockAudioDevice(device_);
-  playing_ = paused_ = false;
-  SDL_UnlockAudioDevice(device_);
-  UpdateDevice();
+  Shared([this] { playing_ = paused_ = false; });
 }
 
 void Music::Pause() {
   if (state_ == State::Opening) wantPaused_ = wantPlaying_;
   if (state_ != State::Open) return;
-  SDL_LockAudioDevice(device_);
-  paused_ = playing_;
-  SDL_UnlockAudioDevice(device_);
-  UpdateDevice();
+  Shared([this] { paused_ = playing_; });
 }
 
 void Music::Resume() {
   if (state_ == State::Opening) wantPaused_ = false;
   if (state_ != State::Open) return;
-  SDL_LockAudioDevice(device_);
-  paused_ = false;
-  SDL_UnlockAudioDevice(device_);
-  UpdateDevice();
+  Shared([this] { paused_ = false; });
 }
 
 void Music::SetVolume(float volume) {
   if (state_ == State::Opening) wantVolume_ = DeviceVolume(volume);
   if (state_ != State::Open) return;
-  SDL_LockAudioDevice(device_);
-  volume_ = DeviceVolume(volume);
-  SDL_UnlockAudioDevice(device_);
+  Shared([this, volume] { volume_ = DeviceVolume(volume); });
 }
 
 bool Music::playing() const {

@@ -53,8 +53,10 @@ class Music {
   void JoinOpener();
   bool LoadNow(const std::string& path);
   void ApplyWanted();
-  // Runs the device only while a track sounds.
-  void UpdateDevice();
+  // Changes what the audio thread reads, under the device's lock, then runs
+  // the device only while a track sounds.
+  template <class Change>
+  void Shared(Change change);
   static void Fill(void* music, Uint8* out, int length);  // on the audio thread
 
   State state_ = State::Opening;
