@@ -1,0 +1,21 @@
+#include "foundation/ports/Photos.h"
+
+namespace foundation::ports {
+
+namespace {
+
+class NoPhotos final : public Photos {
+ public:
+  platform::Pixels Capture() override { return {}; }
+  std::string Folder() override { return {}; }
+  bool Share(const std::string&) override { return false; }
+};
+
+}  // namespace
+
+Photos& Photos::Null() {
+  static NoPhotos none;
+  return none;
+}
+
+}  // namespace foundation::ports
