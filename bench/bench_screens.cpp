@@ -11,7 +11,6 @@
 #include "GameBoot.h"
 #include "platform/render/CountingBackend.h"
 #include "platform/render/DrawListBuilder.h"
-#include "dressup/DressOpenType.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ bool Open(Screen screen) {
     ok = boot.ToRoom();
   } else if (screen == kRoomUnderDressUp && shown == kRoom) {
     // As the room's "new doll" cell does.
-    foundation::PanelController::Instance().Open("DressPanel", {dressup::DressOpenType::Create, 0});
+    foundation::PanelController::Instance().Open("DressPanel", {foundation::DressOpenType::Create, 0});
     boot.Wait(1.5);
     ok = boot.Has("DressPanel:Player");
   }

@@ -6,12 +6,13 @@
 #include "dressup/DressData.h"
 #include "dressup/DressItem.h"
 #include "dressup/DressItemMgr.h"
-#include "dressup/DressOpenType.h"
 #include "dressup/DressRole.h"
 #include "dressup/OwnedItems.h"
 #include "foundation/loading/Assets.h"
 #include "foundation/localization/LanguageManager.h"
+#include "foundation/panels/DressOpenType.h"
 #include "foundation/panels/PanelController.h"
+#include "foundation/ports/Adverts.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/rewards/BookSuits.h"
 #include "foundation/rewards/RewardInfo.h"
@@ -180,12 +181,8 @@ void BookItem::SetAlreadyBuy() {
 }
 
 void BookItem::ToBuy() {
-  if (!BookPanel::ShowRewardAd) {
-    platform::Log::Warn("Book: no advert service for suit " + std::to_string(id()));
-    return;
-  }
   const int bookId = id();
-  BookPanel::ShowRewardAd([bookId] { AdvertWatched(bookId); });
+  foundation::ports::Adverts::Get().ShowRewarded([bookId] { AdvertWatched(bookId); });
 }
 
 void BookItem::AdvertWatched(int bookId) {
@@ -245,7 +242,7 @@ void BookItem::OneDressFun(int bookId) {
   }
   // The title screen goes too, or it stays live under the dress-up screen.
   for (const char* screen : {"RoomPanel", "DicePanel", "DiceStartPanel"}) panels.Close(screen);
-  panels.Open("DressPanel", {dressup::DressOpenType::Suit, bookId});
+  panels.Open("DressPanel", {foundation::DressOpenType::Suit, bookId});
 }
 
 }  // namespace collection

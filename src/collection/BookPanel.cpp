@@ -6,6 +6,7 @@
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/Assets.h"
 #include "foundation/localization/LanguageManager.h"
+#include "foundation/ports/Adverts.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
@@ -137,7 +138,7 @@ void BookPanel::OpenAll(bool isOpenAll) {
 }
 
 void BookPanel::OnClosed() {
-  if (ShowInterstitialAd) ShowInterstitialAd();
+  foundation::ports::Adverts::Get().ShowInterstitial();
 }
 
 void BookPanel::Destroy(foundation::PanelBase* panel, const std::string& name) {

@@ -4,7 +4,6 @@
 // arguments; it opens on the owned view with every theme shown. Every
 // creation builds the cells from the tables and the stored progress; an
 // opening while it is already shown refreshes them.
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -32,10 +31,6 @@ class BookPanel : public foundation::PopupPanel {
 
   // The live book, or null.
   static inline BookPanel* _instance = nullptr;
-  // The advert adapter lives in a library this one does not link; the game
-  // sets these at start-up. Unset: no advert.
-  static inline std::function<void(std::function<void()> watched)> ShowRewardAd;
-  static inline std::function<void()> ShowInterstitialAd;
 
   BookPanel();
   ~BookPanel() override;

@@ -8,13 +8,13 @@
 #include "foundation/helpers/Helper.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/localization/TextFormat.h"
+#include "foundation/ports/Adverts.h"
 #include "platform/core/Log.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "services/AdsManager.h"
 #include "foundation/helpers/TwinkleStars.h"
 
 namespace collection {
@@ -74,15 +74,10 @@ void BookRewardSuitPanel::Update() {
 }
 
 void BookRewardSuitPanel::OnClickAds() {
-  services::AdsManager* ads = services::AdsManager::_instance;
-  if (!ads) {
-    platform::Log::Error("BookRewardSuitPanel: no advert service");
-    return;
-  }
   GetSuit = true;
   // The reward comes after the advert closes: the window may be gone then,
   // but the suit is still granted.
-  ads->ShowRewardAd([window = node().GetRef<BookRewardSuitPanel>(), grant = ri.callBack] {
+  foundation::ports::Adverts::Get().ShowRewarded([window = node().GetRef<BookRewardSuitPanel>(), grant = ri.callBack] {
     if (BookRewardSuitPanel* live = window.get()) live->Close();
     foundation::DiceGameData::Instance().StimulateNum = 0;
     if (grant) grant();

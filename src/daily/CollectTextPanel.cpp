@@ -2,11 +2,11 @@
 
 #include "daily/CollectItem.h"
 #include "daily/WordCollection.h"
-#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/loading/Assets.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
+#include "foundation/ports/Analytics.h"
 #include "foundation/progress/WordCollectionDay.h"
 #include "foundation/rewards/RewardInfo.h"
 #include "foundation/rewards/TurnRewardType.h"
@@ -52,7 +52,7 @@ void CollectTextPanel::Inited() {
   if (platform::Node* cn = FindNode("BG/titlecn")) cn->SetActive(chinese);
   if (platform::Node* en = FindNode("BG/titleen")) en->SetActive(!chinese);
   ShowLetters();
-  foundation::AnalyticsPort::UiOpen(kName);
+  foundation::ports::Analytics::Get().UiOpen(kName);
 }
 
 void CollectTextPanel::BuildRows() {

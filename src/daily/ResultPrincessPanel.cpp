@@ -7,6 +7,7 @@
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
+#include "foundation/ports/Adverts.h"
 #include "foundation/save/DollView.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
@@ -42,7 +43,7 @@ void ResultPrincessPanel::Inited() {
   if (auto* close = ButtonAt(FindNode("BG/Close")))
     close->AddClickListener([this] {
       Close();
-      if (PrincessServices::ShowInterstitialAd) PrincessServices::ShowInterstitialAd();
+      foundation::ports::Adverts::Get().ShowInterstitial();
     });
 }
 

@@ -1,10 +1,11 @@
 #include "daily/TestPrincessPanel.h"
 
 #include "daily/PrincessServices.h"
-#include "foundation/analytics/AnalyticsPort.h"
+#include "foundation/ports/Adverts.h"
 #include "foundation/loading/AssetsPath.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
+#include "foundation/ports/Analytics.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/core/Log.h"
@@ -36,9 +37,9 @@ void TestPrincessPanel::Inited() {
   if (platform::Node* close = FindNode("BG/Close"); close && close->Get<platform::ui::Button>())
     close->Get<platform::ui::Button>()->AddClickListener([this] {
       Close();
-      if (PrincessServices::ShowInterstitialAd) PrincessServices::ShowInterstitialAd();
+      foundation::ports::Adverts::Get().ShowInterstitial();
     });
-  foundation::AnalyticsPort::UiOpen(kName);
+  foundation::ports::Analytics::Get().UiOpen(kName);
 }
 
 void TestPrincessPanel::OpenResult() {

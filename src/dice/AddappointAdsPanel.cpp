@@ -5,11 +5,11 @@
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/localization/TextFormat.h"
 #include "foundation/panels/PanelController.h"
+#include "foundation/ports/Adverts.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "services/AdsManager.h"
 
 namespace dice {
 
@@ -31,13 +31,8 @@ void AddappointAdsPanel::Inited() {
 }
 
 void AddappointAdsPanel::OnClickAds() {
-  services::AdsManager* ads = services::AdsManager::_instance;
-  if (!ads) {
-    platform::Log::Error("AddappointAdsPanel: no advert service");
-    return;
-  }
   // Not `this`: the window may be gone when the reward arrives.
-  ads->ShowRewardAd([] {
+  foundation::ports::Adverts::Get().ShowRewarded([] {
     foundation::DiceGameData& data = DiceData::Instance().GameDatas();
     data.SetAppoint(data.Appoint() + 1);
     foundation::PanelController::Instance().Close(kName);

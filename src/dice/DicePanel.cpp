@@ -9,13 +9,14 @@
 #include "dice/DiceGridFactory.h"
 #include "dice/DiceRole.h"
 #include "dice/PowerCountdown.h"
-#include "foundation/analytics/AnalyticsPort.h"
+#include "foundation/ports/Adverts.h"
 #include "foundation/dicedata/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/loading/Assets.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/localization/TextFormat.h"
 #include "foundation/panels/PanelController.h"
+#include "foundation/ports/Analytics.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "services/AdsManager.h"
 
 namespace dice {
 
@@ -54,13 +54,13 @@ void DicePanel::OnInit() {
 
 void DicePanel::Inited() {
   BuildBoard();
-  foundation::AnalyticsPort::UiOpen(kName);
+  foundation::ports::Analytics::Get().UiOpen(kName);
 }
 
 void DicePanel::OnShowed() { Panels().Close("DiceStartPanel"); }
 
 void DicePanel::OnClosed() {
-  if (services::AdsManager::_instance) services::AdsManager::_instance->ShowInterstitialAd();
+  foundation::ports::Adverts::Get().ShowInterstitial();
 }
 
 void DicePanel::OnDestroy() {

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "dice/DiceData.h"
-#include "dressup/DressOpenType.h"
 #include "foundation/app/DebugTools.h"
 #include "foundation/dicedata/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/CrossPromotion.h"
-#include "foundation/helpers/Tools.h"
 #include "foundation/localization/LanguageManager.h"
+#include "foundation/panels/DressOpenType.h"
+#include "foundation/ports/Links.h"
 #include "foundation/settings/ParentsCorner.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/progress/GameData.h"
@@ -150,7 +150,7 @@ platform::Routine DiceStartPanel::WaitInit() {
   StartButton->RemoveAllClickListeners();
   if (gameData.IsFirstGame()) {
     OnClickEventForButton(*StartButton, [] {
-      foundation::PanelController::Instance().SwitchTo(kName, "DressPanel", {dressup::DressOpenType::Create});
+      foundation::PanelController::Instance().SwitchTo(kName, "DressPanel", {foundation::DressOpenType::Create});
     });
     gameData.SetIsFirstGame(false);
   } else {
@@ -167,7 +167,7 @@ void DiceStartPanel::OpenPrivacyPolicy() {
     platform::Log::Error(std::string("Title: no privacy policy address (global ") + kPrivacyUrlKey + ")");
     return;
   }
-  foundation::Tools::Instance().OpenURL(entry->param1);
+  foundation::ports::Links::Get().Open(entry->param1);
 }
 
 void DiceStartPanel::FitUnderline(const platform::ui::Text& text, platform::ui::Text& underline) {

@@ -4,16 +4,17 @@
 #include <any>
 #include <random>
 #include "foundation/loading/Assets.h"
+#include "foundation/panels/DressOpenType.h"
+#include "foundation/ports/Adverts.h"
+#include "foundation/ports/Analytics.h"
 #include "dressup/DressData.h"
 #include "dressup/DressHorizontalItem.h"
 #include "dressup/DressItem.h"
 #include "dressup/DressItemMgr.h"
-#include "dressup/DressOpenType.h"
 #include "dressup/DressRole.h"
 #include "dressup/DressUndo.h"
 #include "dressup/DressVerticalItem.h"
 #include "dressup/OwnedItems.h"
-#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/ILoader.h"
@@ -56,7 +57,7 @@ constexpr float kTopReserve = 160;
 int IntArg(const foundation::PanelArgs& para, std::size_t index) {
   if (para.size() <= index) return 0;
   if (auto* v = std::any_cast<int>(&para[index])) return *v;
-  if (auto* t = std::any_cast<DressOpenType>(&para[index])) return int(*t);
+  if (auto* t = std::any_cast<foundation::DressOpenType>(&para[index])) return int(*t);
   platform::Log::Error("DressPanel: argument " + std::to_string(index) + " is not a number");
   return 0;
 }
@@ -90,9 +91,9 @@ void DressPanel::Inited() {
   });
   OnTap(FindNode("UI/DeleteTip/bg/No"), hideDelete);
   OnTap(FindNode("UI/DeleteTip/bg/Close"), hideDelete);
-  OnTap(FindNode("UI/BookButton"), [] { foundation::AnalyticsPort::UiOpen("BookPanel_dress"); PanelController::Instance().Open("BookPanel"); });
-  OnTap(FindNode("UI/gameBtn"), [] { foundation::AnalyticsPort::UiOpen("moregame_dress"); PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); });
-  OnTap(FindNode("UI/makeupBtn"), [] { foundation::AnalyticsPort::UiOpen("makeup_dress"); PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); });
+  OnTap(FindNode("UI/BookButton"), [] { foundation::ports::Analytics::Get().UiOpen("BookPanel_dress"); PanelController::Instance().Open("BookPanel"); });
+  OnTap(FindNode("UI/gameBtn"), [] { foundation::ports::Analytics::Get().UiOpen("moregame_dress"); PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); });
+  OnTap(FindNode("UI/makeupBtn"), [] { foundation::ports::Analytics::Get().UiOpen("makeup_dress"); PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); });
   OnTap(FindNode("UI/Save"), [this] { SaveTip(); });
   OnTap(FindNode("UI/Return"), [this] { SaveTip(); });
   OnTap(FindNode("UI/ToDice"), [this] { SaveTipToDice(); });
@@ -191,7 +192,7 @@ void DressPanel::ShowFirstWindows() {
     if (foundation::Helper::IsNewDay(true, "Signin"))
       PanelController::Instance().Open("SigninPanel");
     else {
-      foundation::AnalyticsPort::UiOpen("BookPanel_dress");
+      foundation::ports::Analytics::Get().UiOpen("BookPanel_dress");
       PanelController::Instance().Open("BookPanel");
     }
   }
@@ -212,24 +213,24 @@ void DressPanel::OnShow(const foundation::PanelArgs& para) {
     if (path.ID == int(BigEquipType::Body)) continue;
     if (DressItem* remove = DressData::Instance().Cell(path.DeleteID)) DressItemMgr::Instance().OnClickDressItem(remove);
   }
-  const auto mode = DressOpenType(IntArg(para, 0));
+  const auto mode = foundation::DressOpenType(IntArg(para, 0));
   // The doll shown now is where undo stops (the screen may have waited
   // behind the loading panel with no doll on).
   if (auto* undo = panelTransform ? panelTransform->Get<DressUndo>() : nullptr) undo->Restart();
   // A suit tried on from the book must not be hidden by the book again; the
   // windows wait for the next creation of the screen.
-  if (!firstWindowsAsked_ && mode != DressOpenType::Suit) ShowFirstWindows();
+  if (!firstWindowsAsked_ && mode != foundation::DressOpenType::Suit) ShowFirstWindows();
   firstWindowsAsked_ = true;
   switch (mode) {
-    case DressOpenType::Create:
+    case foundation::DressOpenType::Create:
       OpenCreate();
       break;
-    case DressOpenType::Edit:
+    case foundation::DressOpenType::Edit:
       isAdd = false;
       common.currentSaveID = IntArg(para, 1);
       if (DressRole::_instance) DressRole::_instance->CreateBuyLocalData(common.currentSaveID);
       break;
-    case DressOpenType::Suit:
+    case foundation::DressOpenType::Suit:
       OpenCreate();
       if (DressRole::_instance) DressRole::_instance->CreateByBook(IntArg(para, 1));
       break;
@@ -319,7 +320,7 @@ void DressPanel::Update() {
 }
 
 void DressPanel::OnClosed() {
-  if (ShowInterstitialAd) ShowInterstitialAd();
+  foundation::ports::Adverts::Get().ShowInterstitial();
 }
 
 void DressPanel::Destroy(foundation::PanelBase* panel, const std::string& name) {

@@ -3,7 +3,6 @@
 // the hair colour row and mixer, and the save, leave, clear, random-outfit,
 // book and web-game buttons. Open with {DressOpenType::Create},
 // {DressOpenType::Edit, int saveID} or {DressOpenType::Suit, int bookID}.
-#include <functional>
 
 #include "foundation/panels/PanelBase.h"
 #include "platform/routine/Routine.h"
@@ -22,9 +21,6 @@ class DressPanel : public foundation::PanelBase {
   // Language id of the toast shown when a doll could not be written.
   static constexpr int kSaveFailedText = 10903;
   static inline platform::Node* DeleteIcon = nullptr;
-  // Asks the advert adapter for an interstitial; set at start-up by the game
-  // (the adapter lives in a library this one does not link). Unset: none.
-  static inline std::function<void()> ShowInterstitialAd;
 
   void OnInit() override;
   void Inited() override;

@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 #include "dressup/ColorText.h"
 #include "foundation/loading/Assets.h"
+#include "foundation/ports/Analytics.h"
 #include "dressup/DressData.h"
 #include "dressup/DressItem.h"
 #include "dressup/DressItemMgr.h"
 #include "dressup/RoleItem.h"
-#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/core/Log.h"
@@ -186,7 +186,7 @@ bool DressRole::SaveRole() {
   data.BodyColor = bodyColorID_;
   data.HairColor = hairColorID_;
   data.roleData = DrawnItems();
-  for (int id : data.roleData) if (const auto* item = common.DressTableData.Find(id)) foundation::AnalyticsPort::ItemUse(id, static_cast<int>(item->BigEquipTypeID));
+  for (int id : data.roleData) if (const auto* item = common.DressTableData.Find(id)) foundation::ports::Analytics::Get().ItemUse(id, static_cast<int>(item->BigEquipTypeID));
   if (keptName_) {
     data.NickName = *keptName_;
   } else {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/helpers/Tools.h"
 #include "foundation/loading/Assets.h"
+#include "foundation/ports/Links.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/system/Clipboard.h"
@@ -38,7 +38,7 @@ void ContactItem::Fill(platform::Node& entry, const ContactData& data, std::func
   auto* button = link->Get<platform::ui::Button>();
   if (!button) return;
   if (data.formLink) {
-    button->AddClickListener([address = data.arriveLink] { foundation::Tools::Instance().OpenURL(address); });
+    button->AddClickListener([address = data.arriveLink] { foundation::ports::Links::Get().Open(address); });
   } else {
     button->AddClickListener([copied = CopiedText(data.linkName), toast = std::move(copyToast)] {
       if (platform::SetClipboardText(copied) && toast) toast();

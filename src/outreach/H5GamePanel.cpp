@@ -2,8 +2,8 @@
 
 #include "foundation/events/EventCenter.h"
 #include "foundation/events/EventType.h"
-#include "foundation/helpers/Tools.h"
 #include "foundation/localization/LanguageManager.h"
+#include "foundation/ports/Links.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/core/Log.h"
@@ -48,7 +48,7 @@ void H5GamePanel::Inited() {
   wire("ban/closeBtn", [this] { CloseBtnCallBack(); });
   wire("ban/backBtn", [this] { BackBtnCallBack(); });
   wire("webView/card/open", [this] { OpenInBrowser(); });
-  if (SetBannerHidden) SetBannerHidden(true);
+  bannerHold_.emplace();
   GameMusic = foundation::CommonData::Instance().GameData().MusicSwitch();
   foundation::EventCenter::Broadcast(foundation::EventType::Music, false);
 }
@@ -62,7 +62,7 @@ void H5GamePanel::OnShow(const foundation::PanelArgs& para) {
 }
 
 void H5GamePanel::OnDestroy() {
-  if (SetBannerHidden) SetBannerHidden(false);
+  bannerHold_.reset();
   foundation::EventCenter::Broadcast(foundation::EventType::Music, GameMusic);
 }
 
@@ -80,7 +80,7 @@ void H5GamePanel::BackBtnCallBack() {
 void H5GamePanel::CloseBtnCallBack() { Close(); }
 
 void H5GamePanel::OpenInBrowser() {
-  if (!m_Url.empty()) foundation::Tools::Instance().OpenURL(m_Url);
+  if (!m_Url.empty()) foundation::ports::Links::Get().Open(m_Url);
 }
 
 void H5GamePanel::ShowCard(int nameId) {

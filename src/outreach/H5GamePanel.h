@@ -5,10 +5,11 @@
 // through the parental gate. Opened with "Game" for the hub, anything else
 // ("MakerUp") for the make-up game; "ban/backBtn" switches to the avatar
 // game and "ban/closeBtn" closes. The music is off while the panel exists.
-#include <functional>
+#include <optional>
 #include <string>
 
 #include "foundation/panels/PanelBase.h"
+#include "foundation/ports/BannerHold.h"
 
 namespace outreach {
 
@@ -23,9 +24,6 @@ class H5GamePanel : public foundation::PanelBase {
   static constexpr int kHubName = 11041, kMakeUpName = 11042, kAvatarName = 11043;
 
   static inline WebGamesSite site;
-  // Hides (true) or restores (false) the advert banner, which would cover the
-  // game; set by the game to the ad adapter's switch.
-  static inline std::function<void(bool hidden)> SetBannerHidden;
 
   static std::string HubUrl(const WebGamesSite& site);
   static std::string MakeUpUrl(const WebGamesSite& site);
@@ -49,6 +47,8 @@ class H5GamePanel : public foundation::PanelBase {
   std::string bodyModel;
   bool GameMusic = false;
   std::string m_Url;
+  // The advert banner would cover the game.
+  std::optional<foundation::ports::BannerHold> bannerHold_;
 };
 
 }  // namespace outreach

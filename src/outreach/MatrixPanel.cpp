@@ -2,6 +2,7 @@
 
 #include "foundation/helpers/Tools.h"
 #include "foundation/loading/Assets.h"
+#include "foundation/ports/Links.h"
 #include "outreach/MatrixManager.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
@@ -28,7 +29,7 @@ void MatrixPanel::Inited() {
         if (auto* image = picture->Get<platform::ui::Image>()) image->SetSprite(icon.sprite);
       if (auto* button = item->Get<platform::ui::Button>())
         button->AddClickListener([package = icon.packageName] {
-          foundation::Tools::Instance().OpenURL(foundation::Tools::StorePageUrl(package, false));
+          foundation::ports::Links::Get().Open(foundation::Tools::StorePageUrl(package, false));
         });
     }
   }

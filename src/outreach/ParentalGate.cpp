@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "foundation/helpers/Tools.h"
 #include "foundation/panels/PanelController.h"
 #include "platform/core/Log.h"
 #include "platform/system/Links.h"
@@ -15,11 +14,6 @@ ParentalGate::ParentalGate()
         return std::uniform_int_distribution<int>(low, high - 1)(engine);
       }) {
   NewQuestion();
-}
-
-void ParentalGate::InstallAsUrlOpener() {
-  foundation::Tools::Instance().SetUrlOpener(
-      [](const std::string& url, std::function<void()> onOpened) { Instance().Request(url, std::move(onOpened)); });
 }
 
 void ParentalGate::Request(const std::string& url, std::function<void()> onOpened) {

@@ -1,9 +1,10 @@
 #pragma once
 // The one door out of the game. Every link (privacy page, store pages, the
 // contact entries, mail, web games) reaches the system only after a grown-up
-// has answered a multiplication in words on "ParentalGatePanel"; Tools' URL
-// opener is Request. Three wrong answers in a row lock the gate for a minute,
-// and the lock outlives the panel, so closing and reopening does not reset it.
+// has answered a multiplication in words on "ParentalGatePanel"; the game
+// binds it as the links port (GatePorts). Three wrong answers in a row lock
+// the gate for a minute, and the lock outlives the panel, so closing and
+// reopening does not reset it.
 #include <functional>
 #include <string>
 
@@ -27,9 +28,6 @@ class ParentalGate : public foundation::SingleTon<ParentalGate> {
   static constexpr double kLockSeconds = 60;
 
   ParentalGate();
-
-  // Makes the gate Tools' only URL opener, so every way out passes it.
-  static void InstallAsUrlOpener();
 
   void SetLinkOpener(LinkOpener opener) { opener_ = std::move(opener); }
   void SetRandomSource(RandomSource random) { random_ = std::move(random); }

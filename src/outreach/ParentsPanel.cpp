@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "foundation/Version.h"
-#include "foundation/helpers/Tools.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
+#include "foundation/ports/Backups.h"
+#include "foundation/ports/Links.h"
 #include "foundation/progress/GameData.h"
-#include "foundation/settings/ParentsCorner.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
@@ -52,15 +52,15 @@ void ParentsPanel::Inited() {
   Wire("Rows/Privacy", &ParentsPanel::OpenPrivacy);
   Wire("Rows/Folder/Copy", &ParentsPanel::CopyFolder);
   // Back up and restore belong to the data's own feature; without it the rows stay hidden.
-  using Corner = foundation::ParentsCorner;
-  if (platform::Node* row = FindNode("Rows/BackUp")) row->SetActive(bool(Corner::BackUp));
-  if (platform::Node* row = FindNode("Rows/Restore")) row->SetActive(bool(Corner::Restore));
-  if (Corner::BackUp) Wire("Rows/BackUp", &ParentsPanel::BackUp);
-  if (Corner::Restore) Wire("Rows/Restore", &ParentsPanel::Restore);
+  const foundation::ports::Backups& backups = foundation::ports::Backups::Get();
+  const bool backUp = backups.CanBackUp(), restore = backups.CanRestore();
+  if (platform::Node* row = FindNode("Rows/BackUp")) row->SetActive(backUp);
+  if (platform::Node* row = FindNode("Rows/Restore")) row->SetActive(restore);
+  if (backUp) Wire("Rows/BackUp", &ParentsPanel::BackUp);
+  if (restore) Wire("Rows/Restore", &ParentsPanel::Restore);
   // A row alone takes the width of the privacy row.
   platform::Node* privacy = FindNode("Rows/Privacy");
-  platform::Node* lone = bool(Corner::BackUp) == bool(Corner::Restore) ? nullptr
-                         : FindNode(Corner::BackUp ? "Rows/BackUp" : "Rows/Restore");
+  platform::Node* lone = backUp == restore ? nullptr : FindNode(backUp ? "Rows/BackUp" : "Rows/Restore");
   if (lone && privacy) {
     platform::RectTransform& rect = lone->rect();
     rect.SetAnchoredPosition({privacy->rect().anchoredPosition().x, rect.anchoredPosition().y});
@@ -105,11 +105,11 @@ void ParentsPanel::Choose(LanguageChoice choice) {
 }
 
 void ParentsPanel::BackUp() {
-  if (foundation::ParentsCorner::BackUp) foundation::ParentsCorner::BackUp();
+  foundation::ports::Backups::Get().BackUp();
 }
 
 void ParentsPanel::Restore() {
-  if (foundation::ParentsCorner::Restore) foundation::ParentsCorner::Restore();
+  foundation::ports::Backups::Get().Restore();
 }
 
 void ParentsPanel::OpenPrivacy() {
@@ -118,7 +118,7 @@ void ParentsPanel::OpenPrivacy() {
     platform::Log::Error(std::string("Parents' corner: no privacy policy address (global ") + kPrivacyUrlKey + ")");
     return;
   }
-  foundation::Tools::Instance().OpenURL(entry->param1);
+  foundation::ports::Links::Get().Open(entry->param1);
 }
 
 void ParentsPanel::CopyFolder() {

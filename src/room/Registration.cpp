@@ -5,7 +5,6 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Node.h"
 #include "platform/template/Properties.h"
-#include "room/RoomPhoto.h"
 #include "room/RoomRole.h"
 
 namespace room {
@@ -19,9 +18,5 @@ void RegisterComponents(platform::ComponentRegistry& registry) {
     p.Finish();
   });
 }
-
-void SetPhotoCapture(std::function<platform::Pixels()> capture) { RoomPhoto::capture = std::move(capture); }
-
-void SetPhotoBannerSwitch(std::function<void(bool hidden)> hideBanner) { RoomPhoto::hideBanner = std::move(hideBanner); }
 
 }  // namespace room

@@ -1,7 +1,7 @@
 #include "room/RoomGridBodyItem.h"
 
-#include "dressup/DressOpenType.h"
 #include "foundation/loading/AssetsPath.h"
+#include "foundation/panels/DressOpenType.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/save/LocalDataManager.h"
@@ -80,7 +80,7 @@ void RoomGridBodyItem::DeleteNow() {
 
 void RoomGridBodyItem::Edit() {
   auto& panels = foundation::PanelController::Instance();
-  panels.SwitchTo(RoomPanel::kName, "DressPanel", {dressup::DressOpenType::Edit, localRoleData_.SaveNameID});
+  panels.SwitchTo(RoomPanel::kName, "DressPanel", {foundation::DressOpenType::Edit, localRoleData_.SaveNameID});
 }
 
 }  // namespace room

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/backup/BackupActions.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
@@ -14,6 +13,7 @@
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
+#include "foundation/ports/Analytics.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/progress/TaskProgress.h"
 #include "foundation/save/LocalDataManager.h"
@@ -173,7 +173,7 @@ void RoomPanel::WireButtons() {
   OnTap(FindNode("UI/Screen"), [this] { photo_->OpenScreen(); });
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/SigninButton"), open("SigninPanel"));
   OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/TaskButton"), open("TaskPanel"));
-  OnTap(FindNode("UI/SortButton/BookButton"), [] { foundation::AnalyticsPort::UiOpen("BookPanel"); PanelController::Instance().Open("BookPanel"); });
+  OnTap(FindNode("UI/SortButton/BookButton"), [] { foundation::ports::Analytics::Get().UiOpen("BookPanel"); PanelController::Instance().Open("BookPanel"); });
   OnTap(FindNode("UI/RightSortButton/WishButton"), open("WishPanel"));
   OnTap(FindNode("UI/RightSortButton/PrincessButton"), open("TestPrincessPanel"));
   OnTap(FindNode("UI/RightSortButton/CollectButton"), open("CollectTextPanel"));
@@ -531,9 +531,9 @@ platform::Routine RoomPanel::CopyPrincessData() {
   }
 }
 
-void RoomPanel::OpenH5GamePanel() { foundation::AnalyticsPort::UiOpen("moregame_room"); PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); }
+void RoomPanel::OpenH5GamePanel() { foundation::ports::Analytics::Get().UiOpen("moregame_room"); PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); }
 
-void RoomPanel::OpenMakerUpPanel() { foundation::AnalyticsPort::UiOpen("makeup_room"); PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); }
+void RoomPanel::OpenMakerUpPanel() { foundation::ports::Analytics::Get().UiOpen("makeup_room"); PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); }
 
 void RoomPanel::AskDeleteRole(RoomGridBodyItem& cell) {
   if (!DeleteRoleCanvas_) return;

@@ -2,10 +2,11 @@
 
 #include "room/RoomGifts.h"
 
-#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
+#include "foundation/ports/Analytics.h"
+#include "foundation/ports/Photos.h"
 #include "foundation/startup/CommonObject.h"
 #include "foundation/store/PrefsData.h"
 #include "platform/Engine.h"
@@ -14,7 +15,6 @@
 #include "platform/routine/Wait.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Node.h"
-#include "platform/system/Pictures.h"
 #include "platform/ui/Button.h"
 #include "room/RoomPanel.h"
 
@@ -53,7 +53,7 @@ void RoomPhoto::ScreenInit() {
 }
 
 void RoomPhoto::OpenScreen() {
-  foundation::AnalyticsPort::UiOpen("pictures");
+  foundation::ports::Analytics::Get().UiOpen("pictures");
   // A selected item's frame and handles would be in the photo.
   panel_.ClickBG();
   if (!panel_.flexState) panel_.Flex();
@@ -83,7 +83,7 @@ void RoomPhoto::StartShareClick() {
 
 platform::Routine RoomPhoto::ScreenClick() {
   SetOverlay(false);
-  if (hideBanner) hideBanner(true);
+  bannerHold_.emplace();
   if (scrUI_) scrUI_->SetActive(false);
   if (flash_) flash_->SetActive(true);
   co_await platform::NextFrame();
@@ -98,22 +98,18 @@ platform::Routine RoomPhoto::ScreenClick() {
 platform::Routine RoomPhoto::ShareClick() {
   co_await ScreenClick();
   if (!lastSaved_) co_return;
-  auto sharer = share ? share : Share(&platform::SharePicture);
-  if (!sharer(scrPathName)) platform::Log::Error("Sharing " + scrPathName + " failed");
+  if (!foundation::ports::Photos::Get().Share(scrPathName)) platform::Log::Error("Sharing " + scrPathName + " failed");
 }
 
 bool RoomPhoto::TakePhoto() {
   lastSaved_ = false;
-  if (!capture) {
-    platform::Log::Error("No screen capture installed; no photo taken");
-    return false;
-  }
-  platform::Pixels pixels = capture();
+  foundation::ports::Photos& album = foundation::ports::Photos::Get();
+  platform::Pixels pixels = album.Capture();
   if (pixels.rgba.empty()) {
-    platform::Log::Error("The screen capture came back empty; no photo taken");
+    platform::Log::Error("No screen capture; no photo taken");
     return false;
   }
-  std::string folder = picturesFolder ? picturesFolder() : platform::PicturesFolder();
+  std::string folder = album.Folder();
   if (folder.empty()) {
     platform::Log::Error("No pictures folder; no photo taken");
     return false;
@@ -132,7 +128,7 @@ void RoomPhoto::Finish(bool saved) {
   if (scrUI_) scrUI_->SetActive(true);
   foundation::PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, saved ? kSavedText : kFailedText});
   SetOverlay(true);
-  if (hideBanner) hideBanner(false);
+  bannerHold_.reset();
   if (saved) foundation::PrefsData::Instance().SetInt("TaskNO3", 1);
 }
 

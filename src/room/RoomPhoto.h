@@ -1,14 +1,14 @@
 #pragma once
 // The room screen's photo mode ("ScreenPanel"): the controls fold away, a
 // photo of the bare room is written as a PNG into the user's pictures
-// folder, and sharing takes a new photo and hands it to the platform. The
-// capture, the folder and the share are replaceable (the desktop game sets
-// the renderer's capture; tests set fakes).
+// folder, and sharing takes a new photo and hands it to the platform, all
+// through the photo album port; the advert banner is held off the screen
+// while a photo is taken.
 #include <ctime>
-#include <functional>
+#include <optional>
 #include <string>
 
-#include "platform/core/Sprite.h"
+#include "foundation/ports/BannerHold.h"
 #include "platform/routine/Routine.h"
 #include "platform/routine/RoutineHandle.h"
 
@@ -25,18 +25,6 @@ class RoomPhoto {
  public:
   static constexpr int kSavedText = 10035;
   static constexpr int kFailedText = 10906;
-
-  using Capture = std::function<platform::Pixels()>;
-  using Folder = std::function<std::string()>;
-  using Share = std::function<bool(const std::string& path)>;
-  // Empty capture: no renderer, so no photo.
-  static inline Capture capture;
-  static inline Folder picturesFolder;
-  static inline Share share;
-  // Hides the ad network's banner for the capture and shows it again after;
-  // without one the banner is left alone.
-  using BannerSwitch = std::function<void(bool hidden)>;
-  static inline BannerSwitch hideBanner;
 
   explicit RoomPhoto(RoomPanel& panel) : panel_(panel) {}
 
@@ -66,6 +54,7 @@ class RoomPhoto {
   platform::Node* flash_ = nullptr;
   platform::RoutineHandle running_;
   bool lastSaved_ = false;
+  std::optional<foundation::ports::BannerHold> bannerHold_;
 };
 
 }  // namespace room

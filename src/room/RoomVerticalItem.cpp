@@ -1,7 +1,7 @@
 #include "room/RoomVerticalItem.h"
 
-#include "dressup/DressOpenType.h"
 #include "foundation/helpers/Helper.h"
+#include "foundation/panels/DressOpenType.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/core/Log.h"
@@ -30,7 +30,7 @@ void RoomVerticalItem::SetCanvasActive(bool isShow) {
 void RoomVerticalItem::OnClickAdd() {
   auto& panels = foundation::PanelController::Instance();
   foundation::CommonData::Instance().currentSaveID = 0;
-  panels.SwitchTo("RoomPanel", "DressPanel", {dressup::DressOpenType::Create, 0});
+  panels.SwitchTo("RoomPanel", "DressPanel", {foundation::DressOpenType::Create, 0});
 }
 
 }  // namespace room

@@ -3,12 +3,12 @@
 // parameters keep the order they were given in.
 #include <string>
 
-#include "foundation/analytics/AnalyticsPort.h"
+#include "foundation/ports/Analytics.h"
 
 namespace services {
 
-using AnalyticsValue = foundation::AnalyticsValue;
-using AnalyticsParams = foundation::AnalyticsParams;
+using AnalyticsValue = foundation::ports::AnalyticsValue;
+using AnalyticsParams = foundation::ports::AnalyticsParams;
 
 class IAnalytics {
  public:

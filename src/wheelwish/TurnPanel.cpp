@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/analytics/AnalyticsPort.h"
+#include "foundation/ports/Adverts.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/Assets.h"
@@ -10,6 +10,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/Toast.h"
 #include "foundation/panels/ToastType.h"
+#include "foundation/ports/Analytics.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/rewards/BookSuits.h"
 #include "foundation/rewards/OddsEntry.h"
@@ -28,7 +29,6 @@
 #include "wheelwish/FreeSpinTimer.h"
 #include "wheelwish/Plate.h"
 #include "wheelwish/WheelRandom.h"
-#include "wheelwish/WheelWishServices.h"
 
 namespace wheelwish {
 
@@ -83,7 +83,7 @@ void TurnPanel::Inited() {
       *panelTransform, [this] { SubTime(); }, 0, 1);
   FreeSpinTimer::CatchUp(data, FreeSpinTimer::SecondsAway());
   OnTimeChange(data.TurnTimer());
-  foundation::AnalyticsPort::UiOpen("TurnPanel");
+  foundation::ports::Analytics::Get().UiOpen("TurnPanel");
 }
 
 void TurnPanel::OpenAnimation() {
@@ -118,7 +118,7 @@ void TurnPanel::CloseAnimation() {
 }
 
 void TurnPanel::OnClosed() {
-  if (WheelWishServices::ShowInterstitialAd) WheelWishServices::ShowInterstitialAd();
+  foundation::ports::Adverts::Get().ShowInterstitial();
 }
 
 void TurnPanel::OnDestroy() {
@@ -232,9 +232,8 @@ void TurnPanel::StopBlinking() {
 }
 
 void TurnPanel::OnClickAdsButton() {
-  if (!WheelWishServices::ShowRewardAd) return;
   // The reward may come after this screen has closed: it needs nothing of it.
-  WheelWishServices::ShowRewardAd([] {
+  foundation::ports::Adverts::Get().ShowRewarded([] {
     foundation::GameData& data = Progress();
     data.SetTurnFreeNum(data.TurnFreeNum() + kAdsSpins);
   });

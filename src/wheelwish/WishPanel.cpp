@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/analytics/AnalyticsPort.h"
+#include "foundation/ports/Adverts.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/Assets.h"
@@ -10,6 +10,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/Toast.h"
 #include "foundation/panels/ToastType.h"
+#include "foundation/ports/Analytics.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/Text.h"
 #include "wheelwish/Captions.h"
 #include "wheelwish/WheelRandom.h"
-#include "wheelwish/WheelWishServices.h"
 #include "wheelwish/WishCalendar.h"
 
 namespace wheelwish {
@@ -99,7 +99,7 @@ void WishPanel::Inited() {
   ShowSuit();
   WishCalendar::DailyReset(Progress());
   UpdateText();
-  foundation::AnalyticsPort::UiOpen("WishPanel");
+  foundation::ports::Analytics::Get().UiOpen("WishPanel");
 }
 
 void WishPanel::OpenAnimation() {
@@ -133,7 +133,7 @@ void WishPanel::CloseAnimation() {
 }
 
 void WishPanel::OnClosed() {
-  if (WheelWishServices::ShowInterstitialAd) WheelWishServices::ShowInterstitialAd();
+  foundation::ports::Adverts::Get().ShowInterstitial();
 }
 
 void WishPanel::OnDestroy() {
@@ -210,11 +210,11 @@ void WishPanel::OnClickFreeButton() {
     if (data.WishFreeDayNum() > 0) data.SetWishFreeDayNum(0);
     Wish();
     data.SetWishFreeNum(data.WishFreeNum() - 1);
-  } else if (data.WishAdsNum() > 0 && WheelWishServices::ShowRewardAd) {
+  } else if (data.WishAdsNum() > 0) {
     // The advert may end after this screen has closed; then the wish waits
     // as a ticket.
     platform::ComponentRef<WishPanel> self = node().GetRef<WishPanel>();
-    WheelWishServices::ShowRewardAd([self] {
+    foundation::ports::Adverts::Get().ShowRewarded([self] {
       if (WishPanel* panel = self.get()) {
         panel->AdsCallBack();
         return;

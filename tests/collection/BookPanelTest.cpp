@@ -5,8 +5,8 @@
 #include "BookWorld.h"
 #include "collection/BookGroupItem.h"
 #include "dressup/DressItemMgr.h"
-#include "dressup/DressOpenType.h"
 #include "dressup/DressRole.h"
+#include "foundation/panels/DressOpenType.h"
 #include "foundation/store/PrefsData.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -90,9 +90,9 @@ TEST_F(BookPanelTest, ProgressLinesAndButtonsFollowTheKind) {
     TapCell(book, "ToBuy");
     EXPECT_EQ(Opens(screen), 1) << screen;
   }
-  EXPECT_TRUE(adverts.empty());
+  EXPECT_TRUE(ads.rewarded.empty());
   TapCell(104, "ToBuy");
-  EXPECT_EQ(adverts.size(), 1u) << "an advert suit asks for an advert";
+  EXPECT_EQ(ads.rewarded.size(), 1u) << "an advert suit asks for an advert";
 }
 
 TEST_F(BookPanelTest, AdvertsGiveGoldUntilTheLastUnlocksTheSuit) {
@@ -133,7 +133,7 @@ TEST_F(BookPanelTest, AdvertsGiveGoldUntilTheLastUnlocksTheSuit) {
 
   // The same completion reported again changes nothing.
   TapCell(104, "OneDress");
-  adverts.push_back([] { BookItem::AdvertWatched(104); });
+  ads.rewarded.push_back([] { BookItem::AdvertWatched(104); });
   WatchAdvert();
   Advance(0.5);
   EXPECT_EQ(Progress().SuitUnlockNum(), 1);
@@ -249,7 +249,7 @@ TEST_F(BookPanelTest, ThePieceCountIsWhatTheWardrobeShows) {
   EXPECT_EQ(CellText(107, "Count"), "3/4");
   EXPECT_EQ(CellText(106, "Count"), "1/1");
   CloseBook();
-  OpenDressUp({dressup::DressOpenType::Create});
+  OpenDressUp({foundation::DressOpenType::Create});
   auto shown = [](int item) {
     dressup::DressItem* cell = dressup::DressData::Instance().Cell(item);
     return cell && cell->transform()->activeSelf();
@@ -269,7 +269,7 @@ TEST_F(BookPanelTest, ThePieceCountIsWhatTheWardrobeShows) {
 
 TEST_F(BookPanelTest, WearingASuitOnTheOpenDressUpScreenKeepsTheBody) {
   Start();
-  OpenDressUp({dressup::DressOpenType::Create});
+  OpenDressUp({foundation::DressOpenType::Create});
   dressup::DressItemMgr::Instance().OnClickDressItem(dressup::DressData::Instance().Cell(kBody));
   dressup::DressItemMgr::Instance().OnClickDressItem(dressup::DressData::Instance().Cell(20301));
   Advance(0.1);
@@ -311,10 +311,10 @@ TEST_F(BookPanelTest, OpensGrowingAndClosesShrinkingOnTheClock) {
   Close(BookPanel::kName);
   Advance(0.1);
   EXPECT_TRUE(Live(BookPanel::kName)) << "still shrinking";
-  EXPECT_EQ(interstitials, 0);
+  EXPECT_EQ(ads.interstitials, 0);
   Advance(0.15);
   EXPECT_FALSE(Live(BookPanel::kName));
-  EXPECT_EQ(interstitials, 1);
+  EXPECT_EQ(ads.interstitials, 1);
   EXPECT_TRUE(foundation::CommonData::Instance().BookDict.empty());
   EXPECT_TRUE(foundation::CommonData::Instance().BookGroupButtonArr.empty());
   EXPECT_EQ(BookPanel::_instance, nullptr);

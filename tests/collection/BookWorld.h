@@ -26,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/OpenedPanels.h"
+#include "support/RecordingAdverts.h"
 
 namespace collection::testing_support {
 
@@ -93,13 +94,9 @@ class BookWorld : public foundation::testing_support::GameWorld {
     content.Sheet("dicecommon", {"金币组"});
     content.Sheet("bookui", {"windowFrame", "listBack", "viewTabOn", "viewTabOff", "themeTab", "themeTabSelect",
                              "cellFrame", "buyButton", "dressButton", "countBadge", "hanger", "tipBubble"});
-    BookPanel::ShowRewardAd = [this](std::function<void()> watched) { adverts.push_back(std::move(watched)); };
-    BookPanel::ShowInterstitialAd = [this] { ++interstitials; };
   }
 
   void TearDown() override {
-    BookPanel::ShowRewardAd = nullptr;
-    BookPanel::ShowInterstitialAd = nullptr;
     GameWorld::TearDown();
     // A dress-up screen still open when the game goes down keeps its model.
     dressup::DressData::Reset();
@@ -195,9 +192,9 @@ class BookWorld : public foundation::testing_support::GameWorld {
   void TapCell(int bookId, const char* button) { Tap(Cell(bookId) ? Cell(bookId)->Find(button) : nullptr); }
   // The advert asked for last reports that it was watched.
   void WatchAdvert() {
-    ASSERT_FALSE(adverts.empty());
-    auto watched = std::move(adverts.back());
-    adverts.pop_back();
+    ASSERT_FALSE(ads.rewarded.empty());
+    auto watched = std::move(ads.rewarded.back());
+    ads.rewarded.pop_back();
     watched();
   }
   int Opens(std::string_view name) const {
@@ -211,8 +208,8 @@ class BookWorld : public foundation::testing_support::GameWorld {
     return nullptr;
   }
 
-  std::vector<std::function<void()>> adverts;
-  int interstitials = 0;
+  ::testing_support::RecordingAdverts ads;
+  foundation::ports::Adverts::Binding adsBound{ads};
 };
 
 }  // namespace collection::testing_support

@@ -1,11 +1,12 @@
 #pragma once
 // The game booted with the shared reward windows' own layouts, a stand-in
 // dice board carrying the coin widget and the nodes rewards fly to, the
-// category tables the item window reads, and adverts on the scripted
-// network on request.
+// category tables the item window reads, and a recording advert service on
+// request.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "collection/RegisterRewardPanels.h"
@@ -14,11 +15,10 @@
 #include "foundation/panels/PanelBase.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/PanelRegistry.h"
-#include "platform/ads/ScriptedAdNetwork.h"
-#include "platform/ads/ScriptedFullScreenAd.h"
+#include "foundation/ports/Adverts.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
-#include "services/AdsManager.h"
+#include "support/RecordingAdverts.h"
 
 namespace collection::testing_support {
 
@@ -69,7 +69,6 @@ class RewardWindowWorld : public foundation::testing_support::GameWorld {
     BootAndStart();
   }
   void TearDown() override {
-    ads_ = nullptr;
     GameWorld::TearDown();
   }
 
@@ -89,25 +88,18 @@ class RewardWindowWorld : public foundation::testing_support::GameWorld {
   }
   bool Live(std::string_view panel) const { return foundation::PanelController::Instance().Find(panel) != nullptr; }
 
-  void StartAdverts() {
-    auto network = std::make_unique<platform::ads::ScriptedAdNetwork>();
-    net_ = network.get();
-    ads_ = &services::AdsManager::Create(engine->scene().root(), std::move(network), {"reward", "inter", "banner"});
-    Frames(1);
-    net_->CompleteInitialize({{"HouseAdapter", platform::ads::AdapterState::Ready, ""}});
-    net_->SucceedLoad(platform::ads::FullScreenAd::Kind::Rewarded);
-  }
+  void StartAdverts() { adsBound.emplace(ads); }
   void FinishRewardedAdvert() {
-    platform::ads::ScriptedFullScreenAd* ad = net_->ad(platform::ads::FullScreenAd::Kind::Rewarded);
-    ASSERT_NE(ad, nullptr);
-    ad->Open();
-    ad->Close();
-    Advance(0.6);
+    ASSERT_FALSE(ads.rewarded.empty());
+    std::function<void()> watched = std::move(ads.rewarded.front());
+    ads.rewarded.erase(ads.rewarded.begin());
+    watched();
+    Frames(1);
   }
 
  private:
-  platform::ads::ScriptedAdNetwork* net_ = nullptr;
-  services::AdsManager* ads_ = nullptr;
+  ::testing_support::RecordingAdverts ads;
+  std::optional<foundation::ports::Adverts::Binding> adsBound;
 };
 
 }  // namespace collection::testing_support

@@ -5,12 +5,12 @@
 #include "daily/SigninPanel.h"
 #include "daily/WordCollection.h"
 #include "daily/WordRewardPanel.h"
-#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/rewards/BookSuits.h"
 #include "foundation/rewards/RewardInfo.h"
 #include "foundation/rewards/TurnRewardType.h"
 #include "foundation/store/PrefsData.h"
 #include "platform/ui/Image.h"
+#include "support/RecordingAnalytics.h"
 
 namespace daily::testing_support {
 namespace {
@@ -242,13 +242,12 @@ TEST_F(CollectTextPanelTest, GoButtonsOpenTheirFeatureAndTheTitleFollowsTheLangu
     for (const char* screen : {c.opened, kRoom}) Close(screen);
     Advance(0.4);
   }
-  std::vector<std::string> opened;
-  foundation::AnalyticsPort::Bind([&opened](const std::string& event, const foundation::AnalyticsParams& params) {
-    if (event == "ui_open") opened.push_back(std::get<std::string>(params.at(0).second));
-  });
-  Open(kPanel);
-  foundation::AnalyticsPort::Bind(nullptr);
-  EXPECT_EQ(opened, std::vector<std::string>{"CollectTextPanel"});
+  {
+    ::testing_support::RecordingAnalytics analytics;
+    foundation::ports::Analytics::Binding bound{analytics};
+    Open(kPanel);
+    EXPECT_EQ(analytics.events, std::vector<std::string>{"ui_open CollectTextPanel"});
+  }
   Tap(kPanel, "BG/Details");
   Advance(0.4);
   EXPECT_TRUE(Live("DetailsPanel"));

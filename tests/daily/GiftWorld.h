@@ -74,7 +74,6 @@ class GiftWorld : public foundation::testing_support::GameWorld {
   void TearDown() override {
     GameWorld::TearDown();
     foundation::LocalDataManager::Reset();
-    PrincessServices::ShowInterstitialAd = nullptr;
   }
 
   // The tables: the gift box's suit list and the princess rows can be replaced.

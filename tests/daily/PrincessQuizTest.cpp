@@ -7,6 +7,7 @@
 #include "daily/ResultPrincessPanel.h"
 #include "daily/TestPrincessPanel.h"
 #include "foundation/events/EventCenter.h"
+#include "support/RecordingAdverts.h"
 
 namespace daily {
 namespace {
@@ -181,8 +182,9 @@ TEST_F(PrincessQuizTest, ADollMissingFromTheDataFolderIsReadFromTheShippedFile) 
 }
 
 TEST_F(PrincessQuizTest, ClosingAQuizWindowAsksForAnInterstitial) {
-  int asked = 0;
-  PrincessServices::ShowInterstitialAd = [&asked] { ++asked; };
+  ::testing_support::RecordingAdverts ads;
+  foundation::ports::Adverts::Binding bound{ads};
+  const int& asked = ads.interstitials;
   Boot();
   Open(TestPrincessPanel::kName);
   ButtonOf(TestPrincessPanel::kName, "BG/Close")->Click();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,10 @@
 #include "dice/DicePanel.h"
 #include "dice/DiceRole.h"
 #include "foundation/dicedata/DiceGameData.h"
+#include "foundation/ports/Adverts.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
-#include "platform/ads/ScriptedAdNetwork.h"
-#include "platform/ads/ScriptedFullScreenAd.h"
-#include "services/AdsManager.h"
+#include "support/RecordingAdverts.h"
 
 namespace dice::testing_support {
 
@@ -70,7 +70,6 @@ class BoardWorld : public TitleWorld {
   }
 
   void TearDown() override {
-    ads_ = nullptr;
     TitleWorld::TearDown();
   }
 
@@ -128,31 +127,23 @@ class BoardWorld : public TitleWorld {
     return n;
   }
 
-  // Adverts on the scripted network, started with a rewarded advert loaded.
-  void StartAdverts() {
-    auto network = std::make_unique<platform::ads::ScriptedAdNetwork>();
-    net_ = network.get();
-    ads_ = &services::AdsManager::Create(engine->scene().root(), std::move(network), {"reward", "inter", "banner"});
-    Frames(1);
-    net_->CompleteInitialize({{"HouseAdapter", platform::ads::AdapterState::Ready, ""}});
-    net_->SucceedLoad(platform::ads::FullScreenAd::Kind::Rewarded);
-  }
-  // Plays the rewarded advert being shown to its end and waits for the reward.
+  // A recording advert service, bound from then on.
+  void StartAdverts() { adsBound.emplace(ads); }
+  // Plays the oldest rewarded advert asked for to its end.
   void FinishRewardedAdvert() {
-    platform::ads::ScriptedFullScreenAd* ad = net_->ad(platform::ads::FullScreenAd::Kind::Rewarded);
-    ASSERT_NE(ad, nullptr);
-    ad->Open();
-    ad->Close();
-    Advance(0.6);
-    net_->SucceedLoad(platform::ads::FullScreenAd::Kind::Rewarded);
+    ASSERT_FALSE(ads.rewarded.empty());
+    std::function<void()> watched = std::move(ads.rewarded.front());
+    ads.rewarded.erase(ads.rewarded.begin());
+    watched();
+    Frames(1);
   }
 
   std::vector<TileRow> rows;
   std::string diceawards = "101#102";
 
  private:
-  platform::ads::ScriptedAdNetwork* net_ = nullptr;
-  services::AdsManager* ads_ = nullptr;
+  ::testing_support::RecordingAdverts ads;
+  std::optional<foundation::ports::Adverts::Binding> adsBound;
 };
 
 }  // namespace dice::testing_support

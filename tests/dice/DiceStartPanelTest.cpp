@@ -8,16 +8,16 @@
 
 #include "TitleWorld.h"
 #include "dice/DiceStartPanel.h"
-#include "dressup/DressOpenType.h"
 #include "foundation/app/DebugTools.h"
 #include "foundation/dicedata/DiceGameData.h"
 #include "foundation/helpers/CrossPromotion.h"
-#include "foundation/helpers/Tools.h"
+#include "foundation/panels/DressOpenType.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/scene/Node.h"
 #include "platform/text/FontCache.h"
 #include "platform/ui/Text.h"
+#include "support/RecordingLinks.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST_F(DiceStartPanelTest, TheFirstGameStartsInDressUpAndEveryLaterOneInTheRoom)
   ASSERT_EQ(OpenedPanels().size(), 1u);
   EXPECT_EQ(OpenedPanels()[0].name, "DressPanel");
   ASSERT_EQ(OpenedPanels()[0].args.size(), 1u);
-  EXPECT_EQ(std::any_cast<dressup::DressOpenType>(OpenedPanels()[0].args[0]), dressup::DressOpenType::Create);
+  EXPECT_EQ(std::any_cast<foundation::DressOpenType>(OpenedPanels()[0].args[0]), foundation::DressOpenType::Create);
   EXPECT_FALSE(Live(dice::DiceStartPanel::kName));
 
   for (int run = 0; run < 2; ++run) {
@@ -123,9 +123,9 @@ TEST_F(DiceStartPanelTest, CaptionsAndTitleArtFollowTheSystemLanguage) {
 }
 
 TEST_F(DiceStartPanelTest, ThePrivacyTextIsAnUnderlinedLinkToTheConfiguredAddress) {
-  std::vector<std::string> opened;
+  testing_support::RecordingLinks links;
+  foundation::ports::Links::Binding bound{links};
   StartGame();
-  foundation::Tools::Instance().SetUrlOpener([&](const std::string& url, std::function<void()>) { opened.push_back(url); });
   platform::Node* underline = PanelNode(dice::DiceStartPanel::kName, "BG/PoText/Underline");
   ASSERT_NE(underline, nullptr);
   const std::string line = underline->Get<platform::ui::Text>()->text();
@@ -133,16 +133,16 @@ TEST_F(DiceStartPanelTest, ThePrivacyTextIsAnUnderlinedLinkToTheConfiguredAddres
   EXPECT_EQ(line.find_first_not_of('_'), std::string::npos);
   EXPECT_FALSE(underline->Get<platform::ui::Text>()->raycastTarget);
   PanelNode(dice::DiceStartPanel::kName, "BG/PoText")->Get<platform::ui::Button>()->Click();
-  EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/policy.html"});
+  EXPECT_EQ(links.opened, std::vector<std::string>{"https://example.com/policy.html"});
 }
 
 TEST_F(DiceStartPanelTest, APrivacyLinkWithoutAnAddressIsReportedAndOpensNothing) {
-  std::vector<std::string> opened;
+  testing_support::RecordingLinks links;
+  foundation::ports::Links::Binding bound{links};
   StartGame();
-  foundation::Tools::Instance().SetUrlOpener([&](const std::string& url, std::function<void()>) { opened.push_back(url); });
   foundation::CommonData::Instance().GlobalTable.Clear();
   PanelNode(dice::DiceStartPanel::kName, "BG/PoText")->Get<platform::ui::Button>()->Click();
-  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(links.opened.empty());
   EXPECT_TRUE(Logged("no privacy policy address"));
 }
 

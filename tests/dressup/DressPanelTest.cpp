@@ -10,10 +10,10 @@
 #include "dressup/ColorPanel.h"
 #include "dressup/CustomColor.h"
 #include "dressup/DressHorizontalItem.h"
-#include "dressup/DressOpenType.h"
 #include "dressup/DressPanel.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
+#include "foundation/panels/DressOpenType.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/PanelRegistry.h"
 #include "foundation/panels/ToastType.h"
@@ -27,6 +27,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Text.h"
+#include "support/RecordingAdverts.h"
 
 namespace dressup::test {
 
@@ -81,10 +82,8 @@ class DressPanelTest : public DressFixture {
     // The random outfit's pool: one hair, one skirt, one hat, two shoes.
     for (int id : {20201, 21001, 21501, 21701, 21702}) Unlock(id);
     Book(900, {21001, 21601});
-    DressPanel::ShowInterstitialAd = [this] { ++interstitials; };
   }
   void TearDown() override {
-    DressPanel::ShowInterstitialAd = nullptr;
     foundation::SetNowForTesting(std::nullopt);
     DressFixture::TearDown();
   }
@@ -165,11 +164,12 @@ class DressPanelTest : public DressFixture {
   foundation::GameData& Game() { return foundation::CommonData::Instance().GameData(); }
   bool Has(const std::vector<int>& ids, int id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-  int interstitials = 0;
+  ::testing_support::RecordingAdverts ads;
+  foundation::ports::Adverts::Binding adsBound{ads};
 };
 
 TEST_F(DressPanelTest, NewDollsAreNumberedOnlyWhenSaved) {
-  Open({DressOpenType::Create});
+  Open({foundation::DressOpenType::Create});
   ASSERT_NE(Panel(), nullptr);
   EXPECT_TRUE(Panel()->isAdd);
   EXPECT_TRUE(Worn(20102)) << "the default body is put on";
@@ -179,11 +179,11 @@ TEST_F(DressPanelTest, NewDollsAreNumberedOnlyWhenSaved) {
   EXPECT_EQ(Panel(), nullptr);
   EXPECT_EQ(Count(kRoom), 1);
   EXPECT_EQ(Game().BodySaveSum(), 0);
-  EXPECT_EQ(interstitials, 1);
+  EXPECT_EQ(ads.interstitials, 1);
   EXPECT_TRUE(DressData::Instance().DressAllGridItem.empty()) << "the wardrobe model goes with the screen";
   EXPECT_EQ(DressRole::_instance, nullptr);
 
-  Open({DressOpenType::Create, 77});  // a second argument is ignored
+  Open({foundation::DressOpenType::Create, 77});  // a second argument is ignored
   EXPECT_EQ(foundation::CommonData::Instance().currentSaveID, 0);
   Click(21001);
   Frames(2);
@@ -200,7 +200,7 @@ TEST_F(DressPanelTest, NewDollsAreNumberedOnlyWhenSaved) {
   EXPECT_EQ(Count(kRoom), 2);
   EXPECT_EQ(Panel(), nullptr);
 
-  Open({DressOpenType::Create});
+  Open({foundation::DressOpenType::Create});
   Click(21501);
   Frames(2);
   SaveAndLeave();
@@ -221,7 +221,7 @@ TEST_F(DressPanelTest, EditingASavedDollKeepsItsNumber) {
   doll.roleData = {20101, 21501};
   ASSERT_TRUE(foundation::LocalDataManager::Instance().SaveData(doll, "BodyDir/BodySave_"));
 
-  Open({DressOpenType::Edit, 2});
+  Open({foundation::DressOpenType::Edit, 2});
   ASSERT_NE(Panel(), nullptr);
   EXPECT_FALSE(Panel()->isAdd);
   EXPECT_TRUE(Worn(21501));
@@ -244,7 +244,7 @@ TEST_F(DressPanelTest, EditingASavedDollKeepsItsNumber) {
 
 TEST_F(DressPanelTest, ASuitFromTheBookIsANewDollWearingIt) {
   Game().SetBodySaveSum(4);
-  Open({DressOpenType::Suit, 900});
+  Open({foundation::DressOpenType::Suit, 900});
   ASSERT_NE(Panel(), nullptr);
   EXPECT_TRUE(Panel()->isAdd);
   EXPECT_TRUE(Worn(21001));
@@ -257,14 +257,14 @@ TEST_F(DressPanelTest, ASuitFromTheBookIsANewDollWearingIt) {
 }
 
 TEST_F(DressPanelTest, AnEditOfAMissingDollStillOpensTheScreen) {
-  Open({DressOpenType::Edit, 9});
+  Open({foundation::DressOpenType::Edit, 9});
   ASSERT_NE(Panel(), nullptr);
   EXPECT_FALSE(Panel()->isAdd);
   EXPECT_EQ(foundation::CommonData::Instance().currentSaveID, 9);
 }
 
 TEST_F(DressPanelTest, ClosingTheSaveQuestionForgetsItsAnswers) {
-  Open({DressOpenType::Create});
+  Open({foundation::DressOpenType::Create});
   Tap("UI/Save");
   EXPECT_TRUE(Shown("UI/SaveTip"));
   Tap("UI/SaveTip/bg/Close");
@@ -282,7 +282,7 @@ TEST_F(DressPanelTest, ClosingTheSaveQuestionForgetsItsAnswers) {
 }
 
 TEST_F(DressPanelTest, AskingTwiceStillSavesOnce) {
-  Open({DressOpenType::Create});
+  Open({foundation::DressOpenType::Create});
   Panel()->SaveTip();
   Panel()->SaveTipToDice();
   Tap("UI/SaveTip/bg/Yes");
@@ -296,7 +296,7 @@ TEST_F(DressPanelTest, AFailedSaveSaysSoAndStillMovesOn) {
   std::string blocked = data / "blocked";
   std::ofstream(blocked) << "x";
   foundation::LocalDataManager::Instance().SetRoot(blocked);
-  Open({DressOpenType::Create});
+  Open({foundation::DressOpenType::Create});
   SaveAndLeave();
   ASSERT_EQ(Count(kToast), 1);
   const Opened& toast = *std::find_if(opened.begin(), opened.end(), [](const Opened& o) { return o.name == kToast; });
@@ -309,7 +309,7 @@ TEST_F(DressPanelTest, AFailedSaveSaysSoAndStillMovesOn) {
 }
 
 TEST_F(DressPanelTest, TheRandomOutfitDrawsOneItemPerPoolCategoryOnTheClock) {
-  Open({DressOpenType::Create});
+  Open({foundation::DressOpenType::Create});
   Click(21601);  // gloves: not in the pool, taken off first
   Frames(2);
   ASSERT_TRUE(Worn(21601));
@@ -326,7 +326,7 @@ TEST_F(DressPanelTest, TheRandomOutfitDrawsOneItemPerPoolCategoryOnTheClock) {
 }
 
 TEST_F(DressPanelTest, TheHairTabsShowTheColourRowInPlaceOfTheClearButton) {
-  Open({DressOpenType::Create});
+  Open({foundation::DressOpenType::Create});
   ASSERT_NE(ColorPanel::_instance, nullptr);
   EXPECT_FALSE(Shown("UI/ColorPanel"));
   EXPECT_TRUE(Node("UI/Delete")->activeSelf());
@@ -341,7 +341,7 @@ TEST_F(DressPanelTest, TheHairTabsShowTheColourRowInPlaceOfTheClearButton) {
 }
 
 TEST_F(DressPanelTest, TheMixerStartsOnTheSwatchAndOnlyYesTintsTheDoll) {
-  Open({DressOpenType::Create});
+  Open({foundation::DressOpenType::Create});
   TapTab(BigEquipType::FrontHair);
   platform::Node* swatch = LastSwatch();
   ASSERT_NE(swatch, nullptr);
@@ -377,7 +377,7 @@ TEST_F(DressPanelTest, TheMixerStartsOnTheSwatchAndOnlyYesTintsTheDoll) {
 }
 
 TEST_F(DressPanelTest, TheSwatchOfTheHairColourIsMarked) {
-  Open({DressOpenType::Create});
+  Open({foundation::DressOpenType::Create});
   TapTab(BigEquipType::FrontHair);
   platform::Node* swatch = LastSwatch();
   ASSERT_NE(swatch, nullptr);
@@ -406,14 +406,14 @@ class DressPanelFirstOpeningTest : public DressPanelTest, public ::testing::With
 TEST_P(DressPanelFirstOpeningTest, OpensTheSigninOrTheBook) {
   const FirstOpening& c = GetParam();
   if (c.signedInToday) foundation::Helper::SetNewDay("Signin");
-  Open({DressOpenType::Create});
+  Open({foundation::DressOpenType::Create});
   EXPECT_EQ(Count(kSignin), c.signinFirst);
   EXPECT_EQ(Count(kBook), c.bookFirst);
   Tap("UI/Return");
   Tap("UI/SaveTip/bg/No");
   ASSERT_EQ(Panel(), nullptr);
   opened.clear();
-  Open({DressOpenType::Create});
+  Open({foundation::DressOpenType::Create});
   EXPECT_EQ(Count(kSignin), c.signinSecond);
   EXPECT_EQ(Count(kBook), c.bookSecond);
 }
@@ -437,7 +437,7 @@ TEST_F(DressSaveFaultsTest, ANewDollAfterAStoreResetNeverTakesTheNumberOfAFileTh
   for (int n = 1; n <= 3; ++n) WriteDoll(n, "Doll " + std::to_string(n));
   std::ofstream(engine.paths().persistentData + "/BodyDir/BodySave_x.data") << "not a number";
   ASSERT_EQ(Game().BodySaveSum(), 0) << "the store forgot the dolls";
-  Open({DressOpenType::Create});
+  Open({foundation::DressOpenType::Create});
   SaveAndLeave();
   EXPECT_EQ(Game().BodySaveSum(), 4);
   ASSERT_TRUE(Doll(4));
@@ -448,7 +448,7 @@ TEST_F(DressSaveFaultsTest, ANewDollAfterAStoreResetNeverTakesTheNumberOfAFileTh
   }
   // A count ahead of the files is kept.
   Game().SetBodySaveSum(9);
-  Open({DressOpenType::Create});
+  Open({foundation::DressOpenType::Create});
   SaveAndLeave();
   EXPECT_EQ(Game().BodySaveSum(), 10);
 }
@@ -460,7 +460,7 @@ TEST_F(DressSaveFaultsTest, AnEditedDollKeepsHerNameAndANewDollGetsTheDefaultOne
   foundation::CommonData::Instance().LanguageData.Add(10022, name);
   WriteDoll(2, "Princess Rosalind the Second");
   Game().SetBodySaveSum(2);
-  Open({DressOpenType::Edit, 2});
+  Open({foundation::DressOpenType::Edit, 2});
   Click(21001);
   Frames(2);
   SaveAndLeave();
@@ -469,7 +469,7 @@ TEST_F(DressSaveFaultsTest, AnEditedDollKeepsHerNameAndANewDollGetsTheDefaultOne
   EXPECT_EQ(edited->NickName, "Princess Rosalind the Second");
   EXPECT_TRUE(Has(edited->RoleDataIDList(), 21001));
 
-  Open({DressOpenType::Create});
+  Open({foundation::DressOpenType::Create});
   SaveAndLeave();
   auto made = Doll(3);
   ASSERT_TRUE(made);
@@ -482,7 +482,7 @@ TEST_F(DressSaveFaultsTest, ASessionOnAStoreThatCannotBeWrittenStillMakesAndSave
   platform::Store unavailable(data / "blocked/prefs.db");
   ASSERT_FALSE(unavailable.keepsWrites());
   foundation::PrefsData::Instance().Bind(unavailable);
-  Open({DressOpenType::Create});
+  Open({foundation::DressOpenType::Create});
   Click(21001);
   Frames(2);
   SaveAndLeave();
@@ -504,7 +504,7 @@ TEST_F(DressPanelTest, ItemsWonWhileTheScreenIsOpenShowAtOnceFromTheStoredLists)
     ASSERT_NE(record, nullptr);
     record->isShowStore = true;
   }
-  Open({int(DressOpenType::Create)});
+  Open({int(foundation::DressOpenType::Create)});
   auto cellShown = [](int id) {
     DressItem* cell = DressData::Instance().Cell(id);
     return cell && cell->transform()->activeSelf();

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "DressFixture.h"
-#include "dressup/DressOpenType.h"
 #include "dressup/DressPanel.h"
 #include "dressup/DressUndo.h"
+#include "foundation/panels/DressOpenType.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/PanelRegistry.h"
 #include "platform/input/Input.h"
@@ -48,7 +48,7 @@ class DressUndoTest : public DressFixture {
       auto* record = const_cast<foundation::DressJsonObject*>(foundation::CommonData::Instance().DressTableData.Find(id));
       record->isUnlock = true;
     }
-    PanelController::Instance().Open(DressPanel::kName, {DressOpenType::Create});
+    PanelController::Instance().Open(DressPanel::kName, {foundation::DressOpenType::Create});
     Settle();
     role = DressRole::_instance;
   }
@@ -183,7 +183,7 @@ TEST_F(DressUndoTest, TheKeysUndoAndRedo) {
 
 TEST_F(DressUndoTest, ShowingTheScreenAgainStartsAFreshHistory) {
   Wear(20201);
-  PanelController::Instance().Open(DressPanel::kName, {DressOpenType::Create});
+  PanelController::Instance().Open(DressPanel::kName, {foundation::DressOpenType::Create});
   Settle();
   EXPECT_FALSE(Undo().history().CanUndo());
   Tap("UI/Undo");
@@ -196,7 +196,7 @@ TEST_F(DressUndoTest, UndoChangesNoFileAndTheHistoryEndsWithTheScreen) {
   EXPECT_FALSE(std::filesystem::exists(engine.paths().persistentData + "/BodyDir"));
   PanelController::Instance().Close(DressPanel::kName);
   Frames(5);
-  PanelController::Instance().Open(DressPanel::kName, {DressOpenType::Create});
+  PanelController::Instance().Open(DressPanel::kName, {foundation::DressOpenType::Create});
   Settle();
   EXPECT_FALSE(Undo().history().CanUndo());
   EXPECT_FALSE(Undo().history().CanRedo());

@@ -207,7 +207,7 @@ TEST_F(ContactPanelTest, AHiddenWelcomeTakesNoTapsAndWaitsForOtherWindowsToClose
   EXPECT_FALSE(Panel()->IsRaycastTarget()) << "the title beneath must still react";
 
   // Another window is open when the 3 s are up: the welcome waits for it.
-  foundation::Tools::Instance().OpenURL("https://studio.example/");
+  foundation::ports::Links::Get().Open("https://studio.example/");
   Frames(1);
   ASSERT_TRUE(GateOpen());
   Advance(ContactPanel::kShowDelaySeconds + 1);

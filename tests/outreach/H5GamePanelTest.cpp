@@ -6,6 +6,7 @@
 #include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
 #include "outreach/H5GamePanel.h"
+#include "support/RecordingAdverts.h"
 
 namespace {
 
@@ -81,8 +82,9 @@ TEST_F(H5GamePanelTest, OnlyAnHttpsSiteIsOpened) {
 }
 
 TEST_F(H5GamePanelTest, MusicAndBannerAreOffWhileThePanelExistsAndComeBackAsTheyWere) {
-  std::vector<bool> bannerHidden;
-  H5GamePanel::SetBannerHidden = [&bannerHidden](bool hidden) { bannerHidden.push_back(hidden); };
+  testing_support::RecordingAdverts ads;
+  foundation::ports::Adverts::Binding bound{ads};
+  std::vector<bool>& bannerHidden = ads.bannerSwitches;
   for (bool before : {true, false}) {
     bannerHidden.clear();
     foundation::CommonData::Instance().GameData().SetMusicSwitch(before);
@@ -95,7 +97,6 @@ TEST_F(H5GamePanelTest, MusicAndBannerAreOffWhileThePanelExistsAndComeBackAsThey
     EXPECT_EQ(music.seen, (std::vector<bool>{false, before})) << before;
     EXPECT_EQ(bannerHidden, (std::vector<bool>{true, false}));
   }
-  H5GamePanel::SetBannerHidden = nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The game with the outreach panels, their real layouts and texts, and the
-// parental gate installed as the only URL opener, opening into a fake that
+// parental gate bound as the links port, opening into a fake that
 // records links. The gate's questions come from a fixed sequence.
 #include <deque>
 #include <string>
@@ -10,6 +10,7 @@
 #include "foundation/helpers/Tools.h"
 #include "foundation/panels/PanelBase.h"
 #include "foundation/panels/PanelController.h"
+#include "outreach/GatePorts.h"
 #include "outreach/ParentalGate.h"
 #include "outreach/ParentalGatePanel.h"
 #include "outreach/RegisterPanels.h"
@@ -60,7 +61,6 @@ class OutreachWorld : public foundation::testing_support::GameWorld {
       opened.push_back(url);
       return openerSucceeds;
     });
-    ParentalGate::InstallAsUrlOpener();
   }
   void TearDown() override {
     GameWorld::TearDown();
@@ -111,6 +111,9 @@ class OutreachWorld : public foundation::testing_support::GameWorld {
   std::deque<int> numbers;
   std::vector<std::string> opened;
   bool openerSucceeds = true;
+  // Every link goes through the gate, as in the game.
+  GatePorts gatePorts;
+  foundation::ports::Links::Binding linksBound{gatePorts};
 };
 
 }  // namespace outreach::testing_support

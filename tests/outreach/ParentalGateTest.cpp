@@ -14,7 +14,7 @@ class ParentalGateTest : public outreach::testing_support::OutreachWorld {
     BootAndStart();
   }
   void Ask(const std::string& url) {
-    foundation::Tools::Instance().OpenURL(url, [this] { ++openedCallbacks; });
+    foundation::ports::Links::Get().Open(url, [this] { ++openedCallbacks; });
     Frames(1);
   }
   int openedCallbacks = 0;

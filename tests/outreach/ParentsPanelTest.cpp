@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "foundation/Version.h"
@@ -8,6 +9,8 @@
 #include "foundation/localization/LanguageText.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/ports/Backups.h"
+#include "foundation/ports/GrownUpGate.h"
 #include "foundation/settings/ParentSettings.h"
 #include "foundation/settings/ParentsCorner.h"
 #include "foundation/tables/CommonData.h"
@@ -24,6 +27,25 @@ using foundation::LanguageChoice;
 using foundation::ParentsCorner;
 using foundation::ParentSettings;
 using outreach::ParentsPanel;
+
+// A grown-up who always passes, one whose answer the test gives later, and
+// back-ups that count their uses.
+struct PassingGate final : foundation::ports::GrownUpGate {
+  void Ask(std::function<void()> passed) override { passed(); }
+};
+struct HeldGate final : foundation::ports::GrownUpGate {
+  explicit HeldGate(std::function<void()>& pending) : pending_(pending) {}
+  void Ask(std::function<void()> passed) override { pending_ = std::move(passed); }
+  std::function<void()>& pending_;
+};
+struct CountingBackups final : foundation::ports::Backups {
+  bool CanBackUp() const override { return canBackUp; }
+  bool CanRestore() const override { return canRestore; }
+  void BackUp() override { ++backUps; }
+  void Restore() override { ++restores; }
+  bool canBackUp = false, canRestore = false;
+  int backUps = 0, restores = 0;
+};
 
 class ParentsPanelTest : public foundation::testing_support::GameWorld {
  protected:
@@ -46,22 +68,10 @@ class ParentsPanelTest : public foundation::testing_support::GameWorld {
     content.Sheet("titleui", {"windowFrame", "tag"});
     content.Sheet("dressui", {"button"});
     outreach::RegisterPanels();
-    // Until a test binds one there is no grown-up check.
-    ParentsCorner::AskGrownUp = nullptr;
-    ParentsCorner::BackUp = nullptr;
-    ParentsCorner::Restore = nullptr;
-  }
-  void TearDown() override {
-    ParentsCorner::AskGrownUp = nullptr;
-    ParentsCorner::BackUp = nullptr;
-    ParentsCorner::Restore = nullptr;
-    GameWorld::TearDown();
   }
 
   // A gate that always lets the grown-up through.
-  static void OpenGate() {
-    ParentsCorner::AskGrownUp = [](std::function<void()> passed) { passed(); };
-  }
+  void OpenGate() { gateBound.emplace(passingGate); }
   void OpenWindow() {
     OpenGate();
     ParentsCorner::Open();
@@ -84,6 +94,9 @@ class ParentsPanelTest : public foundation::testing_support::GameWorld {
     auto* text = node ? node->Get<platform::ui::Text>() : nullptr;
     return text ? text->text() : "<none>";
   }
+
+  PassingGate passingGate;
+  std::optional<foundation::ports::GrownUpGate::Binding> gateBound;
 };
 
 TEST_F(ParentsPanelTest, OpensOnlyThroughAPassedGrownUpCheck) {
@@ -94,7 +107,8 @@ TEST_F(ParentsPanelTest, OpensOnlyThroughAPassedGrownUpCheck) {
   EXPECT_TRUE(Logged("no grown-up check is bound"));
 
   std::function<void()> pending;
-  ParentsCorner::AskGrownUp = [&pending](std::function<void()> passed) { pending = std::move(passed); };
+  HeldGate held{pending};
+  foundation::ports::GrownUpGate::Binding bound{held};
   ParentsCorner::Open();
   Frames(2);
   EXPECT_EQ(Window(), nullptr) << "opened before the check was passed";
@@ -168,8 +182,9 @@ TEST_F(ParentsPanelTest, BackUpAndRestoreRowsShowOnlyWhenBound) {
   Frames(1);
   ASSERT_EQ(Window(), nullptr);
 
-  int backUps = 0, restores = 0;
-  ParentsCorner::BackUp = [&backUps] { ++backUps; };
+  CountingBackups backups;
+  backups.canBackUp = true;
+  foundation::ports::Backups::Binding bound{backups};
   OpenWindow();
   ASSERT_TRUE(InWindow("Rows/BackUp")->activeSelf());
   EXPECT_FALSE(InWindow("Rows/Restore")->activeSelf());
@@ -178,13 +193,13 @@ TEST_F(ParentsPanelTest, BackUpAndRestoreRowsShowOnlyWhenBound) {
   Press("Frame/Close");
   Frames(1);
 
-  ParentsCorner::Restore = [&restores] { ++restores; };
+  backups.canRestore = true;
   OpenWindow();
   EXPECT_LT(InWindow("Rows/BackUp")->rect().sizeDelta().x, InWindow("Rows/Privacy")->rect().sizeDelta().x);
   Press("Rows/BackUp");
   Press("Rows/Restore");
-  EXPECT_EQ(backUps, 1);
-  EXPECT_EQ(restores, 1);
+  EXPECT_EQ(backups.backUps, 1);
+  EXPECT_EQ(backups.restores, 1);
 }
 
 TEST_F(ParentsPanelTest, ShowsTheVersionAndTheDataFolder) {

@@ -3,9 +3,29 @@
 #include <regex>
 
 #include "RoomWorld.h"
+#include "foundation/ports/Photos.h"
+#include "support/RecordingAdverts.h"
 
 namespace room::testing_support {
 namespace {
+
+// An album in a test folder whose capture notes what was on screen; the
+// share records the path. Without `capturing`, nothing is captured.
+struct TestAlbum final : foundation::ports::Photos {
+  platform::Pixels Capture() override {
+    if (!capturing) return {};
+    shownAtCapture();
+    return platform::Pixels{2, 2, std::vector<std::uint8_t>(16, 200)};
+  }
+  std::string Folder() override { return folder; }
+  bool Share(const std::string& path) override {
+    shared = path;
+    return true;
+  }
+  bool capturing = true;
+  std::string folder, shared;
+  std::function<void()> shownAtCapture;
+};
 
 class RoomPhotoTest : public RoomWorld {
  protected:
@@ -13,12 +33,11 @@ class RoomPhotoTest : public RoomWorld {
     RoomWorld::SetUp();
     pictures = saves / "Pictures";
     std::filesystem::create_directories(pictures);
-    RoomPhoto::picturesFolder = [this] { return pictures.string(); };
-    RoomPhoto::capture = [this] {
+    album.folder = pictures.string();
+    album.shownAtCapture = [this] {
       // The photo-mode buttons must be hidden while the picture is taken.
       uiShownAtCapture = Node("ScreenPanel/UI")->activeSelf();
-      bannerHiddenAtCapture = bannerHidden;
-      return platform::Pixels{2, 2, std::vector<std::uint8_t>(16, 200)};
+      bannerHiddenAtCapture = !ads.bannerSwitches.empty() && ads.bannerSwitches.back();
     };
   }
   std::vector<std::string> Photos() const {
@@ -28,7 +47,11 @@ class RoomPhotoTest : public RoomWorld {
   }
   std::filesystem::path pictures;
   bool uiShownAtCapture = true;
-  bool bannerHidden = false, bannerHiddenAtCapture = false;
+  bool bannerHiddenAtCapture = false;
+  TestAlbum album;
+  foundation::ports::Photos::Binding albumBound{album};
+  ::testing_support::RecordingAdverts ads;
+  foundation::ports::Adverts::Binding adsBound{ads};
 };
 
 TEST(PhotoFileName, IsTheLocalTimeOnA24HourClockWithAPngExtension) {
@@ -66,17 +89,12 @@ TEST_F(RoomPhotoTest, APhotoIsWrittenMarksTheTaskAndSaysSo) {
 }
 
 TEST_F(RoomPhotoTest, TheAdvertBannerIsHiddenForTheCaptureAndShownAgainAfter) {
-  std::vector<bool> switches;
-  RoomPhoto::hideBanner = [&](bool hidden) {
-    switches.push_back(hidden);
-    bannerHidden = hidden;
-  };
   OpenRoom();
   Click("UI/Screen");
   Click("ScreenPanel/UI/Screen");
   Frames(4);
   EXPECT_TRUE(bannerHiddenAtCapture);
-  EXPECT_EQ(switches, (std::vector<bool>{true, false}));
+  EXPECT_EQ(ads.bannerSwitches, (std::vector<bool>{true, false}));
 }
 
 TEST_F(RoomPhotoTest, PhotoModeHidesTheSelectedItemsFrameAndHandles) {
@@ -91,21 +109,16 @@ TEST_F(RoomPhotoTest, PhotoModeHidesTheSelectedItemsFrameAndHandles) {
 }
 
 TEST_F(RoomPhotoTest, SharingTakesANewPhotoFirst) {
-  std::string shared;
-  RoomPhoto::share = [&](const std::string& path) {
-    shared = path;
-    return true;
-  };
   RoomPanel& room = OpenRoom();
   Click("UI/Screen");
   Click("ScreenPanel/UI/Share");
   Frames(5);
   ASSERT_EQ(Photos().size(), 1u);
-  EXPECT_EQ(shared, room.photo().scrPathName);
+  EXPECT_EQ(album.shared, room.photo().scrPathName);
 }
 
 TEST_F(RoomPhotoTest, WithoutACaptureNothingIsWrittenOrMarked) {
-  RoomPhoto::capture = {};
+  album.capturing = false;
   OpenRoom();
   Click("UI/Screen");
   Click("ScreenPanel/UI/Screen");

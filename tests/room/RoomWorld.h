@@ -88,18 +88,10 @@ class RoomWorld : public foundation::testing_support::GameWorld {
                                  "roomdecorateselect", "roomchat", "roomchatselect", "roomword", "roomwordselect"});
     content.Sheet("roomdecorate", {"13001", "13002", "13003", "13004"});
     RegisterPanels();
-    RoomPhoto::capture = {};
-    RoomPhoto::picturesFolder = {};
-    RoomPhoto::share = {};
-    RoomPhoto::hideBanner = {};
   }
 
   void TearDown() override {
     GameWorld::TearDown();
-    RoomPhoto::capture = {};
-    RoomPhoto::picturesFolder = {};
-    RoomPhoto::share = {};
-    RoomPhoto::hideBanner = {};
     RoomData::Reset();
     RoomItemMgr::Reset();
     foundation::LocalDataManager::Reset();

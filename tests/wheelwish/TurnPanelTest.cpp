@@ -47,7 +47,7 @@ class TurnPanelTest : public WheelWishWorld {
 
 TEST_F(TurnPanelTest, TheFirstSpinPaysASuitAndLaterSpinsPayByWeight) {
   OpenWheel();
-  EXPECT_EQ(events, std::vector<std::string>{"ui_open TurnPanel"});
+  EXPECT_EQ(analytics.events, std::vector<std::string>{"ui_open TurnPanel"});
   EXPECT_EQ(Label("BG/Rate/Text"), "First spin wins a suit");
   EXPECT_EQ(Label("BG/BigReward/Text"), "X6");
   EXPECT_EQ(Label("BG/BigReward/Timer"), "Full");
@@ -153,17 +153,17 @@ TEST_F(TurnPanelTest, ClosingWhileTheWheelTurnsDropsThePayoutAndKeepsTheSpin) {
   EXPECT_FALSE(Live(TurnPanel::kName));
   EXPECT_TRUE(OpenedWindows().empty());
   EXPECT_EQ(Progress().TurnFreeNum(), 6);
-  EXPECT_EQ(interstitials, 1);
+  EXPECT_EQ(ads.interstitials, 1);
 }
 
 TEST_F(TurnPanelTest, TheAdvertAddsThreeSpinsEvenAfterTheScreenClosed) {
   OpenWheel();
   Progress().SetTurnFreeNum(1);
   Press(TurnPanel::kName, "BG/AdsButton");
-  ASSERT_EQ(adverts.size(), 1u);
+  ASSERT_EQ(ads.rewarded.size(), 1u);
   foundation::PanelController::Instance().Close(TurnPanel::kName);
   Advance(1);
-  adverts[0]();
+  ads.rewarded[0]();
   EXPECT_EQ(Progress().TurnFreeNum(), 4);
 }
 

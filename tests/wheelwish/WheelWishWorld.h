@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/analytics/AnalyticsPort.h"
 #include "foundation/app/GameWorld.h"
 #include "foundation/panels/PanelBase.h"
 #include "foundation/panels/PanelController.h"
@@ -21,8 +20,9 @@
 #include "platform/ui/Button.h"
 #include "wheelwish/RegisterWheelWishPanels.h"
 #include "wheelwish/WheelRandom.h"
-#include "wheelwish/WheelWishServices.h"
 #include "support/OpenedPanels.h"
+#include "support/RecordingAdverts.h"
+#include "support/RecordingAnalytics.h"
 
 namespace wheelwish::testing_support {
 
@@ -40,13 +40,6 @@ class WheelWishWorld : public foundation::testing_support::GameWorld {
   void SetUp() override {
     GameWorld::SetUp();
     OpenedWindows().clear();
-    adverts.clear();
-    WheelWishServices::ShowRewardAd = [this](std::function<void()> earned) { adverts.push_back(std::move(earned)); };
-    WheelWishServices::ShowInterstitialAd = [this] { ++interstitials; };
-    foundation::AnalyticsPort::Bind([this](const std::string& eventId, const foundation::AnalyticsParams& params) {
-      const auto* name = params.empty() ? nullptr : std::get_if<std::string>(&params[0].second);
-      events.push_back(eventId + (name ? " " + *name : ""));
-    });
     features.registerFeatures = [](platform::ComponentRegistry& registry) {
       RegisterWheelWishComponents(registry);
       RegisterWheelWishPanels();
@@ -75,9 +68,6 @@ class WheelWishWorld : public foundation::testing_support::GameWorld {
   void TearDown() override {
     GameWorld::TearDown();
     WheelRandom::SetForTesting(nullptr);
-    WheelWishServices::ShowRewardAd = nullptr;
-    WheelWishServices::ShowInterstitialAd = nullptr;
-    foundation::AnalyticsPort::Bind(nullptr);
   }
 
   // The tables; each argument replaces the default rows of its table.
@@ -183,10 +173,10 @@ class WheelWishWorld : public foundation::testing_support::GameWorld {
     return found;
   }
 
-  std::vector<std::function<void()>> adverts;
-  int interstitials = 0;
-  // Analytics events sent, "<event> <first text parameter>".
-  std::vector<std::string> events;
+  ::testing_support::RecordingAdverts ads;
+  foundation::ports::Adverts::Binding adsBound{ads};
+  ::testing_support::RecordingAnalytics analytics;
+  foundation::ports::Analytics::Binding analyticsBound{analytics};
 };
 
 }  // namespace wheelwish::testing_support

@@ -87,7 +87,7 @@ class WishPanelTest : public WheelWishWorld {
 
 TEST_F(WishPanelTest, FreeWishesDrawCommonItemsThenTheAdvertWishTakesOver) {
   OpenWish();
-  EXPECT_EQ(events, std::vector<std::string>{"ui_open WishPanel"});
+  EXPECT_EQ(analytics.events, std::vector<std::string>{"ui_open WishPanel"});
   EXPECT_EQ(Label("BG/SuitName/Text"), "Picnic");
   EXPECT_EQ(Progress().WishAdsNum(), 3) << "the first opening is a new day";
   EXPECT_TRUE(Active("BG/ButtonGroup/FreeWish"));
@@ -112,7 +112,7 @@ TEST_F(WishPanelTest, FreeWishesDrawCommonItemsThenTheAdvertWishTakesOver) {
   EXPECT_EQ(Label("BG/ButtonGroup/FreeAdsWish/Text"), "Video Wishx3");
   EXPECT_FALSE(Interactable("BG/ButtonGroup/FreeAdsWish"));
   WishWith("BG/ButtonGroup/FreeAdsWish");
-  EXPECT_TRUE(adverts.empty());
+  EXPECT_TRUE(ads.rewarded.empty());
   EXPECT_TRUE(Interactable("BG/ButtonGroup/GoldWish")) << "the rare item is left";
 }
 
@@ -123,8 +123,8 @@ TEST_F(WishPanelTest, AnAdvertWishDrawsWhileTheScreenIsOpenAndKeepsATicketAfterI
   Progress().SetWishFreeDayNum(1);
   Open(WishPanel::kName);
   Press(WishPanel::kName, "BG/ButtonGroup/FreeAdsWish");
-  ASSERT_EQ(adverts.size(), 1u);
-  adverts[0]();
+  ASSERT_EQ(ads.rewarded.size(), 1u);
+  ads.rewarded[0]();
   EXPECT_EQ(Progress().WishAdsNum(), 2);
   EXPECT_EQ(Won().size(), 1u);
   EXPECT_TRUE(Live(WishRewardPanel::kName));
@@ -133,10 +133,10 @@ TEST_F(WishPanelTest, AnAdvertWishDrawsWhileTheScreenIsOpenAndKeepsATicketAfterI
   EXPECT_EQ(Label("BG/ButtonGroup/FreeAdsWish/Text"), "Video Wishx2");
 
   Press(WishPanel::kName, "BG/ButtonGroup/FreeAdsWish");
-  ASSERT_EQ(adverts.size(), 2u);
+  ASSERT_EQ(ads.rewarded.size(), 2u);
   foundation::PanelController::Instance().Close(WishPanel::kName);
   Advance(1);
-  adverts[1]();
+  ads.rewarded[1]();
   EXPECT_EQ(Progress().WishAdsNum(), 1);
   EXPECT_EQ(Progress().WishFreeNum(), 1) << "kept as a ticket";
   EXPECT_EQ(Won().size(), 1u);

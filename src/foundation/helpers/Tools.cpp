@@ -2,18 +2,11 @@
 
 #include <memory>
 
+#include "foundation/ports/Links.h"
 #include "platform/core/Log.h"
 #include "platform/tween/TweenManager.h"
 
 namespace foundation {
-
-void Tools::OpenURL(const std::string& url, std::function<void()> onOpened) {
-  if (!opener_) {
-    platform::Log::Warn("No link opener installed; cannot open " + url);
-    return;
-  }
-  opener_(url, std::move(onOpened));
-}
 
 void Tools::OpenAppStore(std::function<void()> onOpened) {
   if (packageId_.empty()) {
@@ -25,7 +18,7 @@ void Tools::OpenAppStore(std::function<void()> onOpened) {
 #else
   constexpr bool hasStoreApp = false;
 #endif
-  OpenURL(StorePageUrl(packageId_, hasStoreApp), std::move(onOpened));
+  ports::Links::Get().Open(StorePageUrl(packageId_, hasStoreApp), std::move(onOpened));
 }
 
 std::string Tools::StorePageUrl(std::string_view packageId, bool hasStoreApp) {

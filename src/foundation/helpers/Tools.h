@@ -1,7 +1,6 @@
 #pragma once
-// Platform helpers: opening links and the game's store page, and a repeating
-// timer on the tween library. The engine's link opener is installed at start;
-// the choice of link stays here.
+// Platform helpers: the game's store page (opened through the links port)
+// and a repeating timer on the tween library.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,15 +16,9 @@ namespace foundation {
 
 class Tools : public SingleTon<Tools> {
  public:
-  // Hands a link to the platform; onOpened runs only once it really opened
-  // (a parental gate may refuse or be closed).
-  using UrlOpener = std::function<void(const std::string& url, std::function<void()> onOpened)>;
-
-  void SetUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
   // The application's package identifier, which names its store page.
   void SetPackageId(std::string packageId) { packageId_ = std::move(packageId); }
 
-  void OpenURL(const std::string& url, std::function<void()> onOpened = {});
   // Opens StorePageUrl for this platform.
   void OpenAppStore(std::function<void()> onOpened = {});
 
@@ -43,7 +36,6 @@ class Tools : public SingleTon<Tools> {
                                                std::function<void()> endAction);
 
  private:
-  UrlOpener opener_;
   std::string packageId_;
 };
 

@@ -1,16 +1,12 @@
 #include "foundation/settings/ParentsCorner.h"
 
 #include "foundation/panels/PanelController.h"
-#include "platform/core/Log.h"
+#include "foundation/ports/GrownUpGate.h"
 
 namespace foundation {
 
 void ParentsCorner::Open() {
-  if (!AskGrownUp) {
-    platform::Log::Error("Parents' corner: no grown-up check is bound; it stays shut");
-    return;
-  }
-  AskGrownUp([] { PanelController::Instance().Open(kPanel); });
+  ports::GrownUpGate::Get().Ask([] { PanelController::Instance().Open(kPanel); });
 }
 
 }  // namespace foundation

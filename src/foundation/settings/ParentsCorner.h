@@ -1,22 +1,12 @@
 #pragma once
-// The way into the parents' corner, and what it needs from outside the
-// foundation. main binds the hooks; unbound, the corner stays shut (no
-// grown-up check) or hides the rows (no back up or restore).
-#include <functional>
-
+// The way into the parents' corner: behind the grown-up gate port. Without a
+// gate bound the corner stays shut.
 namespace foundation {
 
 struct ParentsCorner {
   static constexpr const char* kPanel = "ParentsPanel";
 
-  // Asks a grown-up to pass the parental gate and runs `passed` only then.
-  static inline std::function<void(std::function<void()> passed)> AskGrownUp;
-  // Writes a back-up of the player's data; restores one.
-  static inline std::function<void()> BackUp;
-  static inline std::function<void()> Restore;
-
-  // Opens the parents' window behind the grown-up check; without the check
-  // bound it logs and opens nothing.
+  // Opens the parents' window once a grown-up passed the gate.
   static void Open();
 };
 

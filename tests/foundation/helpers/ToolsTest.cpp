@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenManager.h"
+#include "support/RecordingLinks.h"
 
 namespace {
 
@@ -24,30 +25,23 @@ class ToolsTest : public ::testing::Test {
     Tools::Reset();
   }
 
-  std::vector<std::string> opened, logs;
+  std::vector<std::string> logs;
 
  private:
   platform::Log::Sink previous_;
 };
 
-TEST_F(ToolsTest, OpensLinksThroughTheInstalledOpener) {
-  Tools::Instance().OpenURL("https://example.org/a");
-  EXPECT_EQ(logs.size(), 1u);
-  Tools::Instance().SetUrlOpener([this](const std::string& url, std::function<void()>) { opened.push_back(url); });
-  Tools::Instance().OpenURL("https://example.org/b");
-  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/b"}));
-}
-
 TEST_F(ToolsTest, TheStorePageNamesThePackage) {
   EXPECT_EQ(Tools::StorePageUrl("com.studio.game", true), "market://details?id=com.studio.game");
   EXPECT_EQ(Tools::StorePageUrl("com.studio.game", false),
             "https://play.google.com/store/apps/details?id=com.studio.game");
-  Tools::Instance().SetUrlOpener([this](const std::string& url, std::function<void()>) { opened.push_back(url); });
+  testing_support::RecordingLinks links;
+  foundation::ports::Links::Binding bound{links};
   Tools::Instance().OpenAppStore();
-  EXPECT_TRUE(opened.empty());  // no package identifier yet
+  EXPECT_TRUE(links.opened.empty());  // no package identifier yet
   Tools::Instance().SetPackageId("com.studio.game");
   Tools::Instance().OpenAppStore();
-  EXPECT_EQ(opened, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.studio.game"}));
+  EXPECT_EQ(links.opened, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.studio.game"}));
 }
 
 struct Timeline {

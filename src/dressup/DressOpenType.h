@@ -1,7 +1,0 @@
-#pragma once
-// The first argument of the dress-up screen: a new doll, a saved doll to
-// edit (second argument: its save number), or a suit from the book to try
-// on (second argument: the book entry id).
-namespace dressup {
-enum class DressOpenType : int { Create = 0, Edit = 1, Suit = 2 };
-}  // namespace dressup
