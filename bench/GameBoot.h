@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Features.h"
+#include "app/GameRoot.h"
 #include "foundation/app/Game.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/save/LocalDataManager.h"
@@ -37,15 +37,13 @@ struct GameBoot {
     options.lang = "en";
     options.region = "US";
     engine = std::make_unique<platform::Engine>(options);
-    foundation::GameFeatures features;
-    features.registerFeatures = app::RegisterFeatures;
-    game = std::make_unique<foundation::Game>(*engine, std::move(features));
-    driver = std::make_unique<platform::PlayDriver>(*engine);
-    driver->SetPanelResolver(&foundation::Game::PanelRoot);
+    platform::LaunchOptions launch;
+    launch.headless = !window;
+    root = std::make_unique<app::GameRoot>(*engine, launch);
+    driver = &root->driver();
   }
   ~GameBoot() {
-    driver.reset();
-    game.reset();
+    root.reset();
     engine.reset();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
@@ -120,8 +118,8 @@ struct GameBoot {
 
   std::filesystem::path folder;
   std::unique_ptr<platform::Engine> engine;
-  std::unique_ptr<foundation::Game> game;
-  std::unique_ptr<platform::PlayDriver> driver;
+  std::unique_ptr<app::GameRoot> root;
+  platform::PlayDriver* driver = nullptr;
 };
 
 // Peak resident memory of this process so far, in MiB.

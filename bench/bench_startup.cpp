@@ -34,7 +34,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Features.h"
+#include "app/GameRoot.h"
 #include "foundation/app/Game.h"
 #include "platform/Engine.h"
 #include "platform/driver/PlayDriver.h"
@@ -139,10 +139,10 @@ int Phases(std::int64_t launchNs) {
     options.lang = "en";
     platform::Engine engine(options);
     mark("engine (SDL, store, locale, fonts)");
-    foundation::GameFeatures features;
-    features.registerFeatures = app::RegisterFeatures;
-    foundation::Game game(engine, std::move(features));
-    mark("game (features, scene objects)");
+    platform::LaunchOptions launch;
+    launch.headless = true;
+    app::GameRoot root(engine, launch);
+    mark("game (services, features, scene objects)");
     for (int frame = 1; frame <= 5; ++frame) {
       engine.RunFrame();
       mark("start-up frame " + std::to_string(frame));

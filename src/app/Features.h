@@ -1,7 +1,6 @@
 #pragma once
 // Every feature of the game, registered once before any template is read:
-// their layout components and their panels. The game binary and the tools
-// that boot the real game share it.
+// their layout components and their panels. GameRoot hands it to the game.
 namespace platform {
 class ComponentRegistry;
 }

@@ -1,0 +1,17 @@
+#include "app/DesktopPhotos.h"
+
+#include "platform/Engine.h"
+#include "platform/system/Pictures.h"
+
+namespace app {
+
+platform::Pixels DesktopPhotos::Capture() {
+  platform::Renderer* renderer = engine_.renderer();
+  return renderer ? renderer->Capture(engine_.scene()) : platform::Pixels{};
+}
+
+std::string DesktopPhotos::Folder() { return platform::PicturesFolder(); }
+
+bool DesktopPhotos::Share(const std::string& path) { return platform::SharePicture(path); }
+
+}  // namespace app
