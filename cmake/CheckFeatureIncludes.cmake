@@ -1,0 +1,55 @@
+# Fails when a source under SOURCE_DIR includes a library it may not reach:
+# a feature another feature not in the allowed list, or foundation and
+# platform any feature or the composition root. Run as a script:
+#   cmake -DSOURCE_DIR=src -P cmake/CheckFeatureIncludes.cmake
+# FEATURES and ALLOWED ("from:to", comma separated) default to the lists in
+# FeatureDirection.cmake; a test passes its own for a fixture tree.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/FeatureDirection.cmake)
+if(DEFINED SOURCE_DIR)
+  get_filename_component(SOURCE_DIR ${SOURCE_DIR} ABSOLUTE)
+else()
+  message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<src> [-DFEATURES=a,b] [-DALLOWED=a:b,c:d] -P ${CMAKE_CURRENT_LIST_FILE}")
+endif()
+if(DEFINED FEATURES)
+  string(REPLACE "," ";" features "${FEATURES}")
+else()
+  set(features ${DOLLHOUSE_FEATURE_FOLDERS})
+endif()
+if(DEFINED ALLOWED)
+  string(REPLACE "," ";" allowed "${ALLOWED}")
+else()
+  set(allowed ${DOLLHOUSE_ALLOWED_FEATURE_LINKS})
+endif()
+
+set(known ${features} foundation platform app)
+set(faults "")
+foreach(library ${features} foundation platform)
+  if(library IN_LIST features)
+    set(reachable foundation platform)
+  elseif(library STREQUAL "foundation")
+    set(reachable platform)
+  else()
+    set(reachable "")
+  endif()
+  file(GLOB_RECURSE sources ${SOURCE_DIR}/${library}/*.h ${SOURCE_DIR}/${library}/*.cpp)
+  foreach(source ${sources})
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"/]+)/.*" "\\1" target "${line}")
+      if(NOT target IN_LIST known OR target STREQUAL library OR target IN_LIST reachable
+         OR "${library}:${target}" IN_LIST allowed)
+        continue()
+      endif()
+      file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+      string(STRIP "${line}" line)
+      list(APPEND faults "${shown}: ${line} (${library} may not include ${target})")
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " listed)
+  message(FATAL_ERROR "Includes against the direction of the libraries:\n  ${listed}\n"
+    "Allowed arrows between features: ${allowed}")
+endif()

@@ -1,0 +1,3 @@
+#include "collection/Book.h"
+
+#include "dressup/OwnedItems.h"

@@ -1,0 +1,4 @@
+#include "dice/Board.h"
+
+#include "dressup/DressPanel.h"
+#include "foundation/panels/PanelBase.h"

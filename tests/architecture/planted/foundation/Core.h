@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/core/Log.h"
+#include "room/RoomPanel.h"
