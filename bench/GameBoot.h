@@ -73,6 +73,8 @@ struct GameBoot {
   // the room screen, which rebuilds the room from the save.
   bool ToRoom() {
     Wait(1);
+    // Leaving the dress-up screen may show an interstitial; a player closes it.
+    if (Has("/HouseAds/Card/Panel/Close")) Tap("/HouseAds/Card/Panel/Close", 0.5);
     auto& saves = foundation::LocalDataManager::Instance();
     foundation::LocalRoomData room;
     room.BGID = 11002;

@@ -7,8 +7,11 @@
 // vertices.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "AllocationCounter.h"
 #include "GameBoot.h"
+#include "foundation/panels/DressOpenType.h"
 #include "platform/render/CountingBackend.h"
 #include "platform/render/DrawListBuilder.h"
 
@@ -19,10 +22,12 @@ const char* const kScreenNames[] = {"dress-up, whole catalogue", "room, 60 items
                                     "room under the dress-up screen"};
 
 // One game per process (its managers are process-wide), walked from screen
-// to screen in the order the benchmarks run.
+// to screen in the order the benchmarks run; main ends it before the
+// process-wide state of its services goes.
+std::optional<bench::GameBoot> game;
 bench::GameBoot& Game() {
-  static bench::GameBoot boot(false);
-  return boot;
+  if (!game) game.emplace(false);
+  return *game;
 }
 
 bool Open(Screen screen) {
@@ -78,4 +83,10 @@ BENCHMARK(BM_ScreenFrame)->Arg(kDressUp)->Arg(kRoom)->Arg(kRoomUnderDressUp)->Un
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  game.reset();
+  benchmark::Shutdown();
+  return 0;
+}
