@@ -1,7 +1,7 @@
 #include "daily/ResultPrincessPanel.h"
 
 #include "daily/PrincessDolls.h"
-#include "daily/PrincessServices.h"
+#include "daily/PrincessRandom.h"
 #include "foundation/loading/Assets.h"
 #include "foundation/loading/AssetsPath.h"
 #include "foundation/localization/LanguageManager.h"
@@ -57,8 +57,8 @@ void ResultPrincessPanel::CreateRole() {
     return;
   }
   // Rows are numbered 1..count; with one princess she is shown again.
-  int a = PrincessServices::Range(1, count + 1);
-  while (count > 1 && a == oldRan) a = PrincessServices::Range(1, count + 1);
+  int a = PrincessRandom::Range(1, count + 1);
+  while (count > 1 && a == oldRan) a = PrincessRandom::Range(1, count + 1);
   ran = oldRan = a;
   const foundation::PrincessJsonObject* row = princessTable.Find(ran);
   if (!row) {

@@ -1,6 +1,5 @@
 #include "daily/TestPrincessPanel.h"
 
-#include "daily/PrincessServices.h"
 #include "foundation/ports/Adverts.h"
 #include "foundation/loading/AssetsPath.h"
 #include "foundation/localization/LanguageManager.h"

@@ -6,7 +6,6 @@
 #include "foundation/localization/TextFormat.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/ports/Adverts.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

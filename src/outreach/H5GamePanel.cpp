@@ -1,5 +1,7 @@
 #include "outreach/H5GamePanel.h"
 
+#include <functional>
+
 #include "foundation/events/EventCenter.h"
 #include "foundation/events/EventType.h"
 #include "foundation/localization/LanguageManager.h"

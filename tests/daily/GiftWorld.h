@@ -11,7 +11,7 @@
 
 #include "WindowNames.h"
 #include "daily/AirPanel.h"
-#include "daily/PrincessServices.h"
+#include "daily/PrincessRandom.h"
 #include "daily/RegisterGiftPanels.h"
 #include "foundation/app/GameWorld.h"
 #include "foundation/panels/PanelController.h"
@@ -49,7 +49,7 @@ class GiftWorld : public foundation::testing_support::GameWorld {
   void SetUp() override {
     GameWorld::SetUp();
     foundation::testing_support::PanelCalls().clear();
-    PrincessServices::Seed(7);
+    PrincessRandom::Seed(7);
     features.registerFeatures = [](platform::ComponentRegistry& registry) {
       registry.Register("RoomRole", [](platform::Node& node, const nlohmann::json&, const platform::TemplateContext&) {
         node.Add<DollProbe>();

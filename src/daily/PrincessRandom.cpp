@@ -1,4 +1,4 @@
-#include "daily/PrincessServices.h"
+#include "daily/PrincessRandom.h"
 
 #include <random>
 
@@ -11,11 +11,11 @@ std::mt19937& Generator() {
 }
 }  // namespace
 
-int PrincessServices::Range(int min, int maxExclusive) {
+int PrincessRandom::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;
   return std::uniform_int_distribution<int>(min, maxExclusive - 1)(Generator());
 }
 
-void PrincessServices::Seed(unsigned seed) { Generator().seed(seed); }
+void PrincessRandom::Seed(unsigned seed) { Generator().seed(seed); }
 
 }  // namespace daily
