@@ -3,27 +3,18 @@
 #include <any>
 
 #include "collection/RewardWindowParts.h"
-#include "foundation/helpers/Helper.h"
 #include "foundation/loading/Assets.h"
-#include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/routine/Wait.h"
-#include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "foundation/helpers/TwinkleStars.h"
 
 namespace collection {
 
 namespace {
-
-constexpr float kStarFade = 0.1f;
-constexpr float kStarSpacing = 0.1f;
 
 int IntAt(const foundation::PanelArgs& para, std::size_t i) {
   const int* value = i < para.size() ? std::any_cast<int>(&para[i]) : nullptr;
@@ -39,13 +30,14 @@ void AdsCongratulaWindow::OnInit() {
 }
 
 void AdsCongratulaWindow::Inited() {
-  if (platform::Node* node = FindNode("BG/item")) showImage = node->Get<platform::ui::Image>();
-  rota = FindNode("BG/shan");
-  if (platform::Node* node = FindNode("BG/YesButton/Text"))
-    if (auto* text = node->Get<platform::ui::Text>()) text->SetText(foundation::LanguageManager::Instance().Text(10016));
-  if (platform::Node* node = FindNode("BG/YesButton"))
-    if (auto* button = node->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
-  foundation::TwinkleStars(engine(), FindNode("BG/star"), kStarFade, kStarSpacing);
+  InitRewardWindow({.rays = "BG/shan",
+                    .degreesPerFrame = kShineDegreesPerFrame,
+                    .stars = "BG/star",
+                    .starFadeSeconds = 0.1f,
+                    .starSpacingSeconds = 0.1f});
+  showImage = Find<platform::ui::Image>("BG/item");
+  SetText("BG/YesButton/Text", 10016);
+  Wire("BG/YesButton", [this] { Close(); });
 }
 
 void AdsCongratulaWindow::OnShow(const foundation::PanelArgs& para) {
@@ -78,10 +70,6 @@ void AdsCongratulaWindow::ShowItem(int category, int id, int kind) {
     return;
   }
   if (showImage) showImage->SetSprite(foundation::SheetSprite(path->picName, std::to_string(id)));
-}
-
-void AdsCongratulaWindow::Update() {
-  if (rota) rota->rect().SetRotation(rota->rect().rotation() + kShineDegreesPerFrame);
 }
 
 void AdsCongratulaWindow::CloseAnimation() {

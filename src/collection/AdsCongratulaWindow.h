@@ -5,7 +5,7 @@
 // other the room one. With items queued the first of them is shown and
 // taken off the queue; otherwise the item (category, id). Kept for reuse
 // for a few seconds after it closes.
-#include "foundation/panels/PanelBase.h"
+#include "foundation/panels/RewardWindow.h"
 #include "platform/routine/Routine.h"
 
 namespace platform {
@@ -17,7 +17,7 @@ class Image;
 
 namespace collection {
 
-class AdsCongratulaWindow : public foundation::PanelBase {
+class AdsCongratulaWindow : public foundation::RewardWindow {
  public:
   static constexpr const char* kName = "AdsCongratulaWindow";
   static constexpr float kShineDegreesPerFrame = -5;
@@ -25,11 +25,9 @@ class AdsCongratulaWindow : public foundation::PanelBase {
   void OnInit() override;
   void Inited() override;
   void OnShow(const foundation::PanelArgs& para) override;
-  void Update() override;
   void CloseAnimation() override;
 
   platform::ui::Image* showImage = nullptr;
-  platform::Node* rota = nullptr;
 
  private:
   // Shows the next queued item; false when none could be shown.

@@ -3,7 +3,7 @@
 // book adverts, dice-board prizes). Opened with PanelArgs{RewardInfo}. On
 // close a gold reward bursts coins to the board's gold counter and a
 // reward with isMoveToIcon flies its picture to the board's `target`.
-#include "foundation/panels/PanelBase.h"
+#include "foundation/panels/RewardWindow.h"
 #include "foundation/rewards/RewardInfo.h"
 
 namespace platform {
@@ -15,7 +15,7 @@ class Text;
 
 namespace collection {
 
-class BookRewardPanel : public foundation::PanelBase {
+class BookRewardPanel : public foundation::RewardWindow {
  public:
   static constexpr const char* kName = "BookRewardPanel";
   static constexpr int kCoins = 10;
@@ -25,16 +25,12 @@ class BookRewardPanel : public foundation::PanelBase {
   void OnInit() override;
   void Inited() override;
   void OnShow(const foundation::PanelArgs& para) override;
-  void Update() override;
-  void OpenAnimation() override;
-  void CloseAnimation() override;
+  void OnClosed() override;
 
-  platform::Node* BG = nullptr;
   platform::Node* AdsButton = nullptr;
   platform::Node* DefaultButton = nullptr;
   platform::ui::Text* AdsButtonText = nullptr;
   platform::ui::Text* defaultText = nullptr;
-  platform::Node* rota = nullptr;
   foundation::RewardInfo ri;
 
  private:

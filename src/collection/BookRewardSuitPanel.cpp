@@ -5,26 +5,15 @@
 #include "collection/RewardWindowParts.h"
 #include "foundation/currency/UICurrentcyCollect.h"
 #include "foundation/dicedata/DiceGameData.h"
-#include "foundation/helpers/Helper.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/localization/TextFormat.h"
 #include "foundation/ports/Adverts.h"
 #include "platform/core/Log.h"
-#include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "foundation/helpers/TwinkleStars.h"
 
 namespace collection {
-
-namespace {
-
-constexpr float kStarFade = 0.5f;
-constexpr float kStarSpacing = 0.3f;
-
-}  // namespace
 
 void BookRewardSuitPanel::OnInit() {
   PanelPath = "BookRewardSuitPanel";
@@ -33,22 +22,17 @@ void BookRewardSuitPanel::OnInit() {
 }
 
 void BookRewardSuitPanel::Inited() {
+  InitRewardWindow({.rays = "BG/shan",
+                    .degreesPerFrame = kShineDegreesPerFrame,
+                    .stars = "BG/star",
+                    .starFadeSeconds = 0.5f,
+                    .starSpacingSeconds = 0.3f});
   AdsButton = FindNode("BG/YesButton");
-  DefaultButton = FindNode("BG/defaultButton");
-  rota = FindNode("BG/shan");
-  if (platform::Node* node = FindNode("BG/YesButton/Text")) AdsButtonText = node->Get<platform::ui::Text>();
-  if (platform::Node* node = FindNode("BG/defaultButton/Text")) defaultText = node->Get<platform::ui::Text>();
-  SetText("BG/title/Text", foundation::LanguageManager::Instance().Text(10067));
-  if (auto* button = AdsButton ? AdsButton->Get<platform::ui::Button>() : nullptr)
-    OnClickEventForButton(*button, [this] { OnClickAds(); });
-  if (auto* button = DefaultButton ? DefaultButton->Get<platform::ui::Button>() : nullptr)
-    OnClickEventForButton(*button, [this] { Close(); });
-  foundation::TwinkleStars(engine(), FindNode("BG/star"), kStarFade, kStarSpacing);
-}
-
-void BookRewardSuitPanel::SetText(const char* path, const std::string& text) {
-  if (platform::Node* node = FindNode(path))
-    if (auto* label = node->Get<platform::ui::Text>()) label->SetText(text);
+  AdsButtonText = Find<platform::ui::Text>("BG/YesButton/Text");
+  defaultText = Find<platform::ui::Text>("BG/defaultButton/Text");
+  SetText("BG/title/Text", 10067);
+  Wire("BG/YesButton", [this] { OnClickAds(); });
+  Wire("BG/defaultButton", [this] { Close(); });
 }
 
 void BookRewardSuitPanel::OnShow(const foundation::PanelArgs& para) {
@@ -56,21 +40,16 @@ void BookRewardSuitPanel::OnShow(const foundation::PanelArgs& para) {
   if (!reward) platform::Log::Error("BookRewardSuitPanel: opened without a RewardInfo");
   ri = reward ? *reward : foundation::RewardInfo{};
   GetSuit = false;
-  if (platform::Node* node = FindNode("BG/show"))
-    if (auto* image = node->Get<platform::ui::Image>()) {
-      image->SetSprite(ri.showImage);
-      image->SetNativeSize();
-    }
+  if (auto* image = Find<platform::ui::Image>("BG/show")) {
+    image->SetSprite(ri.showImage);
+    image->SetNativeSize();
+  }
   foundation::LanguageManager& language = foundation::LanguageManager::Instance();
   const bool offer = static_cast<bool>(ri.callBack);
   if (AdsButton) AdsButton->SetActive(offer);
   if (AdsButtonText) AdsButtonText->SetText(language.Text(kWatchId));
   if (defaultText) defaultText->SetText(language.Text(offer ? kLaterId : kGreatId));
   SetText("BG/Des", offer ? foundation::FormatText(language.Text(kWatchMoreId), {"1"}) : language.Text(kNewSuitId));
-}
-
-void BookRewardSuitPanel::Update() {
-  if (rota) rota->rect().SetRotation(rota->rect().rotation() + kShineDegreesPerFrame);
 }
 
 void BookRewardSuitPanel::OnClickAds() {
@@ -84,15 +63,11 @@ void BookRewardSuitPanel::OnClickAds() {
   });
 }
 
-void BookRewardSuitPanel::CloseAnimation() {
-  OnClosing();
-  if (canvasGroup) foundation::Helper::SetActive(*canvasGroup, false);
-  OnClosed();
+void BookRewardSuitPanel::OnClosed() {
   platform::Node* target = ri.isMoveToIcon && GetSuit ? BoardNode(ri.target) : nullptr;
-  platform::Node* picture = target ? FindNode("BG/show") : nullptr;
-  if (foundation::UICurrentcyCollect* widget = foundation::UICurrentcyCollect::_instance; widget && picture)
-    if (auto* image = picture->Get<platform::ui::Image>()) widget->FlyIconGameObj(*image, *target);
-  DestroyThisPanelObj();
+  foundation::UICurrentcyCollect* widget = foundation::UICurrentcyCollect::_instance;
+  if (auto* image = target && widget ? Find<platform::ui::Image>("BG/show") : nullptr)
+    widget->FlyIconGameObj(*image, *target);
 }
 
 }  // namespace collection

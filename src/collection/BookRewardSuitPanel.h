@@ -4,7 +4,7 @@
 // a rewarded advert: watching it closes the window and runs the callBack,
 // even when the window went away while the advert played. Once the advert
 // was started, closing flies the suit's picture to the board's `target`.
-#include "foundation/panels/PanelBase.h"
+#include "foundation/panels/RewardWindow.h"
 #include "foundation/rewards/RewardInfo.h"
 
 namespace platform {
@@ -16,7 +16,7 @@ class Text;
 
 namespace collection {
 
-class BookRewardSuitPanel : public foundation::PanelBase {
+class BookRewardSuitPanel : public foundation::RewardWindow {
  public:
   static constexpr const char* kName = "BookRewardSuitPanel";
   static constexpr int kGreatId = 10016;
@@ -29,21 +29,15 @@ class BookRewardSuitPanel : public foundation::PanelBase {
   void OnInit() override;
   void Inited() override;
   void OnShow(const foundation::PanelArgs& para) override;
-  void Update() override;
-  void CloseAnimation() override;
+  void OnClosed() override;
 
   void OnClickAds();
 
   platform::Node* AdsButton = nullptr;
-  platform::Node* DefaultButton = nullptr;
   platform::ui::Text* AdsButtonText = nullptr;
   platform::ui::Text* defaultText = nullptr;
-  platform::Node* rota = nullptr;
   foundation::RewardInfo ri;
   bool GetSuit = false;
-
- private:
-  void SetText(const char* path, const std::string& text);
 };
 
 }  // namespace collection

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/helpers/Helper.h"
+#include "foundation/helpers/TwinkleStars.h"
 #include "foundation/loading/Assets.h"
 #include "foundation/loading/AssetsPath.h"
 #include "foundation/localization/LanguageManager.h"
@@ -24,11 +25,6 @@ namespace daily {
 
 namespace {
 
-template <class T>
-T* ComponentAt(platform::Node* node) {
-  return node ? node->Get<T>() : nullptr;
-}
-
 std::string Replace(std::string text, std::string_view key, const std::string& value) {
   if (std::size_t at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
   return text;
@@ -42,28 +38,28 @@ void AirPanel::Inited() {
   testAB = foundation::PrefsData::Instance().GetInt("TestAirAB", 1);
   air = FindNode("Air");
   target = FindNode("Target");
-  rota = FindNode("SuitPanel/BG/shan");
-  SuitPanel = ComponentAt<platform::CanvasGroup>(FindNode("SuitPanel"));
-  show = ComponentAt<platform::ui::Image>(FindNode("SuitPanel/BG/show"));
-  des = ComponentAt<platform::ui::Text>(FindNode("SuitPanel/BG/Des"));
+  shine_ = foundation::Shine(FindNode("SuitPanel/BG/shan"), kShineDegreesPerFrame);
+  SuitPanel = Find<platform::CanvasGroup>("SuitPanel");
+  show = Find<platform::ui::Image>("SuitPanel/BG/show");
+  des = Find<platform::ui::Text>("SuitPanel/BG/Des");
   if (SuitPanel) {
     SuitPanel->alpha = 0;
     foundation::Helper::SetActive(*SuitPanel, false);
   }
-  auto& language = foundation::LanguageManager::Instance();
-  if (auto* yes = ComponentAt<platform::ui::Text>(FindNode("SuitPanel/BG/YesButton/Text")))
-    yes->SetText(language.Text(kYesText));
-  if (auto* close = ComponentAt<platform::ui::Button>(FindNode("SuitPanel/BG/Close")))
-    close->AddClickListener([this] {
-      if (SuitPanel) foundation::Helper::SetActive(*SuitPanel, false);
-      ResetAir();
-    });
+  SetText("SuitPanel/BG/YesButton/Text", kYesText);
+  Wire(
+      "SuitPanel/BG/Close",
+      [this] {
+        if (SuitPanel) foundation::Helper::SetActive(*SuitPanel, false);
+        ResetAir();
+      },
+      Press::Instant);
   if (!air || !target) return;
   oldPos = air->rect().localPosition();
-  if (auto* box = air->Get<platform::ui::Button>()) box->AddClickListener([this] { OnClickAirButton(); });
+  Wire("Air", [this] { OnClickAirButton(); }, Press::Instant);
   Fall(0);
-  StartStarBlink(FindNode("SuitPanel/BG/star"));
-  StartStarBlink(FindNode("Air/star"));
+  foundation::TwinkleStars(engine(), FindNode("SuitPanel/BG/star"), kStarFadeSeconds, kStarSpacingSeconds);
+  foundation::TwinkleStars(engine(), FindNode("Air/star"), kStarFadeSeconds, kStarSpacingSeconds);
 }
 
 void AirPanel::Fall(float delay) {
@@ -109,23 +105,9 @@ void AirPanel::OnClickAirButton() {
 }
 
 void AirPanel::Update() {
-  if (rota) rota->rect().SetRotation(rota->rect().rotation() + kShineDegreesPerFrame);
+  shine_.Turn();
 }
 
 void AirPanel::OnDestroy() { drop_.Kill(); }
-
-void AirPanel::StartStarBlink(platform::Node* stars) {
-  if (!stars) return;
-  auto& tweens = engine().tweens();
-  std::vector<platform::ui::Image*> images;
-  if (auto* own = stars->Get<platform::ui::Image>()) images.push_back(own);
-  for (std::size_t i = 0; i < stars->childCount(); ++i)
-    if (auto* image = stars->child(i)->Get<platform::ui::Image>()) images.push_back(image);
-  float delay = 0;
-  for (auto* image : images) {
-    tweens.Fade(*image, 0.0f, kStarFadeSeconds).SetDelay(delay).SetLoops(-1, platform::tween::LoopType::Yoyo).SetDecorative();
-    delay += kStarSpacingSeconds;
-  }
-}
 
 }  // namespace daily

@@ -8,6 +8,7 @@
 // offer) stays hidden.
 #include <vector>
 
+#include "foundation/helpers/Shine.h"
 #include "foundation/panels/PanelBase.h"
 #include "platform/core/Math.h"
 #include "platform/tween/Sequence.h"
@@ -51,7 +52,6 @@ class AirPanel : public foundation::PanelBase {
   platform::Vec2 oldPos;
   std::vector<int> kachaPool;
   int ran = 0;
-  platform::Node* rota = nullptr;
   platform::CanvasGroup* SuitPanel = nullptr;
   platform::ui::Image* show = nullptr;
   platform::ui::Text* des = nullptr;
@@ -60,10 +60,10 @@ class AirPanel : public foundation::PanelBase {
 
  private:
   void Fall(float delay);
-  void StartStarBlink(platform::Node* stars);
 
   platform::tween::Sequence drop_;
   bool falling_ = false;
+  foundation::Shine shine_;
 };
 
 }  // namespace daily

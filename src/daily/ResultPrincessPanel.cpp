@@ -17,16 +17,6 @@
 
 namespace daily {
 
-namespace {
-
-platform::ui::Button* ButtonAt(platform::Node* node) { return node ? node->Get<platform::ui::Button>() : nullptr; }
-
-void SetText(platform::Node* node, const std::string& text) {
-  if (auto* label = node ? node->Get<platform::ui::Text>() : nullptr) label->SetText(text);
-}
-
-}  // namespace
-
 void ResultPrincessPanel::OnInit() {
   PanelPath = foundation::AssetsPath::ResultPrincessPanel;
   panelOrder = foundation::PanelOrder::CanvasWindows;
@@ -34,17 +24,18 @@ void ResultPrincessPanel::OnInit() {
 }
 
 void ResultPrincessPanel::Inited() {
-  auto& language = foundation::LanguageManager::Instance();
-  SetText(FindNode("BG/YesButton/Text"), language.Text(kKeepText));
-  SetText(FindNode("BG/NoButton/Text"), language.Text(kAgainText));
+  SetText("BG/YesButton/Text", kKeepText);
+  SetText("BG/NoButton/Text", kAgainText);
   roleTarget = FindNode("BG/Role");
-  if (auto* again = ButtonAt(FindNode("BG/NoButton"))) again->AddClickListener([this] { OnceTest(); });
-  if (auto* keep = ButtonAt(FindNode("BG/YesButton"))) keep->AddClickListener([this] { OnClickAds(); });
-  if (auto* close = ButtonAt(FindNode("BG/Close")))
-    close->AddClickListener([this] {
-      Close();
-      foundation::ports::Adverts::Get().ShowInterstitial();
-    });
+  Wire("BG/NoButton", [this] { OnceTest(); }, Press::Instant);
+  Wire("BG/YesButton", [this] { OnClickAds(); }, Press::Instant);
+  Wire(
+      "BG/Close",
+      [this] {
+        Close();
+        foundation::ports::Adverts::Get().ShowInterstitial();
+      },
+      Press::Instant);
 }
 
 void ResultPrincessPanel::OnShow(const foundation::PanelArgs&) { CreateRole(); }
@@ -70,7 +61,7 @@ void ResultPrincessPanel::CreateRole() {
   // A princess whose doll cannot be read is drawn without layers.
   localRoleData =
       ReadPrincessDoll(row->Princess, engine().paths().streamingAssets).value_or(foundation::LocalRoleData{});
-  SetText(FindNode("BG/title/Text"), foundation::LanguageManager::Instance().Text(row->namelang));
+  SetText("BG/title/Text", foundation::LanguageManager::Instance().Text(row->namelang));
   if (!roleTarget) return;
   createPrincess = foundation::InstantiateTemplate(kRoleTemplate, *roleTarget);
   if (auto* view = createPrincess ? createPrincess->Get<foundation::DollView>() : nullptr)
@@ -115,7 +106,7 @@ bool ResultPrincessPanel::AdsResult() {
 }
 
 void ResultPrincessPanel::SetButtonEnabled(bool enabled) {
-  if (auto* keep = ButtonAt(FindNode("BG/YesButton"))) keep->interactable = enabled;
+  if (auto* keep = Find<platform::ui::Button>("BG/YesButton")) keep->interactable = enabled;
 }
 
 }  // namespace daily

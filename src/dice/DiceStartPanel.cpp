@@ -34,15 +34,6 @@ constexpr float kFlashPause = 7.0f;
 constexpr float kUnderlineDrop = 15.0f;
 constexpr const char* kWelcomePanel = "ContactPanel";
 
-void Wire(foundation::PanelBase& panel, platform::Node* node, std::function<void()> action) {
-  if (!node) return;
-  if (auto* button = node->Get<platform::ui::Button>()) {
-    panel.OnClickEventForButton(*button, std::move(action));
-  } else {
-    platform::Log::Warn("Panel " + panel.className() + ": " + node->name() + " is not a button");
-  }
-}
-
 void OpenPanel(const char* name, foundation::PanelArgs args = {}) {
   foundation::PanelController::Instance().Open(name, std::move(args));
 }
@@ -55,21 +46,21 @@ void DiceStartPanel::OnInit() {
 }
 
 void DiceStartPanel::Inited() {
-  if (platform::Node* start = FindNode("BG/Start")) StartButton = start->Get<platform::ui::Button>();
-  Wire(*this, FindNode("BG/ToDice"), [] { OpenPanel("DicePanel"); });
-  Wire(*this, FindNode("BG/ToLucky"), [] { OpenPanel("LuckyPanel"); });
-  Wire(*this, FindNode("BG/ToBook"), [] { OpenPanel("BookPanel"); });
+  StartButton = Find<platform::ui::Button>("BG/Start");
+  Wire("BG/ToDice", [] { OpenPanel("DicePanel"); });
+  Wire("BG/ToLucky", [] { OpenPanel("LuckyPanel"); });
+  Wire("BG/ToBook", [] { OpenPanel("BookPanel"); });
   if (platform::Node* gm = FindNode("GM")) {
-    Wire(*this, gm, [] { OpenPanel("GMPanel"); });
+    Wire("GM", [] { OpenPanel("GMPanel"); });
     gm->SetActive(foundation::DebugToolsShown());
   }
-  Wire(*this, FindNode("Parents"), [] { foundation::ParentsCorner::Open(); });
+  Wire("Parents", [] { foundation::ParentsCorner::Open(); });
   ShowLanguage();
 
   toLucky_ = FindNode("BG/ToLucky");
   if (toLucky_) toLuckyScale_ = toLucky_->rect().localScale();
   energyPoint_ = FindNode("BG/ToLucky/Point");
-  if (platform::Node* badge = FindNode("BG/ToLucky/Point/Text")) EnergyText = badge->Get<platform::ui::Text>();
+  EnergyText = Find<platform::ui::Text>("BG/ToLucky/Point/Text");
   OnEnergyChange(DiceData::Instance().GameDatas().Energy());
 
   StartAnimations();

@@ -38,21 +38,21 @@ void LuckyPanel::OnInit() {
 }
 
 void LuckyPanel::Inited() {
-  if (platform::Node* open = FindNode("BG/Yes/OpenButton"))
-    if (auto* button = open->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { OnClickOpen(); });
-  if (platform::Node* close = FindNode("BG/Close"))
-    if (auto* button = close->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
-  if (platform::Node* odds = FindNode("BG/Odds"))
-    if (auto* button = odds->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { OnClickOdds(); });
+  Wire("BG/Yes/OpenButton", [this] { OnClickOpen(); });
+  Wire("BG/Close", [this] { Close(); });
+  Wire("BG/Odds", [this] { OnClickOdds(); });
 
   Yes = FindNode("BG/Yes");
   No = FindNode("BG/No");
-  if (platform::Node* box = FindNode("BG/Yes/Box")) Box = box->Get<platform::ui::Image>();
-  if (platform::Node* item = FindNode("BG/Yes/Box/DressItem")) dressItem = item->Get<platform::ui::Image>();
-  rota = FindNode("BG/Yes/shan");
-  rota1 = FindNode("BG/Yes/shan1");
-  if (platform::Node* fill = FindNode("BG/Background/Fill")) bodyHideSlider = fill->Get<platform::ui::Image>();
-  if (platform::Node* counter = FindNode("BG/icon/Text")) EnergyText = counter->Get<platform::ui::Text>();
+  Box = Find<platform::ui::Image>("BG/Yes/Box");
+  dressItem = Find<platform::ui::Image>("BG/Yes/Box/DressItem");
+  // The two ray sets turn against each other.
+  rays_ = FindNode("BG/Yes/shan");
+  counterRays_ = FindNode("BG/Yes/shan1");
+  shine_ = foundation::Shine(rays_, kShineDegreesPerFrame);
+  counterShine_ = foundation::Shine(counterRays_, -kShineDegreesPerFrame);
+  bodyHideSlider = Find<platform::ui::Image>("BG/Background/Fill");
+  EnergyText = Find<platform::ui::Text>("BG/icon/Text");
   if (dressItem) dressItem->SetEnabled(false);
   if (platform::Node* won = FindNode("BG/Yes/Won")) {
     wonText = won->Get<platform::ui::Text>();
@@ -64,8 +64,8 @@ void LuckyPanel::Inited() {
 }
 
 void LuckyPanel::Update() {
-  if (rota) rota->rect().SetRotation(rota->rect().rotation() + kShineDegreesPerFrame);
-  if (rota1) rota1->rect().SetRotation(rota1->rect().rotation() - kShineDegreesPerFrame);
+  shine_.Turn();
+  counterShine_.Turn();
 }
 
 void LuckyPanel::OnDestroy() {
@@ -77,9 +77,9 @@ void LuckyPanel::OnDestroy() {
 
 void LuckyPanel::InitValue() {
   OnEnergyChange(DiceData::Instance().GameDatas().Energy());
-  SetCaption("BG/Yes/OpenButton/Text", kOpenCaptionId);
-  SetCaption("BG/No/Text", kNoBoxTextId);
-  SetCaption("BG/Odds/Text", kOddsCaptionId);
+  SetText("BG/Yes/OpenButton/Text", kOpenCaptionId);
+  SetText("BG/No/Text", kNoBoxTextId);
+  SetText("BG/Odds/Text", kOddsCaptionId);
   ShowGroups(CanOpen());
 }
 
@@ -142,7 +142,7 @@ void LuckyPanel::ShowWonItem() {
   platform::Node& item = dressItem->node();
   item.rect().SetLocalScale(platform::Vec3{0, 0, 1});
   tweens.Scale(item, kWonScale, kRevealSeconds).SetEase(platform::tween::Ease::OutBack);
-  for (platform::Node* shine : {rota, rota1}) {
+  for (platform::Node* shine : {rays_, counterRays_}) {
     if (!shine) continue;
     platform::Vec3 rest = shine->rect().localScale();
     tweens.Scale(*shine, rest.x * kWonScale, kSparkleSeconds).SetLoops(2, platform::tween::LoopType::Yoyo);
@@ -158,10 +158,5 @@ void LuckyPanel::ShowGroups(bool canOpen) {
   if (No) No->SetActive(!canOpen);
 }
 
-
-void LuckyPanel::SetCaption(const char* path, int id) {
-  if (platform::Node* node = FindNode(path))
-    if (auto* text = node->Get<platform::ui::Text>()) text->SetText(foundation::LanguageManager::Instance().Text(id));
-}
 
 }  // namespace dice

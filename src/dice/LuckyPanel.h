@@ -6,6 +6,7 @@
 // large with a sparkle and its kind, and carries a "new" mark in the
 // wardrobe until tried on. "BG/Odds" shows the chance of every item the
 // next box can give.
+#include "foundation/helpers/Shine.h"
 #include "foundation/panels/PanelBase.h"
 
 namespace platform {
@@ -57,8 +58,6 @@ class LuckyPanel : public foundation::PanelBase {
   platform::ui::Image* Box = nullptr;
   platform::ui::Image* bodyHideSlider = nullptr;
   platform::ui::Image* dressItem = nullptr;
-  platform::Node* rota = nullptr;
-  platform::Node* rota1 = nullptr;
   platform::ui::Text* EnergyText = nullptr;
   platform::Node* Yes = nullptr;
   platform::Node* No = nullptr;
@@ -68,7 +67,11 @@ class LuckyPanel : public foundation::PanelBase {
  private:
   void ShowGroups(bool canOpen);
   void ShowWonItem();
-  void SetCaption(const char* path, int id);
+
+  platform::Node* rays_ = nullptr;
+  platform::Node* counterRays_ = nullptr;
+  foundation::Shine shine_;
+  foundation::Shine counterShine_;
 };
 
 }  // namespace dice

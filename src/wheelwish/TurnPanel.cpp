@@ -55,26 +55,26 @@ void TurnPanel::OnInit() {
 
 void TurnPanel::Inited() {
   BG = FindNode("BG");
-  PointerButton = ComponentAt<platform::ui::Button>(FindNode("BG/pointer"));
-  AdsButton = ComponentAt<platform::ui::Button>(FindNode("BG/AdsButton"));
-  goldText = ComponentAt<platform::ui::Text>(FindNode("BG/Gold/Text"));
-  FreeNumText = ComponentAt<platform::ui::Text>(FindNode("BG/BigReward/Text"));
-  FreeTimer = ComponentAt<platform::ui::Text>(FindNode("BG/BigReward/Timer"));
-  RateText = ComponentAt<platform::ui::Text>(FindNode("BG/Rate/Text"));
-  bright = ComponentAt<platform::ui::Image>(FindNode("BG/bg/bright"));
-  WireButton("BG/Close", &TurnPanel::Close);
-  WireButton("BG/pointer", &TurnPanel::OnClickGo);
-  WireButton("BG/AdsButton", &TurnPanel::OnClickAdsButton);
-  WireButton("BG/Odds", &TurnPanel::OnClickOdds);
+  PointerButton = Find<platform::ui::Button>("BG/pointer");
+  AdsButton = Find<platform::ui::Button>("BG/AdsButton");
+  goldText = Find<platform::ui::Text>("BG/Gold/Text");
+  FreeNumText = Find<platform::ui::Text>("BG/BigReward/Text");
+  FreeTimer = Find<platform::ui::Text>("BG/BigReward/Timer");
+  RateText = Find<platform::ui::Text>("BG/Rate/Text");
+  bright = Find<platform::ui::Image>("BG/bg/bright");
+  Wire("BG/Close", [this] { Close(); });
+  Wire("BG/pointer", [this] { OnClickGo(); });
+  Wire("BG/AdsButton", [this] { OnClickAdsButton(); });
+  Wire("BG/Odds", [this] { OnClickOdds(); });
   for (const auto& [key, record] : TurnTableObject) {
     platform::Node* segment = FindNode("BG/Plate/" + std::to_string(key));
     if (!segment) continue;
     TurnItem& item = TurnItemList.emplace(key, TurnItem(*segment, record)).first->second;
     item.Init();
   }
-  SetText(FindNode("BG/title/Text"), foundation::LanguageManager::Instance().Text(kTitleId));
-  SetText(FindNode("BG/AdsButton/Text"), foundation::LanguageManager::Instance().Text(kAdsCaptionId));
-  SetText(FindNode("BG/Odds/Text"), foundation::LanguageManager::Instance().Text(kOddsCaptionId));
+  SetText("BG/title/Text", kTitleId);
+  SetText("BG/AdsButton/Text", kAdsCaptionId);
+  SetText("BG/Odds/Text", kOddsCaptionId);
   foundation::GameData& data = Progress();
   OnGoldChange(data.WishGold());
   OnTurnFreeChange(data.TurnFreeNum());
@@ -129,11 +129,6 @@ void TurnPanel::OnDestroy() {
   EventCenter::RemoveListener(EventType::TurnFreeNum, this, &TurnPanel::OnTurnFreeChange);
   EventCenter::RemoveListener(EventType::RateNum, this, &TurnPanel::OnRateNumChange);
   Progress().SetLastTime(std::to_string(foundation::ToBinary(foundation::Now())));
-}
-
-void TurnPanel::WireButton(const char* path, void (TurnPanel::*handler)()) {
-  if (auto* button = ComponentAt<platform::ui::Button>(FindNode(path)))
-    OnClickEventForButton(*button, [this, handler] { (this->*handler)(); });
 }
 
 void TurnPanel::OnClickGo() {

@@ -95,7 +95,6 @@ class TurnPanel : public foundation::PanelBase {
   void StopBlinking();
   TurnPity LoadPity();
   void StorePity(const TurnPity& pity);
-  void WireButton(const char* path, void (TurnPanel::*handler)());
 
   // Why the table cannot drive the wheel; spins are refused while set.
   std::optional<std::string> tableProblem_;

@@ -18,9 +18,8 @@ void WishDetailsPanel::OnInit() {
 }
 
 void WishDetailsPanel::Inited() {
-  SetText(FindNode("BG/title/Text"), foundation::LanguageManager::Instance().Text(kThisWeekId));
-  if (platform::Node* close = FindNode("BG/Close"))
-    if (auto* button = close->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
+  SetText("BG/title/Text", kThisWeekId);
+  Wire("BG/Close", [this] { Close(); });
   createTransoform = FindNode("BG/Scroll View/Viewport/Content");
 }
 
@@ -32,7 +31,7 @@ void WishDetailsPanel::OnShow(const foundation::PanelArgs& para) {
   }
   if (para.size() > 1)
     if (const int* title = std::any_cast<int>(&para[1]))
-      SetText(FindNode("BG/title/Text"), foundation::LanguageManager::Instance().Text(*title));
+      SetText("BG/title/Text", *title);
   if (!createTransoform) return;
   // Opened again while shown: the rows are built anew.
   rows.clear();

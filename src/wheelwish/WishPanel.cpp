@@ -58,7 +58,7 @@ void WishPanel::ChooseWeeks() {
 }
 
 void WishPanel::Inited() {
-  BG = ComponentAt<platform::ui::Image>(FindNode("BG"));
+  BG = Find<platform::ui::Image>("BG");
   ThisWeekC = FindNode("BG/ThisWeekC");
   ThisWeekO = FindNode("BG/ThisWeekO");
   NextWeekO = FindNode("BG/NextWeekO");
@@ -68,32 +68,32 @@ void WishPanel::Inited() {
   FreeAdsWishButton = FindNode("BG/ButtonGroup/FreeAdsWish");
   GoldWishButton = FindNode("BG/ButtonGroup/GoldWish");
   CloseButton = FindNode("BG/ButtonGroup/FreeAdsWish/CloseButton");
-  Left = ComponentAt<platform::ui::Button>(FindNode("BG/Left"));
-  Right = ComponentAt<platform::ui::Button>(FindNode("BG/Right"));
-  suitName = ComponentAt<platform::ui::Text>(FindNode("BG/SuitName/Text"));
-  goldText = ComponentAt<platform::ui::Text>(FindNode("BG/Gold/Text"));
-  FreeWishNumText = ComponentAt<platform::ui::Text>(FindNode("BG/ButtonGroup/FreeWish/Text"));
-  FreeAdsNumText = ComponentAt<platform::ui::Text>(FindNode("BG/ButtonGroup/FreeAdsWish/Text"));
+  Left = Find<platform::ui::Button>("BG/Left");
+  Right = Find<platform::ui::Button>("BG/Right");
+  suitName = Find<platform::ui::Text>("BG/SuitName/Text");
+  goldText = Find<platform::ui::Text>("BG/Gold/Text");
+  FreeWishNumText = Find<platform::ui::Text>("BG/ButtonGroup/FreeWish/Text");
+  FreeAdsNumText = Find<platform::ui::Text>("BG/ButtonGroup/FreeAdsWish/Text");
 
-  WireButton("BG/ThisWeekC", [this] { OnClickWeekButton(true); });
-  WireButton("BG/NextWeekC", [this] { OnClickWeekButton(false); });
-  WireButton("BG/Close", [this] { Close(); });
-  WireButton("BG/DetailsButton", [this] { OpenDetails(); });
-  WireButton("BG/Odds", [this] { OnClickOdds(); });
-  WireButton("BG/Left", [this] { OnClickPageButton(-1); });
-  WireButton("BG/Right", [this] { OnClickPageButton(1); });
-  WireButton("BG/ButtonGroup/FreeWish", [this] { OnClickFreeButton(); });
-  WireButton("BG/ButtonGroup/FreeAdsWish", [this] { OnClickFreeButton(); });
-  WireButton("BG/ButtonGroup/GoldWish", [this] { OnClickGoldButton(); });
+  Wire("BG/ThisWeekC", [this] { OnClickWeekButton(true); });
+  Wire("BG/NextWeekC", [this] { OnClickWeekButton(false); });
+  Wire("BG/Close", [this] { Close(); });
+  Wire("BG/DetailsButton", [this] { OpenDetails(); });
+  Wire("BG/Odds", [this] { OnClickOdds(); });
+  Wire("BG/Left", [this] { OnClickPageButton(-1); });
+  Wire("BG/Right", [this] { OnClickPageButton(1); });
+  Wire("BG/ButtonGroup/FreeWish", [this] { OnClickFreeButton(); });
+  Wire("BG/ButtonGroup/FreeAdsWish", [this] { OnClickFreeButton(); });
+  Wire("BG/ButtonGroup/GoldWish", [this] { OnClickGoldButton(); });
 
-  SetText(FindNode("BG/title/Text"), Text(kTitleId));
-  for (const char* tab : {"BG/ThisWeekC/Text", "BG/ThisWeekO/Text"}) SetText(FindNode(tab), Text(kThisWeekId));
-  for (const char* tab : {"BG/NextWeekC/Text", "BG/NextWeekO/Text"}) SetText(FindNode(tab), Text(kNextWeekId));
-  SetText(FindNode("BG/ButtonGroup/FreeAdsWish/CloseButton/Text"), Text(kAdsUsedId));
-  SetText(FindNode("BG/ButtonGroup/GoldWish/Text"), Text(kGoldWishId));
-  SetText(FindNode("BG/ButtonGroup/GoldWish/Price/Text"), "x" + std::to_string(GlobalIntOr("wishcostcoin", 200)));
-  SetText(FindNode("BG/Odds/Text"), Text(kOddsCaptionId));
-  SetText(FindNode("BG/DetailsButton/Text"), Text(kDetailsCaptionId));
+  SetText("BG/title/Text", Text(kTitleId));
+  for (const char* tab : {"BG/ThisWeekC/Text", "BG/ThisWeekO/Text"}) SetText(tab, Text(kThisWeekId));
+  for (const char* tab : {"BG/NextWeekC/Text", "BG/NextWeekO/Text"}) SetText(tab, Text(kNextWeekId));
+  SetText("BG/ButtonGroup/FreeAdsWish/CloseButton/Text", Text(kAdsUsedId));
+  SetText("BG/ButtonGroup/GoldWish/Text", Text(kGoldWishId));
+  SetText("BG/ButtonGroup/GoldWish/Price/Text", "x" + std::to_string(GlobalIntOr("wishcostcoin", 200)));
+  SetText("BG/Odds/Text", Text(kOddsCaptionId));
+  SetText("BG/DetailsButton/Text", Text(kDetailsCaptionId));
   OnGoldChange(Progress().WishGold());
   index = 0;
   ShowSuit();
@@ -142,13 +142,8 @@ void WishPanel::OnDestroy() {
   foundation::EventCenter::RemoveListener(foundation::EventType::GoldChange, this, &WishPanel::OnGoldChange);
 }
 
-void WishPanel::WireButton(const char* path, std::function<void()> handler) {
-  if (auto* button = ComponentAt<platform::ui::Button>(FindNode(path)))
-    OnClickEventForButton(*button, std::move(handler));
-}
-
 void WishPanel::SetInteractable(platform::Node* button, bool on) {
-  if (auto* b = ComponentAt<platform::ui::Button>(button)) b->interactable = on;
+  if (auto* b = button ? button->Get<platform::ui::Button>() : nullptr) b->interactable = on;
 }
 
 void WishPanel::OnClickWeekButton(bool thisWeek) {

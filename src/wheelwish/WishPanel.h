@@ -99,7 +99,6 @@ class WishPanel : public foundation::PanelBase {
   void Grant(std::vector<foundation::WishItemTable>& list, std::size_t at, int kind);
   void CheckSuitAll();
   void SetInteractable(platform::Node* button, bool on);
-  void WireButton(const char* path, std::function<void()> handler);
   // The name of the wish suit an item belongs to.
   std::string SuitNameOf(int itemId) const;
   foundation::OddsEntry OddsLine(const foundation::WishItemTable& item, std::string name, double chance) const;

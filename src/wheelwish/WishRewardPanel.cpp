@@ -3,21 +3,13 @@
 #include <any>
 
 #include "foundation/events/EventCenter.h"
-#include "foundation/helpers/Helper.h"
 #include "foundation/loading/Assets.h"
-#include "foundation/localization/LanguageManager.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
-#include "platform/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Node.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "wheelwish/Captions.h"
-#include "foundation/helpers/TwinkleStars.h"
 
 namespace wheelwish {
 
@@ -29,15 +21,16 @@ void WishRewardPanel::OnInit() {
 }
 
 void WishRewardPanel::Inited() {
-  if (platform::Node* yes = FindNode("BG/YesButton"))
-    if (auto* button = yes->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
-  BG = FindNode("BG");
-  rota = FindNode("BG/shan");
-  if (platform::Node* flash = FindNode("hlhs")) hlhs = flash->Get<platform::ui::Image>();
-  if (platform::Node* gold = FindNode("BG/Gold/Text")) goldText = gold->Get<platform::ui::Text>();
-  foundation::TwinkleStars(engine(), FindNode("BG/star"), kStarFadeSeconds, kStarSpacingSeconds);
-  SetText(FindNode("BG/YesButton/Text"), foundation::LanguageManager::Instance().Text(kCollectId));
-  SetText(FindNode("BG/title/Text"), foundation::LanguageManager::Instance().Text(kTitleId));
+  InitRewardWindow({.rays = "BG/shan",
+                    .degreesPerFrame = kShineDegreesPerFrame,
+                    .stars = "BG/star",
+                    .starFadeSeconds = kStarFadeSeconds,
+                    .starSpacingSeconds = kStarSpacingSeconds,
+                    .opening = Opening::Flash});
+  Wire("BG/YesButton", [this] { Close(); });
+  goldText = Find<platform::ui::Text>("BG/Gold/Text");
+  SetText("BG/YesButton/Text", kCollectId);
+  SetText("BG/title/Text", kTitleId);
 }
 
 void WishRewardPanel::OnShow(const foundation::PanelArgs& para) {
@@ -62,30 +55,6 @@ void WishRewardPanel::OnShow(const foundation::PanelArgs& para) {
   if (showImage) showImage->SetSprite(foundation::SheetSprite(path->picName, std::to_string(id)));
 }
 
-void WishRewardPanel::OpenAnimation() {
-  OnShowing();
-  node().SetAsLastSibling();
-  if (BG) BG->SetActive(false);
-  if (canvasGroup) foundation::Helper::SetActive(*canvasGroup, true);
-  auto reveal = [this] {
-    if (BG) BG->SetActive(true);
-    OnShowed();
-  };
-  if (!hlhs) {
-    reveal();
-    return;
-  }
-  platform::tween::TweenManager& tweens = engine().tweens();
-  platform::tween::Sequence flash = tweens.NewSequence();
-  flash.Append(tweens.Scale(hlhs->node(), 3.0f, 1.0f));
-  flash.Append(tweens.ColorTo(*hlhs, platform::Color{1, 1, 1, 0}, 0.5f));
-  flash.AppendCallback(reveal);
-}
-
-void WishRewardPanel::Update() {
-  if (rota) rota->rect().SetRotation(rota->rect().rotation() - kShineDegreesPerFrame);
-}
-
 void WishRewardPanel::OnDestroy() {
   foundation::EventCenter::RemoveListener(foundation::EventType::GoldChange, this, &WishRewardPanel::OnGoldChange);
 }
@@ -93,6 +62,4 @@ void WishRewardPanel::OnDestroy() {
 void WishRewardPanel::OnGoldChange(int gold) {
   if (goldText) goldText->SetText(std::to_string(gold));
 }
-
-
 }  // namespace wheelwish

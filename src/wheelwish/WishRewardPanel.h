@@ -3,7 +3,7 @@
 // the rare ("BG/Type3") frame, with the gold counter. The item is already
 // recorded as won. Opened with four ints: the item's category, its id, 0 and
 // the frame kind (2 common, 3 rare).
-#include "foundation/panels/PanelBase.h"
+#include "foundation/panels/RewardWindow.h"
 
 namespace platform {
 class Node;
@@ -15,34 +15,27 @@ class Text;
 
 namespace wheelwish {
 
-class WishRewardPanel : public foundation::PanelBase {
+class WishRewardPanel : public foundation::RewardWindow {
  public:
   static constexpr const char* kName = "WishRewardPanel";
   static constexpr int kTitleId = 10054;
   static constexpr int kCollectId = 10066;
-  static constexpr float kShineDegreesPerFrame = 2.0f;
+  static constexpr float kShineDegreesPerFrame = -2.0f;
   static constexpr float kStarFadeSeconds = 0.3f;
   static constexpr float kStarSpacingSeconds = 0.3f;
 
   void OnInit() override;
   void Inited() override;
   void OnShow(const foundation::PanelArgs& para) override;
-  void OpenAnimation() override;
-  void Update() override;
   // Also runs when the scene goes down without a close.
   void OnDestroy() override;
 
   void OnGoldChange(int gold);
 
   platform::ui::Image* showImage = nullptr;
-  platform::ui::Image* hlhs = nullptr;
-  platform::Node* rota = nullptr;
-  platform::Node* BG = nullptr;
   bool IsGold = false;
   bool IsDress = false;
   platform::ui::Text* goldText = nullptr;
-
- private:
 };
 
 }  // namespace wheelwish

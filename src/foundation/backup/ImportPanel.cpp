@@ -13,10 +13,6 @@ namespace foundation {
 
 namespace {
 
-void SetText(platform::Node* node, std::string text) {
-  if (auto* label = node ? node->Get<platform::ui::Text>() : nullptr) label->SetText(std::move(text));
-}
-
 std::string Fill(std::string text, const std::string& a, const std::string& b, const std::string& c) {
   const std::string values[] = {a, b, c};
   for (int i = 0; i < 3; ++i)
@@ -32,20 +28,19 @@ void ImportPanel::OnInit() {
 }
 
 void ImportPanel::Inited() {
-  auto& language = LanguageManager::Instance();
-  SetText(FindNode("bg/Text"), language.Text(kQuestionText));
-  SetText(FindNode("bg/Yes/Text"), language.Text(10018));
-  SetText(FindNode("bg/No/Text"), language.Text(10019));
-  auto onTap = [](platform::Node* node, std::function<void()> action) {
-    if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr) button->AddClickListener(std::move(action));
-  };
-  onTap(FindNode("bg/Yes"), [this] {
-    auto contents = std::move(contents_);
-    Close();
-    if (contents) BackupActions::ImportInGame(engine(), std::move(contents));
-  });
-  onTap(FindNode("bg/No"), [this] { Close(); });
-  onTap(FindNode("bg/Close"), [this] { Close(); });
+  SetText("bg/Text", kQuestionText);
+  SetText("bg/Yes/Text", 10018);
+  SetText("bg/No/Text", 10019);
+  Wire(
+      "bg/Yes",
+      [this] {
+        auto contents = std::move(contents_);
+        Close();
+        if (contents) BackupActions::ImportInGame(engine(), std::move(contents));
+      },
+      Press::Instant);
+  Wire("bg/No", [this] { Close(); }, Press::Instant);
+  Wire("bg/Close", [this] { Close(); }, Press::Instant);
 }
 
 void ImportPanel::OnShow(const PanelArgs& para) {
@@ -56,7 +51,7 @@ void ImportPanel::OnShow(const PanelArgs& para) {
     return;
   }
   contents_ = *contents;
-  SetText(FindNode("bg/Info"), Fill(LanguageManager::Instance().Text(kDetailsText), std::to_string(contents_->dolls.size()),
+  SetText("bg/Info", Fill(LanguageManager::Instance().Text(kDetailsText), std::to_string(contents_->dolls.size()),
                                     std::to_string(contents_->roomItems), contents_->date));
 }
 

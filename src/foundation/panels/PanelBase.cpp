@@ -1,8 +1,14 @@
 #include "foundation/panels/PanelBase.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/AssetTemplate.h"
 #include "foundation/loading/LoaderManager.h"
+#include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/store/ConstClass.h"
 #include "platform/Engine.h"
@@ -12,6 +18,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace foundation {
 
@@ -116,8 +123,46 @@ void PanelBase::WaitCaching() {
 
 platform::Node* PanelBase::FindNode(std::string_view path) const {
   platform::Node* found = panelTransform ? panelTransform->Find(path) : nullptr;
-  if (!found) platform::Log::Warn("Panel " + className_ + ": no node " + std::string(path));
-  return found;
+  if (found) return found;
+  // Name the first missing step: a renamed parent then reads as such, not as
+  // every node below it gone.
+  std::string_view missing = path;
+  for (std::size_t slash = path.find('/'); panelTransform && slash != std::string_view::npos;
+       slash = path.find('/', slash + 1)) {
+    if (!panelTransform->Find(path.substr(0, slash))) {
+      missing = path.substr(0, slash);
+      break;
+    }
+  }
+  std::string message = "Panel " + className_ + ": no node " + std::string(path);
+  if (missing != path) message += " (" + std::string(missing) + " is missing)";
+  platform::Log::Warn(message);
+  return nullptr;
+}
+
+void PanelBase::LogNoComponent(std::string_view path, const std::type_info& type) const {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                   std::free);
+  platform::Log::Warn("Panel " + className_ + ": node " + std::string(path) + " has no " +
+                      (status == 0 && readable ? readable.get() : type.name()));
+}
+
+void PanelBase::Wire(std::string_view path, std::function<void()> action, Press press) {
+  auto* button = Find<platform::ui::Button>(path);
+  if (!button) return;
+  if (press == Press::Animated)
+    OnClickEventForButton(*button, std::move(action));
+  else
+    button->AddClickListener(std::move(action));
+}
+
+void PanelBase::SetText(std::string_view path, int textId) const {
+  SetText(path, LanguageManager::Instance().Text(textId));
+}
+
+void PanelBase::SetText(std::string_view path, const std::string& text) const {
+  if (auto* label = Find<platform::ui::Text>(path)) label->SetText(text);
 }
 
 }  // namespace foundation

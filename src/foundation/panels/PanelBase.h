@@ -6,12 +6,15 @@
 // declare their class name once as `static constexpr const char* kName`.
 #include <functional>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 
 #include "foundation/panels/CacheType.h"
 #include "foundation/panels/PanelArgs.h"
 #include "foundation/panels/PanelOrder.h"
 #include "platform/routine/RoutineHandle.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Node.h"
 
 namespace platform {
 class CanvasGroup;
@@ -78,8 +81,27 @@ class PanelBase : public platform::Behaviour {
 
   // The class name the panel was opened by; panels and templates are found by it.
   const std::string& className() const { return className_; }
-  // A node of the template by path; null and logged with the panel when missing.
+  // A node of the template by path; null when missing, logged with the panel,
+  // the path and the first part of it that is not there.
   platform::Node* FindNode(std::string_view path) const;
+  // The component T of the node at path; null and logged (as FindNode, or
+  // with the component missing) otherwise.
+  template <class T>
+  T* Find(std::string_view path) const {
+    platform::Node* found = FindNode(path);
+    T* component = found ? found->template Get<T>() : nullptr;
+    if (found && !component) LogNoComponent(path, typeid(T));
+    return component;
+  }
+  // How a wired button answers: with the press animation before the action,
+  // or at once.
+  enum class Press { Animated, Instant };
+  // Runs action when the button at path is tapped; logged as Find when the
+  // node or its button is missing.
+  void Wire(std::string_view path, std::function<void()> action, Press press = Press::Animated);
+  // Sets the text at path to the current language's text textId, or to text.
+  void SetText(std::string_view path, int textId) const;
+  void SetText(std::string_view path, const std::string& text) const;
 
   static constexpr double kCacheSeconds = 5.0;
 
@@ -88,6 +110,8 @@ class PanelBase : public platform::Behaviour {
 
  private:
   friend class PanelController;
+  void LogNoComponent(std::string_view path, const std::type_info& type) const;
+
   std::string className_;
   platform::RoutineHandle cacheTimer_;
 };

@@ -5,8 +5,6 @@
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 
 namespace foundation {
 
@@ -19,20 +17,6 @@ constexpr platform::Vec3 kOpenFrom{0.3f, 0.1f, 0};
 void PopupPanel::InitPopup() {
   BG = FindNode("BG");
   if (BG && BG->Find("Close")) Wire("BG/Close", [this] { Close(); });
-}
-
-platform::ui::Button* PopupPanel::ButtonAt(std::string_view path) const {
-  platform::Node* node = FindNode(path);
-  return node ? node->Get<platform::ui::Button>() : nullptr;
-}
-
-void PopupPanel::Wire(std::string_view path, std::function<void()> action) {
-  if (auto* button = ButtonAt(path)) OnClickEventForButton(*button, std::move(action));
-}
-
-void PopupPanel::SetText(std::string_view path, const std::string& text) const {
-  platform::Node* node = FindNode(path);
-  if (auto* label = node ? node->Get<platform::ui::Text>() : nullptr) label->SetText(text);
 }
 
 void PopupPanel::OpenAnimation() {

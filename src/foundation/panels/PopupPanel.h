@@ -17,12 +17,6 @@ class PopupPanel : public PanelBase {
  protected:
   // Looks up "BG" and wires "BG/Close" (when present) to close the window.
   void InitPopup();
-  // A button of the template by path; null when missing or not a button.
-  platform::ui::Button* ButtonAt(std::string_view path) const;
-  // Adds the press animation and the action to a button, if there is one.
-  void Wire(std::string_view path, std::function<void()> action);
-  // Sets the text of the node at path, if it has a text.
-  void SetText(std::string_view path, const std::string& text) const;
 
   platform::Node* BG = nullptr;
 
