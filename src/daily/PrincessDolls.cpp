@@ -36,7 +36,7 @@ std::optional<int> KeepPrincess(foundation::LocalRoleData doll, const std::strin
   const int n = std::max(progress.BodySaveSum(), saves.HighestDollNumber()) + 1;
   doll.SaveNameID = n;
   doll.NickName = nickName;
-  if (!saves.SaveData(doll, "BodyDir/BodySave_")) return std::nullopt;
+  if (!saves.SaveDoll(doll)) return std::nullopt;
   progress.SetBodySaveSum(n);
   foundation::EventCenter::Broadcast(foundation::EventType::PrincessKept, n);
   return n;

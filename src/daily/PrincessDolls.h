@@ -14,7 +14,7 @@ namespace daily {
 std::optional<foundation::LocalRoleData> ReadPrincessDoll(const std::string& baseName,
                                                           const std::string& shippedFolder);
 
-// Writes her as "BodyDir/BodySave_<n>.data", n one above both BodySaveSum
+// Writes her as doll file n (DollFile), n one above both BodySaveSum
 // and the highest doll file present, with `nickName`; only then raises
 // BodySaveSum to n and announces EventType::PrincessKept with n. Nothing
 // (and nothing changed) when the file could not be written.

@@ -193,12 +193,11 @@ bool DressRole::SaveRole() {
     const auto* name = common.LanguageData.Find(10022);
     data.NickName = FormatFirst(name ? name->text : std::string("{0}"), std::to_string(data.SaveNameID));
   }
-  return foundation::LocalDataManager::Instance().SaveData(data, "//BodyDir/BodySave_");
+  return foundation::LocalDataManager::Instance().SaveDoll(data);
 }
 
 bool DressRole::CreateBuyLocalData(int saveID) {
-  auto data = foundation::LocalDataManager::Instance().ReadData<foundation::LocalRoleData>(
-      "/BodyDir/BodySave_" + std::to_string(saveID) + ".data");
+  auto data = foundation::LocalDataManager::Instance().ReadDoll(saveID);
   if (!data) {
     platform::Log::Warn("DressRole: doll " + std::to_string(saveID) + " cannot be read");
     return false;

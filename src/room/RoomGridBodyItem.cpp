@@ -64,7 +64,7 @@ void RoomGridBodyItem::AddRoomPlayer() {
 void RoomGridBodyItem::ChangeNickName(const std::string& text) {
   if (text == localRoleData_.NickName) return;
   localRoleData_.NickName = text;
-  foundation::LocalDataManager::Instance().SaveData(localRoleData_, "BodyDir/BodySave_");
+  foundation::LocalDataManager::Instance().SaveDoll(localRoleData_);
 }
 
 void RoomGridBodyItem::Delete() {
@@ -74,8 +74,7 @@ void RoomGridBodyItem::Delete() {
 void RoomGridBodyItem::DeleteNow() {
   transform_.Destroy();
   // The doll's last version stays in the backup folder.
-  foundation::LocalDataManager::Instance().DeleteData<foundation::LocalRoleData>(
-      "BodyDir/BodySave_" + std::to_string(localRoleData_.SaveNameID) + ".data");
+  foundation::LocalDataManager::Instance().DeleteDoll(localRoleData_.SaveNameID);
 }
 
 void RoomGridBodyItem::Edit() {

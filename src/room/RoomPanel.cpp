@@ -16,6 +16,7 @@
 #include "foundation/ports/Analytics.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/progress/TaskProgress.h"
+#include "foundation/save/DollFile.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/settings/ParentsCorner.h"
@@ -64,18 +65,6 @@ void OnTap(platform::Node* node, std::function<void()> action) {
 }
 
 void Toast(int id) { PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, id}); }
-
-// The number n of "BodySave_<n>.data"; nothing for any other name.
-std::optional<int> DollNumber(std::string_view name) {
-  constexpr std::string_view prefix = "BodySave_", suffix = ".data";
-  if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
-    return std::nullopt;
-  std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-  int n = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (error != std::errc() || end != digits.data() + digits.size() || n < 0) return std::nullopt;
-  return n;
-}
 
 }  // namespace
 
@@ -295,7 +284,7 @@ std::vector<int> RoomPanel::SavedDollIds(const std::string& folder) {
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     if (!it->is_regular_file(error)) continue;
-    if (auto n = DollNumber(it->path().filename().string())) ids.push_back(*n);
+    if (auto n = foundation::DollFile::Parse(it->path().filename().string())) ids.push_back(*n);
   }
   if (error) platform::Log::Error("List " + folder + ": " + error.message());
   std::sort(ids.rbegin(), ids.rend());
@@ -311,7 +300,7 @@ void RoomPanel::BuildSavedDolls(const std::vector<int>& ids) {
       doll.emplace();
       doll->SaveNameID = id;
     } else if (doll->SaveNameID != id) {
-      platform::Log::Warn("BodySave_" + std::to_string(id) + ".data holds doll " + std::to_string(doll->SaveNameID));
+      platform::Log::Warn(foundation::DollFile::Name(id) + " holds doll " + std::to_string(doll->SaveNameID));
       doll->SaveNameID = id;
     }
     platform::Node* cell = foundation::InstantiateTemplate(foundation::AssetsPath::RoomGridBodyItem, *CreateBodyGridTransform_);
@@ -329,8 +318,7 @@ void RoomPanel::AddSavedDollCell(foundation::LocalRoleData doll, int siblingInde
 }
 
 std::optional<foundation::LocalRoleData> RoomPanel::CreateRoleByData(int id) {
-  return foundation::LocalDataManager::Instance().ReadData<foundation::LocalRoleData>("BodyDir/BodySave_" +
-                                                                                      std::to_string(id) + ".data");
+  return foundation::LocalDataManager::Instance().ReadDoll(id);
 }
 
 RoomMoveItem* RoomPanel::PlaceDoll(const foundation::LocalRoleData& data) {

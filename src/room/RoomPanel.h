@@ -100,7 +100,7 @@ class RoomPanel : public foundation::PanelBase {
   // A cell for the doll at `siblingIndex` of the dolls' list.
   void AddSavedDollCell(foundation::LocalRoleData doll, int siblingIndex);
 
-  // Save numbers of the dolls in `folder` ("BodySave_<n>.data" only),
+  // Save numbers of the dolls in `folder` (DollFile names only),
   // newest first. A rewrite replaces a file, so its date says nothing about
   // the doll's age; the numbers come from an ever-growing counter.
   static std::vector<int> SavedDollIds(const std::string& folder);

@@ -15,6 +15,7 @@
 #include "foundation/panels/PanelRegistry.h"
 #include "foundation/panels/Toast.h"
 #include "foundation/panels/ToastType.h"
+#include "foundation/save/DollFile.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/settings/ParentSettings.h"
 #include "foundation/startup/CommonObject.h"
@@ -55,6 +56,7 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   ParentSettings::Instance().Load(engine, engine.locale().language);
   LocalDataManager::Instance().SetRoot(engine.paths().persistentData);
   LocalDataManager::Instance().RemoveStaleTemporaryFiles();
+  DollFile::RenameOlderNames(engine.paths().persistentData + "/" + std::string(DollFile::kFolder));
   LocalDataManager::Instance().onRestored = [](const std::string&) {
     PanelController::Instance().Open("Toast", {ToastType::LangID, BackupActions::kRestoredText});
   };

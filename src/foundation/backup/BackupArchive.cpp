@@ -8,6 +8,7 @@
 
 #include "foundation/Version.h"
 #include "foundation/backup/ZipFile.h"
+#include "foundation/save/DollFile.h"
 #include "foundation/save/SaveBackup.h"
 #include "foundation/save/SaveRecordCodec.h"
 #include "foundation/store/ConstClass.h"
@@ -34,7 +35,7 @@ std::string NameProblem(std::string_view name) {
     start = end + 1;
   }
   if (name == kManifest || name == kStore || name == kRoom || name == "room/" || name == kDollsFolder) return {};
-  if (name.starts_with(kDollsFolder) && BackupArchive::DollNumber(name.substr(kDollsFolder.size()))) return {};
+  if (name.starts_with(kDollsFolder) && DollFile::Parse(name.substr(kDollsFolder.size()))) return {};
   return "not part of a backup";
 }
 
@@ -56,28 +57,15 @@ std::optional<std::vector<std::uint8_t>> GoodSave(const std::string& path, Decod
 
 }  // namespace
 
-std::optional<int> BackupArchive::DollNumber(std::string_view name) {
-  constexpr std::string_view prefix = "BodySave_", suffix = ".data";
-  if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
-    return std::nullopt;
-  std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-  // One spelling per number, so two entries can never name one file.
-  if (digits.size() > 1 && digits.front() == '0') return std::nullopt;
-  int n = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (error != std::errc() || end != digits.data() + digits.size() || n < 0) return std::nullopt;
-  return n;
-}
-
 BackupContents BackupArchive::Collect(const std::string& root, const platform::Store& store, std::string date) {
   BackupContents contents;
   contents.gameVersion = VersionText();
   contents.date = std::move(date);
   std::error_code ec;
-  const std::string folder = root + "/BodyDir";
+  const std::string folder = root + "/" + std::string(DollFile::kFolder);
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file(ec)) continue;
-    auto number = DollNumber(it->path().filename().string());
+    auto number = DollFile::Parse(it->path().filename().string());
     if (!number) continue;
     if (auto bytes = GoodSave(it->path().string(), SaveRecordCodec::DecodeRole)) contents.dolls[*number] = std::move(*bytes);
   }
@@ -166,7 +154,7 @@ bool BackupArchive::Write(const std::string& path, const BackupContents& content
   entries.push_back({std::string(kStore), Bytes(StoreJson(contents.store))});
   if (contents.room) entries.push_back({std::string(kRoom), *contents.room});
   for (const auto& [number, bytes] : contents.dolls)
-    entries.push_back({std::string(kDollsFolder) + DollFileName(number), bytes});
+    entries.push_back({std::string(kDollsFolder) + DollFile::Name(number), bytes});
   return ZipFile::Write(path, entries, error);
 }
 
@@ -205,7 +193,7 @@ std::optional<BackupContents> BackupArchive::Read(const std::string& path, std::
       contents.roomItems = int(room->localRoomDataItems.size());
       contents.room = std::move(entry.bytes);
     } else {
-      const int number = *DollNumber(std::string_view(name).substr(kDollsFolder.size()));
+      const int number = *DollFile::Parse(std::string_view(name).substr(kDollsFolder.size()));
       if (!SaveRecordCodec::DecodeRole(entry.bytes, why)) {
         error = "doll " + std::to_string(number) + " cannot be read: " + why;
         return std::nullopt;

@@ -50,9 +50,6 @@ class BackupArchive {
   // the checks above; also the import journal's form.
   static std::string StoreJson(const platform::Store::Values& values);
   static std::optional<platform::Store::Values> ParseStoreJson(std::string_view text, std::string& error);
-  // The number n of "BodySave_<n>.data"; nothing for any other name.
-  static std::optional<int> DollNumber(std::string_view fileName);
-  static std::string DollFileName(int number) { return "BodySave_" + std::to_string(number) + ".data"; }
 };
 
 }  // namespace foundation

@@ -7,6 +7,7 @@
 #include <set>
 #include <system_error>
 
+#include "foundation/save/DollFile.h"
 #include "foundation/save/SaveBackup.h"
 #include "foundation/save/SaveRecordCodec.h"
 #include "platform/core/Log.h"
@@ -76,7 +77,7 @@ bool ImportJournal::Apply(const std::string& root, platform::Store& store, const
   bool staged = stageFile(kStoreFile, BackupArchive::StoreJson(contents.store));
   if (staged && contents.room) staged = stageFile(kRoomFile, View(*contents.room));
   for (auto it = contents.dolls.begin(); staged && it != contents.dolls.end(); ++it)
-    staged = stageFile("BodyDir/" + BackupArchive::DollFileName(it->first), View(it->second));
+    staged = stageFile(DollFile::Path(it->first), View(it->second));
   if (staged) {
     FlushFolder(stage + "/BodyDir");
     FlushFolder(stage);
@@ -149,7 +150,7 @@ bool ImportJournal::Finish(const std::string& root, platform::Store& store, std:
   std::vector<std::string> leaving;
   for (fs::directory_iterator it(dolls, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (BackupArchive::DollNumber(name) && !incoming.count(name)) leaving.push_back(name);
+    if (DollFile::Parse(name) && !incoming.count(name)) leaving.push_back(name);
   }
   for (const std::string& name : leaving) SaveBackup::KeepBeforeDelete(dolls + "/" + name, IsRole);
   for (const std::string& name : incoming) {

@@ -1,10 +1,10 @@
 #include "foundation/save/LocalDataManager.h"
 
-#include <charconv>
 #include <filesystem>
 #include <system_error>
 #include <type_traits>
 
+#include "foundation/save/DollFile.h"
 #include "foundation/save/SaveBackup.h"
 #include "foundation/save/SaveRecordCodec.h"
 #include "platform/core/Log.h"
@@ -60,8 +60,21 @@ std::optional<std::string> LocalDataManager::Resolve(std::string_view relative, 
 
 template <class T>
 bool LocalDataManager::SaveData(const T& data, std::string_view pathName) {
+  return Write(data, std::string(pathName) + std::to_string(data.SaveNameID) + ".data");
+}
+
+bool LocalDataManager::SaveDoll(const LocalRoleData& doll) { return Write(doll, DollFile::Path(doll.SaveNameID)); }
+
+std::optional<LocalRoleData> LocalDataManager::ReadDoll(int number) {
+  return ReadData<LocalRoleData>(DollFile::Path(number));
+}
+
+bool LocalDataManager::DeleteDoll(int number) { return DeleteData<LocalRoleData>(DollFile::Path(number)); }
+
+template <class T>
+bool LocalDataManager::Write(const T& data, std::string_view relative) {
   std::string error;
-  auto path = Resolve(std::string(pathName) + std::to_string(data.SaveNameID) + ".data", error);
+  auto path = Resolve(relative, error);
   if (!path) {
     platform::Log::Error("Write:" + error);
     return false;
@@ -125,22 +138,18 @@ bool LocalDataManager::DeleteData(std::string_view pathName) {
 void LocalDataManager::RemoveStaleTemporaryFiles() const {
   if (root_.empty()) return;
   platform::RemoveStaleTemporaryFiles(root_);
-  platform::RemoveStaleTemporaryFiles(root_ + "/BodyDir");
+  platform::RemoveStaleTemporaryFiles(root_ + "/" + std::string(DollFile::kFolder));
 }
 
 int LocalDataManager::HighestDollNumber() const {
   int highest = 0;
   if (root_.empty()) return highest;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(root_ + "/BodyDir", error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    constexpr std::string_view kPrefix = "BodySave_", kSuffix = ".data";
-    if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) || !name.ends_with(kSuffix))
-      continue;
-    const std::string_view digits = std::string_view(name).substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
-    int n = 0;
-    auto [at, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (failed == std::errc() && at == digits.data() + digits.size() && n > highest) highest = n;
+  const std::string folder = root_ + "/" + std::string(DollFile::kFolder);
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    // Older names count too: one whose rename failed still holds its number.
+    std::optional<int> n = DollFile::ParseOlderName(it->path().filename().string());
+    if (n && *n > highest) highest = *n;
   }
   return highest;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Writes and reads the save files under the persistent-data folder: dolls
-// ("BodyDir/BodySave_" + n + ".data"), the room ("RoomSave_0.data") and the
+// (DollFile::Path), the room ("RoomSave_0.data") and the
 // preset princesses ("TestPrincessData/Princess_" + n + ".data"). A save
 // replaces the whole file atomically, so a crash leaves the old file or the
 // new one, never a torn one. Paths are relative to the folder; a run of "/"
@@ -42,17 +42,25 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
   template <class T>
   bool DeleteData(std::string_view pathName);
 
+  // SaveData, ReadData and DeleteData of a doll's file (DollFile::Path).
+  bool SaveDoll(const LocalRoleData& doll);
+  std::optional<LocalRoleData> ReadDoll(int number);
+  bool DeleteDoll(int number);
+
   // Told the path of a damaged or unreadable file that was just restored
   // from its backup (the game shows a toast).
   std::function<void(const std::string& path)> onRestored;
 
   // Removes the temporaries of interrupted saves; called at start.
   void RemoveStaleTemporaryFiles() const;
-  // The highest n of the "BodyDir/BodySave_<n>.data" files present, or 0,
-  // so a new doll's number never names a file that is there.
+  // The highest number of the doll files present, or 0, so a new doll's
+  // number never names a file that is there.
   int HighestDollNumber() const;
 
  private:
+  // Writes `data` to Root + "/" + relative.
+  template <class T>
+  bool Write(const T& data, std::string_view relative);
   // The full path, or nullopt (with `error` set) for a path that is refused.
   std::optional<std::string> Resolve(std::string_view relative, std::string& error) const;
 
