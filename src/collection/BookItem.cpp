@@ -20,6 +20,7 @@
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
+#include "foundation/tables/GlobalParams.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/routine/Wait.h"
@@ -56,15 +57,7 @@ std::string Format(int id, std::initializer_list<int> values) {
 }
 
 // A malformed global entry means no such suit rather than a broken book.
-bool IsGlobalSuit(const char* key, int bookId) {
-  const auto& common = CommonData::Instance();
-  if (!common.GlobalTable.Find(key)) return false;
-  try {
-    return common.GlobalInt(key) == bookId;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
+bool IsGlobalSuit(const char* key, int bookId) { return foundation::TryGlobalInt(key) == bookId; }
 
 
 // Windows and the dress-in-suit sequence outlive the book: they run on the

@@ -1,9 +1,9 @@
 #include "daily/RewardItems.h"
 
-#include <charconv>
 #include <string>
 
 #include "foundation/tables/CommonData.h"
+#include "foundation/tables/GlobalParams.h"
 #include "platform/core/Log.h"
 
 namespace daily {
@@ -13,20 +13,9 @@ using foundation::CommonData;
 std::vector<int> RewardIds(std::string_view globalKey) {
   const auto& common = CommonData::Instance();
   std::vector<int> ids;
-  const auto* entry = common.GlobalTable.Find(std::string(globalKey));
-  if (!entry) {
-    platform::Log::Error("Daily rewards: no global entry \"" + std::string(globalKey) + "\"");
-    return ids;
-  }
-  std::string_view rest = entry->param1;
-  while (!rest.empty()) {
-    const auto cut = rest.find('#');
-    const std::string_view part = rest.substr(0, cut);
-    rest = cut == std::string_view::npos ? std::string_view{} : rest.substr(cut + 1);
-    int id = 0;
-    auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), id);
-    if (error != std::errc{} || end != part.data() + part.size() || !common.SigninTypeTable.Contains(id)) {
-      platform::Log::Error("Daily rewards: \"" + std::string(globalKey) + "\" names \"" + std::string(part) +
+  for (int id : foundation::GlobalIdList(globalKey)) {
+    if (!common.SigninTypeTable.Contains(id)) {
+      platform::Log::Error("Daily rewards: \"" + std::string(globalKey) + "\" names \"" + std::to_string(id) +
                            "\", which is not a row of \"signin\"; skipped");
       continue;
     }

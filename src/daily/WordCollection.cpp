@@ -1,7 +1,6 @@
 #include "daily/WordCollection.h"
 
 #include <algorithm>
-#include <charconv>
 #include <exception>
 #include <random>
 #include <string>
@@ -10,6 +9,7 @@
 #include "foundation/progress/GameData.h"
 #include "foundation/rewards/BookSuits.h"
 #include "foundation/tables/CommonData.h"
+#include "foundation/tables/GlobalParams.h"
 #include "platform/core/Log.h"
 
 namespace daily {
@@ -30,18 +30,10 @@ foundation::GameData& Progress() { return CommonData::Instance().GameData(); }
 std::vector<int> WordSuits() {
   const auto& common = CommonData::Instance();
   std::vector<int> suits;
-  const auto* entry = common.GlobalTable.Find("collectiontask");
-  if (!entry) return suits;
-  std::string_view rest = entry->param1;
-  while (!rest.empty()) {
-    const auto cut = rest.find('#');
-    const std::string_view part = rest.substr(0, cut);
-    rest = cut == std::string_view::npos ? std::string_view{} : rest.substr(cut + 1);
-    int id = 0;
-    auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), id);
-    const auto* book = error == std::errc{} && end == part.data() + part.size() ? common.BookTable.Find(id) : nullptr;
+  for (int id : foundation::GlobalIdList("collectiontask")) {
+    const auto* book = common.BookTable.Find(id);
     if (!book || book->isSuit != foundation::SuitType::Suit) {
-      platform::Log::Error("Word collection: \"collectiontask\" names \"" + std::string(part) + "\", not a book suit");
+      platform::Log::Error("Word collection: \"collectiontask\" names \"" + std::to_string(id) + "\", not a book suit");
       continue;
     }
     suits.push_back(id);

@@ -1,6 +1,5 @@
 #include "dice/DiceGridSuit.h"
 
-#include <charconv>
 
 #include "dice/DiceData.h"
 #include "foundation/loading/Assets.h"
@@ -11,6 +10,7 @@
 #include "foundation/rewards/RewardInfo.h"
 #include "foundation/rewards/TurnRewardType.h"
 #include "foundation/tables/CommonData.h"
+#include "foundation/tables/GlobalParams.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
@@ -46,21 +46,8 @@ void DiceGridSuit::OnTrigger() {
 
 void DiceGridSuit::OnWishRareItem() {
   kachaPool.clear();
-  const foundation::GlobalJsonObject* awards = foundation::CommonData::Instance().GlobalTable.Find(kAwardsKey);
-  if (!awards) platform::Log::Error(std::string("Dice suit tile: no global ") + kAwardsKey);
-  std::string_view list = awards ? std::string_view(awards->param1) : std::string_view();
-  while (!list.empty()) {
-    std::string_view piece = list.substr(0, list.find('#'));
-    list.remove_prefix(std::min(list.size(), piece.size() + 1));
-    int suit = 0;
-    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), suit);
-    if (error != std::errc() || end != piece.data() + piece.size()) {
-      platform::Log::Error(std::string("Dice suit tile: global ") + kAwardsKey + " has a bad suit id '" +
-                           std::string(piece) + "'");
-      continue;
-    }
+  for (int suit : foundation::GlobalIdList(kAwardsKey))
     if (!foundation::IsBookSuitOwned(suit)) kachaPool.push_back(suit);
-  }
   foundation::PanelController& panels = foundation::PanelController::Instance();
   if (kachaPool.empty()) {
     foundation::GameData& progress = foundation::CommonData::Instance().GameData();

@@ -1,7 +1,6 @@
 #include "room/RoomPanel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <system_error>
 

@@ -17,6 +17,7 @@
 #include "foundation/rewards/RewardInfo.h"
 #include "foundation/rewards/TurnRewardType.h"
 #include "foundation/tables/CommonData.h"
+#include "foundation/tables/GlobalParams.h"
 #include "foundation/tables/TableManager.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
@@ -183,7 +184,7 @@ void TurnPanel::TurnCallBack() {
   }
   data.SetTurnFreeNum(data.TurnFreeNum() - 1);
   TurnPity pity = LoadPity();
-  pity.AfterSpin({GlobalIntOr("wheelsuitbasis", 10), GlobalIntOr("wheelsuitadd", 5), GlobalIntOr("wheelsuitmax", 20)});
+  pity.AfterSpin({foundation::GlobalIntOr("wheelsuitbasis", 10), foundation::GlobalIntOr("wheelsuitadd", 5), foundation::GlobalIntOr("wheelsuitmax", 20)});
   StorePity(pity);
   if (PointerButton) PointerButton->interactable = true;
   StopBlinking();
@@ -197,7 +198,7 @@ void TurnPanel::OnDressItem() {
 
 void TurnPanel::OnWishRareItem() {
   std::vector<int> candidates;
-  for (int id : GlobalIdList("turntablereward"))
+  for (int id : foundation::GlobalIdList("turntablereward"))
     if (!foundation::IsBookSuitOwned(id)) candidates.push_back(id);
   if (candidates.empty()) {
     foundation::GameData& data = Progress();

@@ -15,6 +15,7 @@
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
+#include "foundation/tables/GlobalParams.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/CanvasGroup.h"
@@ -39,8 +40,8 @@ const std::string& Text(int id) { return foundation::LanguageManager::Instance()
 void WishPanel::OnInit() {
   PanelPath = "WishPanel";
   panelOrder = foundation::PanelOrder::CanvasWindows;
-  week1 = GlobalIdList("wishweek1suit");
-  week2 = GlobalIdList("wishweek2suit");
+  week1 = foundation::GlobalIdList("wishweek1suit");
+  week2 = foundation::GlobalIdList("wishweek2suit");
   ChooseWeeks();
   tapWeek = currentWeek;
   foundation::CommonData& data = Data();
@@ -91,7 +92,7 @@ void WishPanel::Inited() {
   for (const char* tab : {"BG/NextWeekC/Text", "BG/NextWeekO/Text"}) SetText(tab, Text(kNextWeekId));
   SetText("BG/ButtonGroup/FreeAdsWish/CloseButton/Text", Text(kAdsUsedId));
   SetText("BG/ButtonGroup/GoldWish/Text", Text(kGoldWishId));
-  SetText("BG/ButtonGroup/GoldWish/Price/Text", "x" + std::to_string(GlobalIntOr("wishcostcoin", 200)));
+  SetText("BG/ButtonGroup/GoldWish/Price/Text", "x" + std::to_string(foundation::GlobalIntOr("wishcostcoin", 200)));
   SetText("BG/Odds/Text", Text(kOddsCaptionId));
   SetText("BG/DetailsButton/Text", Text(kDetailsCaptionId));
   OnGoldChange(Progress().WishGold());
@@ -251,7 +252,7 @@ void WishPanel::Grant(std::vector<foundation::WishItemTable>& list, std::size_t 
 
 void WishPanel::OnClickGoldButton() {
   foundation::GameData& data = Progress();
-  const int price = GlobalIntOr("wishcostcoin", 200);
+  const int price = foundation::GlobalIntOr("wishcostcoin", 200);
   if (data.WishGold() < price) {
     foundation::PanelController::Instance().Open(foundation::Toast::kName,
                                                  {foundation::ToastType::LangID, kNoGoldToastId});
@@ -260,7 +261,7 @@ void WishPanel::OnClickGoldButton() {
   std::vector<foundation::WishItemTable>& common = Data().CurrentWishItemList;
   std::vector<foundation::WishItemTable>& rare = Data().CurrentRareWishItemList;
   const int b = WheelRandom::Range(WishDraw::kRollMin, WishDraw::kRollEnd);
-  const WishDraw::List pick = WishDraw::GoldList(b, GlobalIntOr("seniorwishcommon", 30), common.size(), rare.size());
+  const WishDraw::List pick = WishDraw::GoldList(b, foundation::GlobalIntOr("seniorwishcommon", 30), common.size(), rare.size());
   if (pick == WishDraw::List::None) return;
   // Charged before the reward window opens, so it shows the gold left.
   data.SetWishGold(data.WishGold() - price);
@@ -314,7 +315,7 @@ foundation::OddsEntry WishPanel::OddsLine(const foundation::WishItemTable& item,
 void WishPanel::OnClickOdds() {
   const auto& common = Data().CurrentWishItemList;
   const auto& rare = Data().CurrentRareWishItemList;
-  const int senior = GlobalIntOr("seniorwishcommon", 30);
+  const int senior = foundation::GlobalIntOr("seniorwishcommon", 30);
   std::vector<foundation::OddsEntry> entries;
   for (const auto& item : common)
     entries.push_back(OddsLine(item, FormatText(kOddsFreeId, SuitNameOf(item.ID)), 1.0 / double(common.size())));

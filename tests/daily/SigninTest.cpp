@@ -150,7 +150,7 @@ TEST_F(SigninTest, AnUnknownRewardIdIsSkippedAndTheRestIsStoredWhole) {
   Start();
   SignInByButton();
   EXPECT_TRUE(Logged("\"99999\", which is not a row of \"signin\""));
-  EXPECT_TRUE(Logged("\"x\", which is not a row"));
+  EXPECT_TRUE(Logged("global \"1day\": \"x\" is not an id; skipped"));
   EXPECT_EQ(TakeQueued(), std::vector<int>{20301});
   EXPECT_EQ(SigninDay(), 1);
   EXPECT_FALSE(IsSigninOpen()) << "the date was stored with the day: no second sign-in today";

@@ -413,7 +413,7 @@ TEST_F(DiceBoardTest, ABadSuitIdInTheAwardListIsSkippedAndLogged) {
   auto& suit = static_cast<dice::DiceGridSuit&>(Tile(1));
   suit.OnWishRareItem();
   EXPECT_EQ(suit.kachaPool, (std::vector<int>{101, 102}));
-  EXPECT_TRUE(Logged("bad suit id 'x2'"));
+  EXPECT_TRUE(Logged("global \"diceawards\": \"x2\" is not an id; skipped"));
 }
 
 // ---------------------------------------------------------------- chosen rolls

@@ -1,6 +1,5 @@
 #include "foundation/backup/BackupArchive.h"
 
-#include <charconv>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>

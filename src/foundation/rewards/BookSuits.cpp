@@ -8,20 +8,14 @@
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
+#include "foundation/tables/GlobalParams.h"
 
 namespace foundation {
 
 namespace {
 
 // A missing or malformed global entry means no such suit, not an error here.
-bool IsGlobalSuit(const CommonData& data, const char* key, int bookId) {
-  if (!data.GlobalTable.Find(key)) return false;
-  try {
-    return data.GlobalInt(key) == bookId;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
+bool IsGlobalSuit(const char* key, int bookId) { return TryGlobalInt(key) == bookId; }
 
 bool InContainer(const CommonData& data, int bookId) {
   for (const auto& [suitId, suit] : data.SuitTable) {
@@ -45,8 +39,8 @@ bool IsBookSuitOwned(int bookId) {
   GameData& progress = data.GameData();
   PrefsData& prefs = PrefsData::Instance();
   if (InContainer(data, bookId)) return true;
-  if (IsGlobalSuit(data, "signsuit", bookId)) return prefs.GetInt(ConstClass::SigninDay, 0) > 6;
-  if (IsGlobalSuit(data, "tasksuit", bookId)) return prefs.GetInt(ConstClass::TaskGetSum, 0) > 3;
+  if (IsGlobalSuit("signsuit", bookId)) return prefs.GetInt(ConstClass::SigninDay, 0) > 6;
+  if (IsGlobalSuit("tasksuit", bookId)) return prefs.GetInt(ConstClass::TaskGetSum, 0) > 3;
   if (data.WishSuitTable.Contains(bookId)) {
     return prefs.GetInt(std::string(ConstClass::WishSuitIsUnlock) + std::to_string(bookId), 0) == 1;
   }

@@ -1,10 +1,10 @@
 #include "foundation/tables/CommonData.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "foundation/core/FormatError.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/tables/GlobalParams.h"
 #include "foundation/tables/TableManager.h"
 #include "platform/core/Error.h"
 
@@ -43,15 +43,9 @@ int CommonData::GlobalInt(std::string_view stringID) const {
   std::string key(stringID);
   const GlobalJsonObject* entry = GlobalTable.Find(key);
   if (!entry) throw platform::Error("global: no entry \"" + key + "\"");
-  std::string_view text = entry->param1;
-  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-  text.remove_suffix(text.size() - (text.find_last_not_of(' ') + 1));
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-    throw FormatError("global: \"" + key + "\" is not an integer: \"" + entry->param1 + "\"");
-  }
-  return value;
+  std::optional<int> value = GlobalIntValue(*entry);
+  if (!value) throw FormatError("global: \"" + key + "\" is not an integer: \"" + entry->param1 + "\"");
+  return *value;
 }
 
 }  // namespace foundation

@@ -47,8 +47,9 @@ class CommonData : public SingleTon<CommonData> {
   // The progress record, created on first use.
   foundation::GameData& GameData();
 
-  // The integer in param1 of a "global" entry. Raises platform::Error when
-  // the entry is missing and FormatError when it is not an integer.
+  // The integer in param1 of a "global" entry the code relies on. Raises
+  // platform::Error when the entry is missing and FormatError when it is
+  // not an integer; where the entry may be absent or bad, use GlobalParams.
   int GlobalInt(std::string_view stringID) const;
 
   Table<int, DressJsonObject> DressTableData;              // "deploy_dressup"
