@@ -1,5 +1,6 @@
 #include "daily/AirPanel.h"
 
+#include <cassert>
 #include <string>
 
 #include "foundation/helpers/Helper.h"
@@ -91,7 +92,8 @@ void AirPanel::OnClickAirButton() {
     Close();
     return;
   }
-  const int suit = kachaPool[ran];
+  assert(ran >= 0 && std::size_t(ran) < kachaPool.size());
+  const int suit = kachaPool[std::size_t(ran)];
   foundation::GrantBookSuit(suit);
   foundation::RewardInfo info;
   info.showImage = foundation::SheetSprite("bookSuit", std::to_string(suit));

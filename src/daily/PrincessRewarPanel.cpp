@@ -8,7 +8,7 @@
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/save/DollView.h"
 #include "foundation/save/LocalRoleData.h"
-#include "platform/core/Log.h"
+#include "platform/core/Verify.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -30,10 +30,7 @@ void PrincessRewarPanel::Inited() {
 
 void PrincessRewarPanel::OnShow(const foundation::PanelArgs& para) {
   const auto* doll = para.size() == 1 ? std::any_cast<foundation::LocalRoleData>(&para[0]) : nullptr;
-  if (!doll) {
-    platform::Log::Error("PrincessRewarPanel: opened without the kept princess's doll");
-    return;
-  }
+  if (!platform::Verify(doll != nullptr, "PrincessRewarPanel: opened without the kept princess's doll")) return;
   if (!CreateTarget) return;
   while (CreateTarget->childCount() > 0) CreateTarget->child(0)->Destroy();
   platform::Node* made = foundation::InstantiateTemplate(ResultPrincessPanel::kRoleTemplate, *CreateTarget);

@@ -1,7 +1,6 @@
 #include "daily/Signin.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "daily/RewardItems.h"
@@ -11,7 +10,6 @@
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
-#include "platform/core/Log.h"
 
 namespace daily {
 
@@ -29,12 +27,7 @@ int SigninDay() { return std::clamp(foundation::PrefsData::Instance().GetInt(Con
 
 bool IsSigninOpen() {
   if (SigninDay() >= kSigninDays) return false;
-  try {
-    return foundation::Helper::IsNewDay(true, ConstClass::Signin);
-  } catch (const std::exception& e) {
-    platform::Log::Error(std::string("Sign-in: ") + e.what() + "; taken as an earlier day");
-    return true;
-  }
+  return foundation::Helper::IsNewDay(true, ConstClass::Signin);
 }
 
 std::optional<SigninResult> SignIn() {

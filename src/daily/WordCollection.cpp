@@ -1,6 +1,7 @@
 #include "daily/WordCollection.h"
 
 #include <algorithm>
+#include <cassert>
 #include <exception>
 #include <random>
 #include <string>
@@ -90,6 +91,8 @@ GoalClaim ClaimGoal(const foundation::CollectTable& goal) {
   std::vector<int> left;
   for (int letter = 0; letter < kLetterCount; ++letter)
     if (std::find(held.begin(), held.end(), letter) == held.end()) left.push_back(letter);
+  // Fewer distinct letters held than there are leaves at least one.
+  assert(!left.empty());
   claim.outcome = ClaimOutcome::Letter;
   claim.letter = left[std::size_t(Pick(int(left.size())))];
 

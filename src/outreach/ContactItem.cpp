@@ -4,7 +4,7 @@
 
 #include "foundation/loading/Assets.h"
 #include "foundation/ports/Links.h"
-#include "platform/core/Log.h"
+#include "platform/core/Verify.h"
 #include "platform/scene/Node.h"
 #include "platform/system/Clipboard.h"
 #include "platform/ui/Button.h"
@@ -23,10 +23,7 @@ void ContactItem::Fill(platform::Node& entry, const ContactData& data, std::func
   const platform::Vec2 at{kTextX, twoLines ? kTwoLinesY : kOneLineY};
   if (platform::Node* underline = entry.Find("underLine")) underline->rect().SetAnchoredPosition(at);
   platform::Node* link = entry.Find("urlNameText");
-  if (!link) {
-    platform::Log::Error("Contact entry without urlNameText");
-    return;
-  }
+  if (!platform::Verify(link != nullptr, "Contact entry without urlNameText")) return;
   link->rect().SetAnchoredPosition(at);
   auto* text = link->Get<platform::ui::Text>();
   if (text) text->SetText(data.linkName);

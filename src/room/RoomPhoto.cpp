@@ -11,6 +11,7 @@
 #include "foundation/store/PrefsData.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Verify.h"
 #include "platform/render/Png.h"
 #include "platform/routine/Wait.h"
 #include "platform/scene/CanvasGroup.h"
@@ -105,15 +106,9 @@ bool RoomPhoto::TakePhoto() {
   lastSaved_ = false;
   foundation::ports::Photos& album = foundation::ports::Photos::Get();
   platform::Pixels pixels = album.Capture();
-  if (pixels.rgba.empty()) {
-    platform::Log::Error("No screen capture; no photo taken");
-    return false;
-  }
+  if (!platform::Verify(!pixels.rgba.empty(), "No screen capture; no photo taken")) return false;
   std::string folder = album.Folder();
-  if (folder.empty()) {
-    platform::Log::Error("No pictures folder; no photo taken");
-    return false;
-  }
+  if (!platform::Verify(!folder.empty(), "No pictures folder; no photo taken")) return false;
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

@@ -21,6 +21,7 @@
 #include "foundation/tables/TableManager.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Verify.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
@@ -148,10 +149,7 @@ void TurnPanel::OnClickGo() {
 
 void TurnPanel::ToTurn() {
   Plate* plate = Plate::_instance;
-  if (!plate) {
-    platform::Log::Error("Wheel: the layout has no Plate on BG/Plate");
-    return;
-  }
+  if (!platform::Verify(plate != nullptr, "Wheel: the layout has no Plate on BG/Plate")) return;
   const int ran = WheelRandom::Range(1, AllWeight + 1);
   index = LoadPity().RareDue() ? TurnDraw::kRareKey : TurnDraw::GetRandomID(TurnTableObject, ran);
   if (PointerButton) PointerButton->interactable = false;

@@ -1,5 +1,6 @@
 #include "foundation/backup/BackupArchive.h"
 
+#include <cassert>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -192,7 +193,10 @@ std::optional<BackupContents> BackupArchive::Read(const std::string& path, std::
       contents.roomItems = int(room->localRoomDataItems.size());
       contents.room = std::move(entry.bytes);
     } else {
-      const int number = *DollFile::Parse(std::string_view(name).substr(kDollsFolder.size()));
+      // NameProblem let only doll files through to here; folders never come.
+      const std::optional<int> parsed = DollFile::Parse(std::string_view(name).substr(kDollsFolder.size()));
+      assert(parsed);
+      const int number = *parsed;
       if (!SaveRecordCodec::DecodeRole(entry.bytes, why)) {
         error = "doll " + std::to_string(number) + " cannot be read: " + why;
         return std::nullopt;

@@ -18,10 +18,10 @@ namespace foundation {
 class Helper {
  public:
   // Whether the calendar day has moved on since the date stored under Type.
-  // An absent key gets yesterday stored and counts as a new day. Compares
-  // year, then month, then day, so a clock set back into an earlier month
-  // can still count as a new day. `target` is not used. Raises FormatError
-  // when the stored text is not a date.
+  // An absent key, or a text that is not a date, gets yesterday stored and
+  // counts as a new day. Compares year, then month, then day, so a clock set
+  // back into an earlier month can still count as a new day. `target` is
+  // not used. Never throws.
   static bool IsNewDay(bool target, std::string_view Type);
   // Stores now as the date text under Type.
   static void SetNewDay(std::string_view Type);

@@ -9,8 +9,9 @@ namespace foundation {
 class TIO_TimeManager : public SingleTon<TIO_TimeManager> {
  public:
   // Whole hours, minutes or seconds, truncated toward zero; negative when the
-  // clock was set back. Any other type gives minutes. Raises FormatError when
-  // the stamp is not the decimal text of a binary date-time.
+  // clock was set back. Any other type gives minutes. A stamp that is not the
+  // decimal text of a binary date-time is reported as a bad stored value and
+  // counts as no time away.
   int GetOfflineTimeToInt(TimeType type);
 };
 

@@ -65,9 +65,8 @@ class GameLanuch : public platform::Behaviour {
   // Width / height >= 0.75.
   static bool IsTabletShape(platform::Vec2 screen);
   // Adds the part of the time away that made no whole point to the power
-  // countdown, then the whole points to the power (capped). Raises
-  // FormatError when LastTime or PowerTime cannot be read; what was done
-  // before that stays done.
+  // countdown, then the whole points to the power (capped). A LastTime or
+  // PowerTime that cannot be read is reported and taken as its default.
   static void RegeneratePower();
   // The task and word-collection resets of a new day; a damaged day text
   // skips only its own reset.

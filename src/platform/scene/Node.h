@@ -1,6 +1,7 @@
 #pragma once
 // A named node of the scene tree. A node owns its children and its
 // components; the order of children is the draw order (later draws on top).
+#include <cassert>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,7 +31,10 @@ class Node {
 
   // Children, in sibling order.
   std::size_t childCount() const { return children_.size(); }
-  Node* child(std::size_t index) const { return children_[index].get(); }
+  Node* child(std::size_t index) const {
+    assert(index < children_.size());
+    return children_[index].get();
+  }
   // Creates a new last child.
   Node* AddChild(std::string name);
   // Moves this node under another parent as its last child. With
