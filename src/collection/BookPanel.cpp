@@ -11,10 +11,8 @@
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace collection {
@@ -43,14 +41,10 @@ void BookPanel::Inited() {
   AlreadyTransform = FindNode("BG/SuitPanel/Scroll ViewAlready/Viewport/mask2d/Content");
   Tip = FindNode("BG/SuitPanel/Scroll ViewAlready/tip");
 
-  auto wire = [this](const char* path, std::function<void()> action) {
-    platform::Node* node = FindNode(path);
-    if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr) OnClickEventForButton(*button, std::move(action));
-  };
-  wire("BG/Close", [this] { Close(); });
+  Wire("BG/Close", [this] { Close(); });
   // The two view tabs: the inactive look of each switches to its view.
-  wire("BG/HeadDis", [this] { OpenAll(true); });
-  wire("BG/AlreadyDis", [this] { OpenAll(false); });
+  Wire("BG/HeadDis", [this] { OpenAll(true); });
+  Wire("BG/AlreadyDis", [this] { OpenAll(false); });
 
   // An earlier book closed in this very frame may not have let go yet.
   CommonData::Instance().BookGroupButtonArr.clear();

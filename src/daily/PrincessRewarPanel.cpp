@@ -5,13 +5,10 @@
 #include "daily/ResultPrincessPanel.h"
 #include "foundation/loading/Assets.h"
 #include "foundation/loading/AssetsPath.h"
-#include "foundation/localization/LanguageManager.h"
 #include "foundation/save/DollView.h"
 #include "foundation/save/LocalRoleData.h"
 #include "platform/core/Verify.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 
 namespace daily {
 
@@ -22,10 +19,8 @@ void PrincessRewarPanel::OnInit() {
 
 void PrincessRewarPanel::Inited() {
   CreateTarget = FindNode("BG/Show");
-  if (platform::Node* text = FindNode("BG/YesButton/Text"); text && text->Get<platform::ui::Text>())
-    text->Get<platform::ui::Text>()->SetText(foundation::LanguageManager::Instance().Text(kCollectText));
-  if (platform::Node* yes = FindNode("BG/YesButton"); yes && yes->Get<platform::ui::Button>())
-    yes->Get<platform::ui::Button>()->AddClickListener([this] { Close(); });
+  SetText("BG/YesButton/Text", kCollectText);
+  Wire("BG/YesButton", [this] { Close(); }, Press::Instant);
 }
 
 void PrincessRewarPanel::OnShow(const foundation::PanelArgs& para) {

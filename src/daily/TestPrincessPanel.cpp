@@ -2,7 +2,6 @@
 
 #include "foundation/ports/Adverts.h"
 #include "foundation/loading/AssetsPath.h"
-#include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/ports/Analytics.h"
 #include "foundation/progress/GameData.h"
@@ -10,7 +9,6 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 
 namespace daily {
 
@@ -21,23 +19,20 @@ void TestPrincessPanel::OnInit() {
 }
 
 void TestPrincessPanel::Inited() {
-  auto& language = foundation::LanguageManager::Instance();
-  for (auto [path, id] : {std::pair{"BG/title/Text", kTitleText}, std::pair{"BG/YesButton/Text", kStartText}})
-    if (platform::Node* node = FindNode(path); node && node->Get<platform::ui::Text>())
-      node->Get<platform::ui::Text>()->SetText(language.Text(id));
-  if (platform::Node* yes = FindNode("BG/YesButton"); yes && yes->Get<platform::ui::Button>()) {
-    auto* button = yes->Get<platform::ui::Button>();
-    if (princessTable.empty()) {
-      button->interactable = false;
-      platform::Log::Error("TestPrincessPanel: the table \"infanta\" has no princess; start is disabled");
-    }
-    button->AddClickListener([this] { OpenResult(); });
+  SetText("BG/title/Text", kTitleText);
+  SetText("BG/YesButton/Text", kStartText);
+  if (auto* start = Find<platform::ui::Button>("BG/YesButton"); start && princessTable.empty()) {
+    start->interactable = false;
+    platform::Log::Error("TestPrincessPanel: the table \"infanta\" has no princess; start is disabled");
   }
-  if (platform::Node* close = FindNode("BG/Close"); close && close->Get<platform::ui::Button>())
-    close->Get<platform::ui::Button>()->AddClickListener([this] {
-      Close();
-      foundation::ports::Adverts::Get().ShowInterstitial();
-    });
+  Wire("BG/YesButton", [this] { OpenResult(); }, Press::Instant);
+  Wire(
+      "BG/Close",
+      [this] {
+        Close();
+        foundation::ports::Adverts::Get().ShowInterstitial();
+      },
+      Press::Instant);
   foundation::ports::Analytics::Get().UiOpen(kName);
 }
 

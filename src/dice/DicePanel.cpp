@@ -25,7 +25,6 @@
 #include "platform/routine/Wait.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -103,37 +102,26 @@ void DicePanel::BuildBoard() {
 }
 
 void DicePanel::WireButtons() {
-  auto wire = [this](const char* path, std::function<void()> action) {
-    if (platform::Node* node = FindNode(path)) {
-      if (auto* button = node->Get<platform::ui::Button>())
-        OnClickEventForButton(*button, std::move(action));
-      else
-        platform::Log::Warn(std::string("Panel DicePanel: ") + path + " is not a button");
-    }
-  };
   auto open = [](const char* name) { return [name] { Panels().Open(name); }; };
-  wire("BG/DiceGO/GOButton", [this] { OnClickGo(); });
-  wire("BG/Step/AdsButton", open("AddappointAdsPanel"));
-  wire("BG/Step", [this] { OnClickStep(); });
-  wire("BG/Turn", open("TurnPanel"));
-  wire("BG/WishButton", open("WishPanel"));
-  wire("BG/BookButton", open("BookPanel"));
-  wire("BG/Return", [this] { BackStart(); });
+  Wire("BG/DiceGO/GOButton", [this] { OnClickGo(); });
+  Wire("BG/Step/AdsButton", open("AddappointAdsPanel"));
+  Wire("BG/Step", [this] { OnClickStep(); });
+  Wire("BG/Turn", open("TurnPanel"));
+  Wire("BG/WishButton", open("WishPanel"));
+  Wire("BG/BookButton", open("BookPanel"));
+  Wire("BG/Return", [this] { BackStart(); });
 }
 
 void DicePanel::InitValue() {
-  if (platform::Node* die = FindNode("BG/DiceGO/GOButton/dice")) diceImage = die->Get<platform::ui::Image>();
+  diceImage = Find<platform::ui::Image>("BG/DiceGO/GOButton/dice");
   Appoint = FindNode("BG/Step/surplus");
-  if (platform::Node* counter = FindNode("BG/Step/surplus/Appoint")) AppointText = counter->Get<platform::ui::Text>();
+  AppointText = Find<platform::ui::Text>("BG/Step/surplus/Appoint");
   AdsButton = FindNode("BG/Step/AdsButton");
-  if (platform::Node* gold = FindNode("BG/Gold/Text")) GoldText = gold->Get<platform::ui::Text>();
+  GoldText = Find<platform::ui::Text>("BG/Gold/Text");
 
-  foundation::LanguageManager& language = foundation::LanguageManager::Instance();
   static const std::pair<const char*, int> kCaptions[] = {
       {"BG/Step/title", 10063}, {"BG/Turn/Text", 10229}, {"BG/WishButton/Text", 10193}, {"BG/BookButton/Text", 10012}};
-  for (const auto& [path, id] : kCaptions)
-    if (platform::Node* node = FindNode(path))
-      if (auto* text = node->Get<platform::ui::Text>()) text->SetText(language.Text(id));
+  for (const auto& [path, id] : kCaptions) SetText(path, id);
 
   OnGoldChange(foundation::CommonData::Instance().GameData().WishGold());
   OnAppointChange(DiceData::Instance().GameDatas().Appoint());

@@ -41,10 +41,6 @@ using foundation::PanelController;
 
 namespace {
 
-void OnTap(platform::Node* node, std::function<void()> action) {
-  if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr) button->AddClickListener(std::move(action));
-}
-
 // The doll template's box and the drawn figure inside it, in template units:
 // from the top of the head wear (bunny ears reach y 40 of the 1400 canvas)
 // down to the feet (y 1330), so a hat never slips under the banner.
@@ -76,28 +72,28 @@ void DressPanel::Inited() {
   RoleTransform = FindNode("Player");
   Scroll = FindNode("UI/Scroll");
   DeleteIcon = FindNode("UI/Delete");
-  if (auto* tip = FindNode("UI/SaveTip")) SaveTipCanvas = tip->Get<platform::CanvasGroup>();
-  if (auto* tip = FindNode("UI/DeleteTip")) DeleteCanvas = tip->Get<platform::CanvasGroup>();
+  SaveTipCanvas = Find<platform::CanvasGroup>("UI/SaveTip");
+  DeleteCanvas = Find<platform::CanvasGroup>("UI/DeleteTip");
 
-  OnTap(FindNode("UI/Delete"), [this] {
+  Wire("UI/Delete", [this] {
     if (DeleteCanvas) foundation::Helper::SetActive(*DeleteCanvas, true);
-  });
+  }, Press::Instant);
   auto hideDelete = [this] {
     if (DeleteCanvas) foundation::Helper::SetActive(*DeleteCanvas, false);
   };
-  OnTap(FindNode("UI/DeleteTip/bg/Yes"), [hideDelete] {
+  Wire("UI/DeleteTip/bg/Yes", [hideDelete] {
     DressItemMgr::Instance().ClearAll(false);
     hideDelete();
-  });
-  OnTap(FindNode("UI/DeleteTip/bg/No"), hideDelete);
-  OnTap(FindNode("UI/DeleteTip/bg/Close"), hideDelete);
-  OnTap(FindNode("UI/BookButton"), [] { foundation::ports::Analytics::Get().UiOpen("BookPanel_dress"); PanelController::Instance().Open("BookPanel"); });
-  OnTap(FindNode("UI/gameBtn"), [] { foundation::ports::Analytics::Get().UiOpen("moregame_dress"); PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); });
-  OnTap(FindNode("UI/makeupBtn"), [] { foundation::ports::Analytics::Get().UiOpen("makeup_dress"); PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); });
-  OnTap(FindNode("UI/Save"), [this] { SaveTip(); });
-  OnTap(FindNode("UI/Return"), [this] { SaveTip(); });
-  OnTap(FindNode("UI/ToDice"), [this] { SaveTipToDice(); });
-  OnTap(FindNode("UI/SaveTip/bg/Close"), [this] { RemoveSaveListener(); });
+  }, Press::Instant);
+  Wire("UI/DeleteTip/bg/No", hideDelete, Press::Instant);
+  Wire("UI/DeleteTip/bg/Close", hideDelete, Press::Instant);
+  Wire("UI/BookButton", [] { foundation::ports::Analytics::Get().UiOpen("BookPanel_dress"); PanelController::Instance().Open("BookPanel"); }, Press::Instant);
+  Wire("UI/gameBtn", [] { foundation::ports::Analytics::Get().UiOpen("moregame_dress"); PanelController::Instance().Open("H5GamePanel", {std::string("Game")}); }, Press::Instant);
+  Wire("UI/makeupBtn", [] { foundation::ports::Analytics::Get().UiOpen("makeup_dress"); PanelController::Instance().Open("H5GamePanel", {std::string("MakerUp")}); }, Press::Instant);
+  Wire("UI/Save", [this] { SaveTip(); }, Press::Instant);
+  Wire("UI/Return", [this] { SaveTip(); }, Press::Instant);
+  Wire("UI/ToDice", [this] { SaveTipToDice(); }, Press::Instant);
+  Wire("UI/SaveTip/bg/Close", [this] { RemoveSaveListener(); }, Press::Instant);
 
   BuildCatalogue();
   if (RoleTransform) foundation::InstantiateTemplate("Role", *RoleTransform);
@@ -108,7 +104,7 @@ void DressPanel::Inited() {
     it->second->SetBGActive(true);
   RevealOwned();
   SetTexts();
-  OnTap(FindNode("UI/Random"), [this] { RandomOutfit(); });
+  Wire("UI/Random", [this] { RandomOutfit(); }, Press::Instant);
   panelTransform->Add<DressUndo>().busy = [this] { return static_cast<bool>(random_); };
   foundation::EventCenter::AddListener(foundation::EventType::RewardsChanged, this, &DressPanel::RevealWon);
   listening_ = true;
@@ -178,8 +174,7 @@ void DressPanel::SetTexts() {
       {"UI/gameBtn/Text", 10290},      {"UI/makeupBtn/Text", 10291}};
   const auto& language = CommonData::Instance().LanguageData;
   for (const auto& [path, id] : kTexts) {
-    platform::Node* node = FindNode(path);
-    auto* text = node ? node->Get<platform::ui::Text>() : nullptr;
+    auto* text = Find<platform::ui::Text>(path);
     const auto* row = language.Find(id);
     if (text && row) text->SetText(row->text);
   }
@@ -248,14 +243,13 @@ void DressPanel::AskSave(const char* next, bool ToRoom) {
   // Answers of an earlier showing go first, so one "Yes" saves once.
   RemoveSaveListener();
   if (SaveTipCanvas) foundation::Helper::SetActive(*SaveTipCanvas, true);
-  OnTap(FindNode("UI/SaveTip/bg/No"), [this, next] { Leave(next); });
-  OnTap(FindNode("UI/SaveTip/bg/Yes"), [this, ToRoom] { Save(ToRoom); });
+  Wire("UI/SaveTip/bg/No", [this, next] { Leave(next); }, Press::Instant);
+  Wire("UI/SaveTip/bg/Yes", [this, ToRoom] { Save(ToRoom); }, Press::Instant);
 }
 
 void DressPanel::RemoveSaveListener() {
   for (const char* path : {"UI/SaveTip/bg/No", "UI/SaveTip/bg/Yes"})
-    if (auto* node = FindNode(path); node && node->Get<platform::ui::Button>())
-      node->Get<platform::ui::Button>()->RemoveAllClickListeners();
+    if (auto* button = Find<platform::ui::Button>(path)) button->RemoveAllClickListeners();
   if (SaveTipCanvas) foundation::Helper::SetActive(*SaveTipCanvas, false);
 }
 

@@ -1,13 +1,11 @@
 #include "outreach/AgePanel.h"
 
 #include "foundation/loading/Assets.h"
-#include "foundation/localization/LanguageManager.h"
 #include "foundation/store/PrefsData.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 namespace outreach {
 
@@ -19,14 +17,9 @@ void AgePanel::OnInit() {
 }
 
 void AgePanel::Inited() {
-  foundation::LanguageManager& language = foundation::LanguageManager::Instance();
-  if (platform::Node* title = FindNode("BG/title/Text"))
-    if (auto* text = title->Get<platform::ui::Text>()) text->SetText(language.Text(kTitleText));
-  if (platform::Node* enter = FindNode("EnterGameBtn")) {
-    EnterGameBtn = enter->Get<platform::ui::Button>();
-    if (platform::Node* label = enter->Find("Text"))
-      if (auto* text = label->Get<platform::ui::Text>()) text->SetText(language.Text(kEnterText));
-  }
+  SetText("BG/title/Text", kTitleText);
+  EnterGameBtn = Find<platform::ui::Button>("EnterGameBtn");
+  SetText("EnterGameBtn/Text", kEnterText);
   mask = FindNode("EnterGameBtn/mask");
   if (EnterGameBtn) {
     EnterGameBtn->interactable = false;

@@ -11,7 +11,6 @@
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 
 namespace outreach {
@@ -33,23 +32,19 @@ void ContactPanel::OnInit() {
 }
 
 void ContactPanel::Inited() {
-  if (platform::Node* scroll = FindNode("ScrollView")) scrollRect_ = scroll->Get<platform::ui::ScrollRect>();
+  scrollRect_ = Find<platform::ui::ScrollRect>("ScrollView");
   content_ = FindNode("ScrollView/Viewport/Content");
-  auto wire = [this](std::string_view path, std::function<void()> action) {
-    platform::Node* node = FindNode(path);
-    if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr) button->AddClickListener(std::move(action));
-  };
   foundation::PrefsData& prefs = foundation::PrefsData::Instance();
-  wire("nextText", [this, &prefs] {
+  Wire("nextText", [this, &prefs] {
     prefs.SetInt(kTodayNotTip, 1);
     prefs.SetInt(kWelcomeDay, Today());
     ClosePanel();
-  });
-  wire("neverText", [this, &prefs] {
+  }, Press::Instant);
+  Wire("neverText", [this, &prefs] {
     prefs.SetInt(kNeverTip, 1);
     ClosePanel();
-  });
-  wire("closeBtn", [this] { ClosePanel(); });
+  }, Press::Instant);
+  Wire("closeBtn", [this] { ClosePanel(); }, Press::Instant);
   BuildList();
 }
 

@@ -4,15 +4,12 @@
 
 #include "foundation/events/EventCenter.h"
 #include "foundation/events/EventType.h"
-#include "foundation/localization/LanguageManager.h"
 #include "foundation/ports/Links.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/core/Log.h"
 #include "platform/http/ServiceUrl.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 
 namespace outreach {
 
@@ -42,14 +39,9 @@ void H5GamePanel::OnInit() {
 }
 
 void H5GamePanel::Inited() {
-  auto wire = [this](std::string_view path, std::function<void()> action) {
-    platform::Node* node = FindNode(path);
-    if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr)
-      OnClickEventForButton(*button, std::move(action));
-  };
-  wire("ban/closeBtn", [this] { CloseBtnCallBack(); });
-  wire("ban/backBtn", [this] { BackBtnCallBack(); });
-  wire("webView/card/open", [this] { OpenInBrowser(); });
+  Wire("ban/closeBtn", [this] { CloseBtnCallBack(); });
+  Wire("ban/backBtn", [this] { BackBtnCallBack(); });
+  Wire("webView/card/open", [this] { OpenInBrowser(); });
   bannerHold_.emplace();
   GameMusic = foundation::CommonData::Instance().GameData().MusicSwitch();
   foundation::EventCenter::Broadcast(foundation::EventType::Music, false);
@@ -86,9 +78,7 @@ void H5GamePanel::OpenInBrowser() {
 }
 
 void H5GamePanel::ShowCard(int nameId) {
-  if (platform::Node* name = FindNode("webView/card/name"))
-    if (auto* text = name->Get<platform::ui::Text>())
-      text->SetText(foundation::LanguageManager::Instance().Text(nameId));
+  SetText("webView/card/name", nameId);
 }
 
 }  // namespace outreach

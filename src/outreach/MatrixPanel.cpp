@@ -16,8 +16,7 @@ void MatrixPanel::OnInit() {
 }
 
 void MatrixPanel::Inited() {
-  if (platform::Node* close = FindNode("BG/Close"))
-    if (auto* button = close->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
+  Wire("BG/Close", [this] { Close(); });
   platform::Node* content = FindNode("ScrollView/Viewport/Content");
   if (content && MatrixManager::Instance) {
     for (const MatrixManager::Icon& icon : MatrixManager::Instance->iconDict()) {

@@ -7,19 +7,9 @@
 #include "outreach/ParentalGate.h"
 #include "platform/Engine.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 namespace outreach {
-
-namespace {
-
-platform::ui::Text* TextAt(foundation::PanelBase& panel, std::string_view path) {
-  platform::Node* node = panel.FindNode(path);
-  return node ? node->Get<platform::ui::Text>() : nullptr;
-}
-
-}  // namespace
 
 void ParentalGatePanel::OnInit() {
   PanelPath = kName;
@@ -27,20 +17,16 @@ void ParentalGatePanel::OnInit() {
 }
 
 void ParentalGatePanel::Inited() {
-  question_ = TextAt(*this, "Frame/Question");
+  question_ = Find<platform::ui::Text>("Frame/Question");
   // The typed digits sit on the answer box.
-  answer_ = TextAt(*this, "Frame/Answer/Text");
-  message_ = TextAt(*this, "Frame/Message");
-  if (auto* title = TextAt(*this, "Frame/Title"))
-    title->SetText(foundation::LanguageManager::Instance().Text(kTitleText));
-  auto wire = [this](std::string_view path, std::function<void()> action) {
-    platform::Node* node = FindNode(path);
-    if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr) button->AddClickListener(std::move(action));
-  };
-  for (int digit = 0; digit <= 9; ++digit) wire("Pad/" + std::to_string(digit), [this, digit] { PressDigit(digit); });
-  wire("Pad/Del", [this] { PressDelete(); });
-  wire("Pad/OK", [this] { PressOk(); });
-  wire("Close", [this] { CloseGate(); });
+  answer_ = Find<platform::ui::Text>("Frame/Answer/Text");
+  message_ = Find<platform::ui::Text>("Frame/Message");
+  SetText("Frame/Title", kTitleText);
+  for (int digit = 0; digit <= 9; ++digit)
+    Wire("Pad/" + std::to_string(digit), [this, digit] { PressDigit(digit); }, Press::Instant);
+  Wire("Pad/Del", [this] { PressDelete(); }, Press::Instant);
+  Wire("Pad/OK", [this] { PressOk(); }, Press::Instant);
+  Wire("Close", [this] { CloseGate(); }, Press::Instant);
 }
 
 void ParentalGatePanel::OnShow(const foundation::PanelArgs&) {

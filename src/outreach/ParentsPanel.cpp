@@ -14,9 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/system/Clipboard.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 namespace outreach {
 
@@ -41,23 +39,23 @@ void ParentsPanel::OnInit() {
 }
 
 void ParentsPanel::Inited() {
-  Wire("Frame/Close", &ParentsPanel::Close1);
-  Wire("Rows/Music", &ParentsPanel::ToggleMusic);
-  Wire("Rows/Sound", &ParentsPanel::ToggleSound);
-  Wire("Rows/Calm", &ParentsPanel::ToggleCalm);
-  Wire("Rows/Language/System", &ParentsPanel::ChooseSystem);
-  Wire("Rows/Language/English", &ParentsPanel::ChooseEnglish);
-  Wire("Rows/Language/Simplified", &ParentsPanel::ChooseSimplified);
-  Wire("Rows/Language/Traditional", &ParentsPanel::ChooseTraditional);
-  Wire("Rows/Privacy", &ParentsPanel::OpenPrivacy);
-  Wire("Rows/Folder/Copy", &ParentsPanel::CopyFolder);
+  Wire("Frame/Close", [this] { Close1(); });
+  Wire("Rows/Music", [this] { ToggleMusic(); });
+  Wire("Rows/Sound", [this] { ToggleSound(); });
+  Wire("Rows/Calm", [this] { ToggleCalm(); });
+  Wire("Rows/Language/System", [this] { ChooseSystem(); });
+  Wire("Rows/Language/English", [this] { ChooseEnglish(); });
+  Wire("Rows/Language/Simplified", [this] { ChooseSimplified(); });
+  Wire("Rows/Language/Traditional", [this] { ChooseTraditional(); });
+  Wire("Rows/Privacy", [this] { OpenPrivacy(); });
+  Wire("Rows/Folder/Copy", [this] { CopyFolder(); });
   // Back up and restore belong to the data's own feature; without it the rows stay hidden.
   const foundation::ports::Backups& backups = foundation::ports::Backups::Get();
   const bool backUp = backups.CanBackUp(), restore = backups.CanRestore();
   if (platform::Node* row = FindNode("Rows/BackUp")) row->SetActive(backUp);
   if (platform::Node* row = FindNode("Rows/Restore")) row->SetActive(restore);
-  if (backUp) Wire("Rows/BackUp", &ParentsPanel::BackUp);
-  if (restore) Wire("Rows/Restore", &ParentsPanel::Restore);
+  if (backUp) Wire("Rows/BackUp", [this] { BackUp(); });
+  if (restore) Wire("Rows/Restore", [this] { Restore(); });
   // A row alone takes the width of the privacy row.
   platform::Node* privacy = FindNode("Rows/Privacy");
   platform::Node* lone = backUp == restore ? nullptr : FindNode(backUp ? "Rows/BackUp" : "Rows/Restore");
@@ -74,12 +72,6 @@ void ParentsPanel::Inited() {
 void ParentsPanel::OnLanguageChanged() {
   SetTexts();
   ShowStates();
-}
-
-void ParentsPanel::Wire(const char* path, void (ParentsPanel::*action)()) {
-  platform::Node* node = FindNode(path);
-  if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr)
-    OnClickEventForButton(*button, [this, action] { (this->*action)(); });
 }
 
 void ParentsPanel::ToggleMusic() {
@@ -140,7 +132,7 @@ void ParentsPanel::SetTexts() {
       {"Rows/Folder/Copy/Text", kCopyText},
   };
   foundation::LanguageManager& language = foundation::LanguageManager::Instance();
-  for (const auto& [path, id] : kTexts) SetText(path, language.Text(id));
+  for (const auto& [path, id] : kTexts) SetText(path, id);
   SetText("Rows/Version", language.Text(kVersionText) + " " + foundation::VersionText());
 }
 
@@ -151,15 +143,9 @@ void ParentsPanel::ShowStates() {
   SetText("Rows/Sound/State", onOff(Settings().SoundEffects()));
   SetText("Rows/Calm/State", onOff(Settings().CalmMotion()));
   for (auto [path, choice] : kLanguages) {
-    platform::Node* node = FindNode(path);
-    if (auto* image = node ? node->Get<platform::ui::Image>() : nullptr)
+    if (auto* image = Find<platform::ui::Image>(path))
       image->SetColor(choice == Settings().Language() ? kChosen : kNotChosen);
   }
-}
-
-void ParentsPanel::SetText(const char* path, const std::string& text) {
-  platform::Node* node = FindNode(path);
-  if (auto* label = node ? node->Get<platform::ui::Text>() : nullptr) label->SetText(text);
 }
 
 }  // namespace outreach

@@ -35,7 +35,6 @@ class ParentsPanel : public foundation::PanelBase {
   void OnLanguageChanged() override;
 
  private:
-  void Wire(const char* path, void (ParentsPanel::*action)());
   void ToggleMusic();
   void ToggleSound();
   void ToggleCalm();
@@ -53,7 +52,6 @@ class ParentsPanel : public foundation::PanelBase {
   void SetTexts();
   // The on/off words and the chosen language's mark.
   void ShowStates();
-  void SetText(const char* path, const std::string& text);
 };
 
 }  // namespace outreach

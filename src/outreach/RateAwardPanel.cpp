@@ -5,7 +5,6 @@
 #include "platform/Engine.h"
 #include "platform/routine/Wait.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace outreach {
@@ -22,8 +21,7 @@ void RateAwardPanel::OnInit() {
 }
 
 void RateAwardPanel::Inited() {
-  if (platform::Node* yes = FindNode("YesButton"))
-    if (auto* button = yes->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
+  Wire("YesButton", [this] { Close(); });
   clouds_.Start(engine().tweens(), FindNode("cloth"), kCloudRanges);
   platform::Node* sparkle = FindNode("flash");
   auto* image = sparkle ? sparkle->Get<platform::ui::Image>() : nullptr;

@@ -1,7 +1,6 @@
 #include "outreach/RatePanel.h"
 
 #include "foundation/helpers/Tools.h"
-#include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/startup/GameLanuch.h"
@@ -9,8 +8,6 @@
 #include "platform/routine/Routine.h"
 #include "platform/routine/Wait.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 
 namespace outreach {
 
@@ -41,16 +38,10 @@ void RatePanel::OnInit() {
 
 void RatePanel::Inited() {
   if (platform::Node* google = FindNode("Google")) google->SetActive(true);
-  if (platform::Node* close = FindNode("Google/Google/Close"))
-    if (auto* button = close->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
-  for (int n = 1; n <= kStars; ++n) {
-    platform::Node* star = FindNode("Google/Google/Grid/" + std::to_string(n));
-    if (auto* button = star ? star->Get<platform::ui::Button>() : nullptr)
-      button->AddClickListener([this, n] { OnClickRate(n); });
-  }
-  if (platform::Node* des = FindNode("Google/Google/des1"))
-    if (auto* text = des->Get<platform::ui::Text>())
-      text->SetText(foundation::LanguageManager::Instance().Text(kDescriptionText));
+  Wire("Google/Google/Close", [this] { Close(); });
+  for (int n = 1; n <= kStars; ++n)
+    Wire("Google/Google/Grid/" + std::to_string(n), [this, n] { OnClickRate(n); }, Press::Instant);
+  SetText("Google/Google/des1", kDescriptionText);
   clouds_.Start(engine().tweens(), FindNode("Google/cloth"), kCloudRanges);
 }
 

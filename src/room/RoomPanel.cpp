@@ -59,10 +59,6 @@ constexpr const char* kRoomFile = "RoomSave_0.data";
 constexpr platform::Vec2 kFlexShown{88.8f, 738.4f}, kFlexCollapsed{88.8f, 88.8f};
 constexpr platform::Vec2 kContentCollapsed{0, -230};
 
-void OnTap(platform::Node* node, std::function<void()> action) {
-  if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr) button->AddClickListener(std::move(action));
-}
-
 void Toast(int id) { PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, id}); }
 
 }  // namespace
@@ -76,10 +72,7 @@ RoomPanel::~RoomPanel() = default;
 
 void RoomPanel::SetBGID(int id) {
   bGID_ = id;
-  if (!BgImage_) {
-    platform::Node* bg = FindNode("BG");
-    BgImage_ = bg ? bg->Get<platform::ui::Image>() : nullptr;
-  }
+  if (!BgImage_) BgImage_ = Find<platform::ui::Image>("BG");
   if (BgImage_) BgImage_->SetSprite(foundation::ItemSprite(std::to_string(id)));
 }
 
@@ -89,11 +82,6 @@ void RoomPanel::OnInit() {
   PanelPath = foundation::AssetsPath::RoomPanel;
   RoomData::Instance().RoomTableData.Clear();
   foundation::TableManager::Instance().LoadTable(foundation::AssetsPath::Room, RoomData::Instance().RoomTableData);
-}
-
-platform::CanvasGroup* RoomPanel::Group(const char* path) {
-  platform::Node* node = FindNode(path);
-  return node ? node->Get<platform::CanvasGroup>() : nullptr;
 }
 
 void RoomPanel::Inited() {
@@ -110,17 +98,17 @@ void RoomPanel::Inited() {
   RoomItemMgr::Instance().freeArea = [this] { return freeArea_->Get(flexState); };
   VerticalParent_ = FindNode("UI/Scroll/Vertical");
   HorizontalParent_ = FindNode("UI/Scroll/Horizontal/Viewport/mask2d/Content");
-  UI_ = Group("UI");
+  UI_ = Find<platform::CanvasGroup>("UI");
   FlexObj_ = FindNode("Flex");
-  if (auto* f = FindNode("Flex/flex1")) Flex1_ = f->Get<platform::ui::Image>();
-  if (auto* f = FindNode("Flex/flex2")) Flex2_ = f->Get<platform::ui::Image>();
+  Flex1_ = Find<platform::ui::Image>("Flex/flex1");
+  Flex2_ = Find<platform::ui::Image>("Flex/flex2");
   ButtonList_ = FindNode("UI/SortButton/MorePanel/ButtonList");
   MusicDis_ = FindNode("UI/SortButton/MorePanel/ButtonList/Music/Image");
   SigninButtonRed_ = FindNode("UI/SortButton/MorePanel/ButtonList/SigninButton/red");
   TaskButtonRed_ = FindNode("UI/SortButton/MorePanel/MoreButton/red");
   redPoint_ = FindNode("UI/RightSortButton/CollectButton/red");
-  DeleteCanvas_ = Group("UI/DeleteTip");
-  DeleteRoleCanvas_ = Group("UI/DeleteRoleTip");
+  DeleteCanvas_ = Find<platform::CanvasGroup>("UI/DeleteTip");
+  DeleteRoleCanvas_ = Find<platform::CanvasGroup>("UI/DeleteRoleTip");
   if (Flex1_) Flex1_->SetEnabled(!flexState);
   if (Flex2_) Flex2_->SetEnabled(flexState);
   WireButtons();
@@ -157,52 +145,52 @@ void RoomPanel::Inited() {
 void RoomPanel::WireButtons() {
   auto& panels = PanelController::Instance();
   auto open = [&panels](const char* name) { return [&panels, name] { panels.Open(name); }; };
-  OnTap(FlexObj_, [this] { Flex(); });
-  OnTap(FindNode("UI/Screen"), [this] { photo_->OpenScreen(); });
-  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/SigninButton"), open("SigninPanel"));
-  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/TaskButton"), open("TaskPanel"));
-  OnTap(FindNode("UI/SortButton/BookButton"), [] { foundation::ports::Analytics::Get().UiOpen("BookPanel"); PanelController::Instance().Open("BookPanel"); });
-  OnTap(FindNode("UI/RightSortButton/WishButton"), open("WishPanel"));
-  OnTap(FindNode("UI/RightSortButton/PrincessButton"), open("TestPrincessPanel"));
-  OnTap(FindNode("UI/RightSortButton/CollectButton"), open("CollectTextPanel"));
-  OnTap(FindNode("UI/SortButton/MorePanel/MoreButton"), [this] { More(); });
-  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/Music"), [this] { SetBGSwitch(); });
-  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/openContactBtn"), open("ContactPanel"));
-  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/Parents"), [] { foundation::ParentsCorner::Open(); });
-  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/ExportButton"), [this] {
+  Wire("Flex", [this] { Flex(); }, Press::Instant);
+  Wire("UI/Screen", [this] { photo_->OpenScreen(); }, Press::Instant);
+  Wire("UI/SortButton/MorePanel/ButtonList/SigninButton", open("SigninPanel"), Press::Instant);
+  Wire("UI/SortButton/MorePanel/ButtonList/TaskButton", open("TaskPanel"), Press::Instant);
+  Wire("UI/SortButton/BookButton", [] { foundation::ports::Analytics::Get().UiOpen("BookPanel"); PanelController::Instance().Open("BookPanel"); }, Press::Instant);
+  Wire("UI/RightSortButton/WishButton", open("WishPanel"), Press::Instant);
+  Wire("UI/RightSortButton/PrincessButton", open("TestPrincessPanel"), Press::Instant);
+  Wire("UI/RightSortButton/CollectButton", open("CollectTextPanel"), Press::Instant);
+  Wire("UI/SortButton/MorePanel/MoreButton", [this] { More(); }, Press::Instant);
+  Wire("UI/SortButton/MorePanel/ButtonList/Music", [this] { SetBGSwitch(); }, Press::Instant);
+  Wire("UI/SortButton/MorePanel/ButtonList/openContactBtn", open("ContactPanel"), Press::Instant);
+  Wire("UI/SortButton/MorePanel/ButtonList/Parents", [] { foundation::ParentsCorner::Open(); }, Press::Instant);
+  Wire("UI/SortButton/MorePanel/ButtonList/ExportButton", [this] {
     // The room on screen goes into the backup too.
     Save();
     foundation::BackupActions::ExportWithToast(engine());
-  });
-  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/moreGamesBtn"), open("MatrixPanel"));
-  OnTap(FindNode("UI/SortButton/MorePanel/ButtonList/rateBtn"), open("RatePanel"));
-  OnTap(FindNode("UI/SortButton/Turn"), open("TurnPanel"));
-  OnTap(FindNode("BG"), [this] { ClickBG(); });
-  OnTap(FindNode("UI/SortButton/gameBtn"), [this] { OpenH5GamePanel(); });
-  OnTap(FindNode("UI/RightSortButton/makeupBtn"), [this] { OpenMakerUpPanel(); });
-  OnTap(FindNode("UI/RightSortButton/ToDice"), [&panels] { panels.SwitchTo(kName, "DicePanel"); });
+  }, Press::Instant);
+  Wire("UI/SortButton/MorePanel/ButtonList/moreGamesBtn", open("MatrixPanel"), Press::Instant);
+  Wire("UI/SortButton/MorePanel/ButtonList/rateBtn", open("RatePanel"), Press::Instant);
+  Wire("UI/SortButton/Turn", open("TurnPanel"), Press::Instant);
+  Wire("BG", [this] { ClickBG(); }, Press::Instant);
+  Wire("UI/SortButton/gameBtn", [this] { OpenH5GamePanel(); }, Press::Instant);
+  Wire("UI/RightSortButton/makeupBtn", [this] { OpenMakerUpPanel(); }, Press::Instant);
+  Wire("UI/RightSortButton/ToDice", [&panels] { panels.SwitchTo(kName, "DicePanel"); }, Press::Instant);
 
   auto show = [this](platform::CanvasGroup* group, bool on) { ShowQuestion(group, on); };
-  OnTap(FindNode("UI/ClearButton"), [this, show] { show(DeleteCanvas_, true); });
-  OnTap(FindNode("UI/DeleteTip/bg/Yes"), [this, show] {
+  Wire("UI/ClearButton", [this, show] { show(DeleteCanvas_, true); }, Press::Instant);
+  Wire("UI/DeleteTip/bg/Yes", [this, show] {
     DeleteAll();
     show(DeleteCanvas_, false);
-  });
-  OnTap(FindNode("UI/DeleteTip/bg/Close"), [this, show] { show(DeleteCanvas_, false); });
-  OnTap(FindNode("UI/DeleteTip/bg/No"), [this, show] { show(DeleteCanvas_, false); });
+  }, Press::Instant);
+  Wire("UI/DeleteTip/bg/Close", [this, show] { show(DeleteCanvas_, false); }, Press::Instant);
+  Wire("UI/DeleteTip/bg/No", [this, show] { show(DeleteCanvas_, false); }, Press::Instant);
 
   auto endDeleteRole = [this, show] {
     deleteRole_ = nullptr;
     deleteRoleCell_ = {};
     show(DeleteRoleCanvas_, false);
   };
-  OnTap(FindNode("UI/DeleteRoleTip/bg/Yes"), [this, endDeleteRole] {
+  Wire("UI/DeleteRoleTip/bg/Yes", [this, endDeleteRole] {
     // The cell may have gone meanwhile (the room closed and opened again).
     if (deleteRole_ && deleteRoleCell_) deleteRole_->DeleteNow();
     endDeleteRole();
-  });
-  OnTap(FindNode("UI/DeleteRoleTip/bg/Close"), endDeleteRole);
-  OnTap(FindNode("UI/DeleteRoleTip/bg/No"), endDeleteRole);
+  }, Press::Instant);
+  Wire("UI/DeleteRoleTip/bg/Close", endDeleteRole, Press::Instant);
+  Wire("UI/DeleteRoleTip/bg/No", endDeleteRole, Press::Instant);
 }
 
 void RoomPanel::SetTexts() {
@@ -232,8 +220,7 @@ void RoomPanel::SetTexts() {
   };
   const auto& language = CommonData::Instance().LanguageData;
   for (const auto& [path, id] : kTexts) {
-    platform::Node* node = FindNode(path);
-    auto* text = node ? node->Get<platform::ui::Text>() : nullptr;
+    auto* text = Find<platform::ui::Text>(path);
     // Without a row the layout's own text stays.
     if (const auto* row = language.Find(id); text && row) text->SetText(row->text);
   }

@@ -116,7 +116,6 @@ class RoomPanel : public foundation::PanelBase {
   void LoadRoom();
   platform::Routine CheckStateLoop();
   platform::Routine CopyPrincessData();
-  platform::CanvasGroup* Group(const char* path);
   // Shows or hides one of the room's questions; while one shows, the fold
   // button (drawn above the controls) must not fold it away.
   void ShowQuestion(platform::CanvasGroup* question, bool shown);

@@ -16,15 +16,11 @@
 #include "platform/routine/Wait.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Button.h"
 #include "room/RoomPanel.h"
 
 namespace room {
 
 namespace {
-void OnTap(platform::Node* node, std::function<void()> action) {
-  if (auto* button = node ? node->Get<platform::ui::Button>() : nullptr) button->AddClickListener(std::move(action));
-}
 void SetOverlay(bool isShow) {
   if (auto* common = foundation::CommonObject::_instance) common->SetActive(isShow);
 }
@@ -44,10 +40,11 @@ void RoomPhoto::ScreenInit() {
   ScreenPanel_ = root->Get<platform::CanvasGroup>();
   scrUI_ = root->Find("UI");
   flash_ = root->Find("flash");
-  OnTap(root->Find("Ratio"), [] {});
-  OnTap(root->Find("UI/Screen"), [this] { StartScreenClick(); });
-  OnTap(root->Find("UI/Share"), [this] { StartShareClick(); });
-  OnTap(root->Find("UI/Close"), [this] { CloseScreen(); });
+  constexpr auto kAtOnce = foundation::PanelBase::Press::Instant;
+  panel_.Wire("ScreenPanel/Ratio", [] {}, kAtOnce);
+  panel_.Wire("ScreenPanel/UI/Screen", [this] { StartScreenClick(); }, kAtOnce);
+  panel_.Wire("ScreenPanel/UI/Share", [this] { StartShareClick(); }, kAtOnce);
+  panel_.Wire("ScreenPanel/UI/Close", [this] { CloseScreen(); }, kAtOnce);
   if (flash_) flash_->SetActive(false);
   if (ScreenPanel_) foundation::Helper::SetActive(*ScreenPanel_, false);
   panel_.gifts().SetBoxShown(true);

@@ -44,8 +44,7 @@ void WishRewardPanel::OnShow(const foundation::PanelArgs& para) {
   for (int k : {2, 3})
     if (platform::Node* frame = FindNode("BG/Type" + std::to_string(k))) frame->SetActive(k == kind);
   OnGoldChange(foundation::CommonData::Instance().GameData().WishGold());
-  platform::Node* picture = FindNode(kind == 3 ? "BG/Type3/reward/Image" : "BG/Type2/reward/Image");
-  showImage = picture ? picture->Get<platform::ui::Image>() : nullptr;
+  showImage = Find<platform::ui::Image>(kind == 3 ? "BG/Type3/reward/Image" : "BG/Type2/reward/Image");
   IsDress = showImage != nullptr;
   const foundation::PathJsonObject* path = foundation::CommonData::Instance().DressPath.Find(category);
   if (!path) {

@@ -3,9 +3,8 @@
 #include <string>
 
 #include "foundation/loading/LoaderManager.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/tables/GlobalParams.h"
 #include "platform/Engine.h"
-#include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/routine/Wait.h"
 #include "platform/scene/Node.h"
@@ -22,24 +21,21 @@ void LoadingPanel::OnInit() {
 
 void LoadingPanel::Inited() {
   if (platform::Node* bg = FindNode("BG")) ShowBackground(*bg);
-  if (platform::Node* node = FindNode("Slider")) slider_ = node->Get<platform::ui::Slider>();
+  slider_ = Find<platform::ui::Slider>("Slider");
 }
 
 void LoadingPanel::ShowBackground(platform::Node& bg) {
-  try {
-    CommonData& common = CommonData::Instance();
-    int small = common.GlobalInt("BGsmallID"), big = common.GlobalInt("BGbigId");
-    if (small <= big) {
-      int id = std::uniform_int_distribution<int>(small, big)(random_);
-      auto* image = bg.Get<platform::ui::Image>();
-      std::shared_ptr<ILoader> loader = LoaderManager::Instance().loader;
-      if (image && loader) image->SetSprite(loader->GetABSprite(std::to_string(id)));
-    } else {
-      platform::Log::Error("global: BGsmallID is above BGbigId");
-    }
-  } catch (const platform::Error& e) {
-    // A damaged table leaves the layout's own background.
-    platform::Log::Error(std::string("LoadingPanel: ") + e.what());
+  // A damaged table leaves the layout's own background.
+  const std::optional<int> small = TryGlobalInt("BGsmallID"), big = TryGlobalInt("BGbigId");
+  if (!small || !big) {
+    platform::Log::Error("LoadingPanel: global BGsmallID or BGbigId is missing or not an integer");
+  } else if (*small > *big) {
+    platform::Log::Error("global: BGsmallID is above BGbigId");
+  } else {
+    int id = std::uniform_int_distribution<int>(*small, *big)(random_);
+    auto* image = bg.Get<platform::ui::Image>();
+    std::shared_ptr<ILoader> loader = LoaderManager::Instance().loader;
+    if (image && loader) image->SetSprite(loader->GetABSprite(std::to_string(id)));
   }
   if (bg.childCount() == 0) return;
   std::size_t chosen = std::uniform_int_distribution<std::size_t>(0, bg.childCount() - 1)(random_);

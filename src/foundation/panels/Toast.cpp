@@ -35,7 +35,7 @@ void Toast::OnInit() {
 }
 
 void Toast::Inited() {
-  if (platform::Node* node = FindNode("Text")) text_ = node->Get<platform::ui::Text>();
+  text_ = Find<platform::ui::Text>("Text");
 }
 
 void Toast::OnShow(const PanelArgs& para) {
