@@ -7,8 +7,6 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/ports/Adverts.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 
 namespace dice {
 
@@ -18,15 +16,10 @@ void AddappointAdsPanel::OnInit() {
 }
 
 void AddappointAdsPanel::Inited() {
-  foundation::LanguageManager& language = foundation::LanguageManager::Instance();
-  if (platform::Node* node = FindNode("BG/Title"))
-    if (auto* text = node->Get<platform::ui::Text>()) text->SetText(foundation::FormatText(language.Text(kTitleId), {"1"}));
-  if (platform::Node* node = FindNode("BG/AdsButton/Text"))
-    if (auto* text = node->Get<platform::ui::Text>()) text->SetText(language.Text(kButtonId));
-  if (platform::Node* node = FindNode("BG/AdsButton"))
-    if (auto* button = node->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { OnClickAds(); });
-  if (platform::Node* node = FindNode("BG/Close"))
-    if (auto* button = node->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
+  SetText("BG/Title", foundation::FormatText(foundation::LanguageManager::Instance().Text(kTitleId), {"1"}));
+  SetText("BG/AdsButton/Text", kButtonId);
+  Wire("BG/AdsButton", [this] { OnClickAds(); });
+  Wire("BG/Close", [this] { Close(); });
 }
 
 void AddappointAdsPanel::OnClickAds() {

@@ -5,13 +5,9 @@
 #include "dice/DiceData.h"
 #include "dice/DicePanel.h"
 #include "foundation/dicedata/DiceGameData.h"
-#include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 namespace dice {
 
@@ -27,17 +23,12 @@ void AddappointPanel::OnInit() {
 }
 
 void AddappointPanel::Inited() {
-  foundation::LanguageManager& language = foundation::LanguageManager::Instance();
-  for (auto [path, id] : {std::pair{"BG/Title/Title", kTitleId}, std::pair{"BG/YesButton/Text", kButtonId}})
-    if (platform::Node* node = FindNode(path))
-      if (auto* text = node->Get<platform::ui::Text>()) text->SetText(language.Text(id));
+  SetText("BG/Title/Title", kTitleId);
+  SetText("BG/YesButton/Text", kButtonId);
   for (int value = 1; value <= kValues; ++value)
-    if (platform::Node* node = FindNode("BG/Select/" + std::to_string(value)))
-      if (auto* button = node->Get<platform::ui::Button>()) button->AddClickListener([this, value] { Select(value); });
-  if (platform::Node* node = FindNode("BG/YesButton"))
-    if (auto* button = node->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { OnClickYes(); });
-  if (platform::Node* node = FindNode("BG/Close"))
-    if (auto* button = node->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
+    Wire("BG/Select/" + std::to_string(value), [this, value] { Select(value); }, Press::Instant);
+  Wire("BG/YesButton", [this] { OnClickYes(); });
+  Wire("BG/Close", [this] { Close(); });
 }
 
 void AddappointPanel::OnShow(const foundation::PanelArgs& para) {

@@ -66,29 +66,24 @@ void DiceStartPanel::Inited() {
   StartAnimations();
   engine().routines().Start(node(), WaitInit());
 
-  if (platform::Node* privacy = FindNode("BG/PoText")) {
-    if (auto* text = privacy->Get<platform::ui::Text>()) {
-      text->SetText(foundation::LanguageManager::Instance().Text(kPrivacyTextId));
-      CreateLink(*text, [this] { OpenPrivacyPolicy(); });
-    }
+  if (auto* text = Find<platform::ui::Text>("BG/PoText")) {
+    text->SetText(foundation::LanguageManager::Instance().Text(kPrivacyTextId));
+    CreateLink(*text, [this] { OpenPrivacyPolicy(); });
   }
 }
 
 void DiceStartPanel::ShowLanguage() {
   foundation::LanguageManager& language = foundation::LanguageManager::Instance();
-  if (platform::Node* caption = FindNode("BG/ToDice/tip/Text"))
-    if (auto* text = caption->Get<platform::ui::Text>()) text->SetText(language.Text(kDiceCaptionId));
+  SetText("BG/ToDice/tip/Text", kDiceCaptionId);
   if (platform::Node* bg = FindNode("BG")) language.SelectLanguageNode(*bg);
 }
 
 void DiceStartPanel::OnLanguageChanged() {
   ShowLanguage();
-  platform::Node* privacy = FindNode("BG/PoText");
-  auto* text = privacy ? privacy->Get<platform::ui::Text>() : nullptr;
+  auto* text = Find<platform::ui::Text>("BG/PoText");
   if (!text) return;
   text->SetText(foundation::LanguageManager::Instance().Text(kPrivacyTextId));
-  if (platform::Node* line = privacy->Find("Underline"))
-    if (auto* underline = line->Get<platform::ui::Text>()) FitUnderline(*text, *underline);
+  if (auto* underline = Find<platform::ui::Text>("BG/PoText/Underline")) FitUnderline(*text, *underline);
 }
 
 void DiceStartPanel::OnDestroy() {

@@ -23,9 +23,9 @@ void RateAwardPanel::OnInit() {
 void RateAwardPanel::Inited() {
   Wire("YesButton", [this] { Close(); });
   clouds_.Start(engine().tweens(), FindNode("cloth"), kCloudRanges);
-  platform::Node* sparkle = FindNode("flash");
-  auto* image = sparkle ? sparkle->Get<platform::ui::Image>() : nullptr;
+  auto* image = Find<platform::ui::Image>("flash");
   if (!image) return;
+  platform::Node* sparkle = &image->node();
   RateFlash& flash = sparkle->Add<RateFlash>();
   flash.image = image;
   for (const char* name : kSparkles) flash.Sprites.push_back(foundation::SheetSprite("outreach", name));

@@ -5,10 +5,8 @@
 #include <cstdio>
 
 #include "foundation/loading/Assets.h"
-#include "foundation/localization/LanguageManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -20,8 +18,7 @@ void OddsPanel::OnInit() {
 }
 
 void OddsPanel::Inited() {
-  if (platform::Node* node = FindNode("BG/Close"))
-    if (auto* button = node->Get<platform::ui::Button>()) OnClickEventForButton(*button, [this] { Close(); });
+  Wire("BG/Close", [this] { Close(); });
   content_ = FindNode("BG/List/Viewport/Content");
 }
 
@@ -33,8 +30,7 @@ void OddsPanel::OnShow(const PanelArgs& para) {
     Fill({});
     return;
   }
-  if (platform::Node* node = FindNode("BG/Title"))
-    if (auto* text = node->Get<platform::ui::Text>()) text->SetText(LanguageManager::Instance().Text(*title));
+  SetText("BG/Title", *title);
   Fill(*entries);
 }
 
