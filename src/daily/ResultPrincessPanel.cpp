@@ -29,13 +29,7 @@ void ResultPrincessPanel::Inited() {
   roleTarget = FindNode("BG/Role");
   Wire("BG/NoButton", [this] { OnceTest(); }, Press::Instant);
   Wire("BG/YesButton", [this] { OnClickAds(); }, Press::Instant);
-  Wire(
-      "BG/Close",
-      [this] {
-        Close();
-        foundation::ports::Adverts::Get().ShowInterstitial();
-      },
-      Press::Instant);
+  Wire("BG/Close", [this] { Close(); foundation::ports::Adverts::Get().ShowInterstitial(); }, Press::Instant);
 }
 
 void ResultPrincessPanel::OnShow(const foundation::PanelArgs&) { CreateRole(); }

@@ -26,13 +26,7 @@ void TestPrincessPanel::Inited() {
     platform::Log::Error("TestPrincessPanel: the table \"infanta\" has no princess; start is disabled");
   }
   Wire("BG/YesButton", [this] { OpenResult(); }, Press::Instant);
-  Wire(
-      "BG/Close",
-      [this] {
-        Close();
-        foundation::ports::Adverts::Get().ShowInterstitial();
-      },
-      Press::Instant);
+  Wire("BG/Close", [this] { Close(); foundation::ports::Adverts::Get().ShowInterstitial(); }, Press::Instant);
   foundation::ports::Analytics::Get().UiOpen(kName);
 }
 
