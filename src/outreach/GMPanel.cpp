@@ -10,7 +10,6 @@
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/Button.h"
 
 namespace outreach {
 
@@ -35,11 +34,7 @@ void GMPanel::Inited() {
                                                                  {"Gold", &GMPanel::AddGold},
                                                                  {"Energy", &GMPanel::AddEnergy},
                                                                  {"Age", &GMPanel::OpenAge}};
-  for (auto [path, operation] : buttons) {
-    platform::Node* node = FindNode(path);
-    if (!node) continue;
-    if (auto* button = node->Get<platform::ui::Button>()) OnClickEventForButton(*button, std::bind(operation, this));
-  }
+  for (auto [path, operation] : buttons) Wire(path, std::bind(operation, this));
 }
 
 void GMPanel::Close1() { Close(); }
