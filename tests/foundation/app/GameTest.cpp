@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "foundation/app/GameWorld.h"
@@ -42,6 +43,18 @@ TEST_F(GameTest, TheGameTearsItsSceneDownWhenItGoes) {
   EXPECT_EQ(engine->scene().root().childCount(), 0u);
   Frames(3);
   EXPECT_EQ(engine->routines().runningCount(), 0u);
+}
+
+// A doll file only earlier builds read takes its one spelling when the game
+// starts, so the room, the export and an import all see the same doll.
+TEST_F(GameTest, AStartGivesOlderDollNamesTheirOneSpelling) {
+  const std::filesystem::path dolls = std::filesystem::path(data.path()) / "BodyDir";
+  std::filesystem::create_directories(dolls);
+  std::ofstream(dolls / "BodySave_007.data") << "doll seven";
+  BootAndStart();
+  EXPECT_TRUE(std::filesystem::exists(dolls / "BodySave_7.data"));
+  EXPECT_FALSE(std::filesystem::exists(dolls / "BodySave_007.data"));
+  EXPECT_TRUE(Logged("Dolls: BodySave_007.data renamed to BodySave_7.data"));
 }
 
 // The installed content of this build, when the content target has run.
