@@ -12,6 +12,7 @@ PACKAGES=(
   libsimdjson-dev libstb-dev librsvg2-dev libcpp-httplib-dev libgtest-dev libbenchmark-dev
   fonts-wqy-microhei libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   clang libclang-rt-14-dev
+  libespeak-ng-dev espeak-ng-data
 )
 
 install_missing() {

@@ -13,6 +13,8 @@
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/speech/EspeakSpeech.h"
+#include "platform/speech/RecordingSpeech.h"
 #include "platform/system/Links.h"
 #include "services/AdsManager.h"
 
@@ -36,10 +38,20 @@ void MakeGateScriptable(outreach::ParentalGate& gate) {
   });
 }
 
+std::unique_ptr<platform::SpeechEngine> MakeSpeech(platform::Engine& engine, bool headless) {
+  if (headless) return std::make_unique<platform::RecordingSpeech>(true, true);
+  return std::make_unique<platform::EspeakSpeech>(engine.music());
+}
+
 }  // namespace
 
 GameRoot::GameRoot(platform::Engine& engine, const platform::LaunchOptions& launch)
-    : engine_(engine), studio_(engine), photos_(engine), backups_(engine), driver_(engine) {
+    : engine_(engine),
+      studio_(engine),
+      photos_(engine),
+      backups_(engine),
+      speechEngine_(MakeSpeech(engine, launch.headless)),
+      driver_(engine) {
   foundation::ShowDebugTools(launch.debug);
   if (launch.headless) MakeGateScriptable(outreach::ParentalGate::Instance());
 

@@ -1,7 +1,7 @@
 #pragma once
 // The one place the game is put together: it builds the studio services,
 // binds every port (adverts, analytics, links and the grown-up gate, photos,
-// back-ups), registers every feature, hands outreach its settings and puts
+// back-ups, speech, the play clock), registers every feature, hands outreach its settings and puts
 // the game on the engine. The desktop main, the web build and the benchmarks
 // all make one:
 //   app::GameRoot root(engine, launch);
@@ -13,6 +13,8 @@
 
 #include "app/DesktopBackups.h"
 #include "app/DesktopPhotos.h"
+#include "foundation/ports/PlayClock.h"
+#include "foundation/ports/Speech.h"
 #include "outreach/GatePorts.h"
 #include "platform/driver/LaunchOptions.h"
 #include "platform/driver/PlayDriver.h"
@@ -49,12 +51,19 @@ class GameRoot {
   outreach::GatePorts gate_;
   DesktopPhotos photos_;
   DesktopBackups backups_;
+  // espeak-ng in a window; headless, a recording engine that logs what it
+  // would read, so scripts can tap the speakers.
+  std::unique_ptr<platform::SpeechEngine> speechEngine_;
+  foundation::ports::SpeechOnEngine speech_{*speechEngine_};
+  foundation::ports::SystemPlayClock playClock_;
   foundation::ports::Adverts::Binding advertsBound_{adverts_};
   foundation::ports::Analytics::Binding analyticsBound_{analytics_};
   foundation::ports::Links::Binding linksBound_{gate_};
   foundation::ports::GrownUpGate::Binding gateBound_{gate_};
   foundation::ports::Photos::Binding photosBound_{photos_};
   foundation::ports::Backups::Binding backupsBound_{backups_};
+  foundation::ports::Speech::Binding speechBound_{speech_};
+  foundation::ports::PlayClock::Binding playClockBound_{playClock_};
   std::unique_ptr<foundation::Game> game_;
   platform::PlayDriver driver_;
 };

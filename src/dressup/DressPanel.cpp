@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <filesystem>
 #include <random>
 #include "foundation/loading/Assets.h"
 #include "foundation/panels/DressOpenType.h"
@@ -11,6 +12,7 @@
 #include "dressup/DressHorizontalItem.h"
 #include "dressup/DressItem.h"
 #include "dressup/DressItemMgr.h"
+#include "dressup/DressDraft.h"
 #include "dressup/DressRole.h"
 #include "dressup/DressUndo.h"
 #include "dressup/DressVerticalItem.h"
@@ -22,6 +24,8 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/readaloud/ReadAloud.h"
+#include "foundation/save/DollFile.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
@@ -76,7 +80,9 @@ void DressPanel::Inited() {
   DeleteCanvas = Find<platform::CanvasGroup>("UI/DeleteTip");
 
   Wire("UI/Delete", [this] {
-    if (DeleteCanvas) foundation::Helper::SetActive(*DeleteCanvas, true);
+    if (!DeleteCanvas) return;
+    foundation::Helper::SetActive(*DeleteCanvas, true);
+    foundation::ReadAloud::QuestionShown(DeleteCanvas->node());
   }, Press::Instant);
   auto hideDelete = [this] {
     if (DeleteCanvas) foundation::Helper::SetActive(*DeleteCanvas, false);
@@ -107,6 +113,7 @@ void DressPanel::Inited() {
   Wire("UI/Random", [this] { RandomOutfit(); }, Press::Instant);
   panelTransform->Add<DressUndo>().busy = [this] { return static_cast<bool>(random_); };
   foundation::EventCenter::AddListener(foundation::EventType::RewardsChanged, this, &DressPanel::RevealWon);
+  foundation::EventCenter::AddListener(foundation::EventType::BreakComing, this, &DressPanel::KeepDraft);
   listening_ = true;
 }
 
@@ -163,6 +170,7 @@ void DressPanel::RevealWon() {
 void DressPanel::StopListening() {
   if (!listening_) return;
   foundation::EventCenter::RemoveListener(foundation::EventType::RewardsChanged, this, &DressPanel::RevealWon);
+  foundation::EventCenter::RemoveListener(foundation::EventType::BreakComing, this, &DressPanel::KeepDraft);
   listening_ = false;
 }
 
@@ -202,6 +210,26 @@ void DressPanel::OpenCreate() {
     DressItemMgr::Instance().OnClickDressItem(body);
 }
 
+void DressPanel::KeepDraft() {
+  // A screen waiting hidden behind the room has nothing on it to keep.
+  if (!DressRole::_instance || !panelTransform || !panelTransform->activeInHierarchy() || isCaching) return;
+  const int doll = isAdd ? 0 : CommonData::Instance().currentSaveID;
+  DressDraft::Keep(DressRole::_instance->Record(doll), doll);
+}
+
+void DressPanel::TakeDraft() {
+  std::optional<DressDraft::Taken> draft = DressDraft::Take();
+  if (!draft || !DressRole::_instance) return;
+  const bool edited = draft->dollNumber > 0 && std::filesystem::exists(foundation::LocalDataManager::Instance().Root() +
+                                                                        "/" + foundation::DollFile::Path(draft->dollNumber));
+  if (edited) {
+    isAdd = false;
+    CommonData::Instance().currentSaveID = draft->dollNumber;
+  }
+  DressRole::_instance->Wear(draft->doll, edited);
+  PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, kDraftBackText});
+}
+
 void DressPanel::OnShow(const foundation::PanelArgs& para) {
   auto& common = CommonData::Instance();
   for (const auto& [category, path] : common.DressPath) {
@@ -219,6 +247,7 @@ void DressPanel::OnShow(const foundation::PanelArgs& para) {
   switch (mode) {
     case foundation::DressOpenType::Create:
       OpenCreate();
+      TakeDraft();
       break;
     case foundation::DressOpenType::Edit:
       isAdd = false;
@@ -242,7 +271,10 @@ void DressPanel::SaveTipToDice() { AskSave("DicePanel", false); }
 void DressPanel::AskSave(const char* next, bool ToRoom) {
   // Answers of an earlier showing go first, so one "Yes" saves once.
   RemoveSaveListener();
-  if (SaveTipCanvas) foundation::Helper::SetActive(*SaveTipCanvas, true);
+  if (SaveTipCanvas) {
+    foundation::Helper::SetActive(*SaveTipCanvas, true);
+    foundation::ReadAloud::QuestionShown(SaveTipCanvas->node());
+  }
   Wire("UI/SaveTip/bg/No", [this, next] { Leave(next); }, Press::Instant);
   Wire("UI/SaveTip/bg/Yes", [this, ToRoom] { Save(ToRoom); }, Press::Instant);
 }

@@ -20,6 +20,8 @@ class DressPanel : public foundation::PanelBase {
   static constexpr const char* kName = "DressPanel";
   // Language id of the toast shown when a doll could not be written.
   static constexpr int kSaveFailedText = 10903;
+  // Language id of the toast when the doll of the last break comes back.
+  static constexpr int kDraftBackText = 11211;
   static inline platform::Node* DeleteIcon = nullptr;
 
   void OnInit() override;
@@ -51,6 +53,10 @@ class DressPanel : public foundation::PanelBase {
   void SetTexts();
   void ShowFirstWindows();
   void OpenCreate();
+  // Before a break: the doll on screen is kept as a draft (DressDraft).
+  void KeepDraft();
+  // A new doll takes back the draft of the last break, if there is one.
+  void TakeDraft();
   void Leave(const char* next);
   void AskSave(const char* next, bool ToRoom);
   platform::Routine RandomRoutine();

@@ -179,20 +179,26 @@ std::vector<int> DressRole::DrawnItems() const {
   return ids;
 }
 
-bool DressRole::SaveRole() {
+foundation::LocalRoleData DressRole::Record(int saveID) const {
   auto& common = CommonData::Instance();
   foundation::LocalRoleData data;
-  data.SaveNameID = common.currentSaveID;
+  data.SaveNameID = saveID;
   data.BodyColor = bodyColorID_;
   data.HairColor = hairColorID_;
   data.roleData = DrawnItems();
-  for (int id : data.roleData) if (const auto* item = common.DressTableData.Find(id)) foundation::ports::Analytics::Get().ItemUse(id, static_cast<int>(item->BigEquipTypeID));
   if (keptName_) {
     data.NickName = *keptName_;
   } else {
     const auto* name = common.LanguageData.Find(10022);
     data.NickName = FormatFirst(name ? name->text : std::string("{0}"), std::to_string(data.SaveNameID));
   }
+  return data;
+}
+
+bool DressRole::SaveRole() {
+  auto& common = CommonData::Instance();
+  foundation::LocalRoleData data = Record(common.currentSaveID);
+  for (int id : data.roleData) if (const auto* item = common.DressTableData.Find(id)) foundation::ports::Analytics::Get().ItemUse(id, static_cast<int>(item->BigEquipTypeID));
   return foundation::LocalDataManager::Instance().SaveDoll(data);
 }
 
@@ -202,16 +208,20 @@ bool DressRole::CreateBuyLocalData(int saveID) {
     platform::Log::Warn("DressRole: doll " + std::to_string(saveID) + " cannot be read");
     return false;
   }
-  SetHairColorID(data->HairColor);
+  Wear(*data);
+  return true;
+}
+
+void DressRole::Wear(const foundation::LocalRoleData& data, bool keepName) {
+  SetHairColorID(data.HairColor);
   // An edited doll keeps the name she was given.
-  keptName_ = data->NickName;
-  for (int id : data->RoleDataIDList()) {
+  if (keepName) keptName_ = data.NickName;
+  for (int id : data.RoleDataIDList()) {
     if (DressItem* cell = DressData::Instance().Cell(id))
       DressItemMgr::Instance().CreateByData(cell);
     else
-      platform::Log::Warn("DressRole: doll " + std::to_string(saveID) + " names unknown item " + std::to_string(id));
+      platform::Log::Warn("DressRole: doll " + std::to_string(data.SaveNameID) + " names unknown item " + std::to_string(id));
   }
-  return true;
 }
 
 void DressRole::CreateByBook(int bookID) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "foundation/save/LocalRoleData.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/NodeRef.h"
@@ -37,8 +38,13 @@ class DressRole : public platform::Behaviour {
   // Writes the doll as save CommonData.currentSaveID; false when the file
   // could not be written (already logged).
   bool SaveRole();
+  // The doll as a save record numbered `saveID`.
+  foundation::LocalRoleData Record(int saveID) const;
   // False when the save cannot be read; ids without a cell are skipped.
   bool CreateBuyLocalData(int saveID);
+  // Dresses the doll as the record says: the tint, the items and, with
+  // `keepName`, the name.
+  void Wear(const foundation::LocalRoleData& data, bool keepName = true);
   void CreateByBook(int bookID);
 
   // Drawn item ids in drawing order, bottom layer first.

@@ -1,13 +1,17 @@
 #include "outreach/ParentsPanel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/Version.h"
 #include "foundation/localization/LanguageManager.h"
+#include "foundation/localization/TextFormat.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/ports/Backups.h"
 #include "foundation/ports/Links.h"
+#include "foundation/playtime/PlayLimit.h"
+#include "foundation/readaloud/ReadAloud.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
@@ -43,6 +47,9 @@ void ParentsPanel::Inited() {
   Wire("Rows/Music", [this] { ToggleMusic(); });
   Wire("Rows/Sound", [this] { ToggleSound(); });
   Wire("Rows/Calm", [this] { ToggleCalm(); });
+  Wire("Rows/ReadAloud", [this] { NextReadAloud(); });
+  Wire("Rows/PlayLimit", [this] { NextPlayLimit(); });
+  Wire("Rows/NoPlayAfter", [this] { NextNoPlayAfter(); });
   Wire("Rows/Language/System", [this] { ChooseSystem(); });
   Wire("Rows/Language/English", [this] { ChooseEnglish(); });
   Wire("Rows/Language/Simplified", [this] { ChooseSimplified(); });
@@ -90,6 +97,28 @@ void ParentsPanel::ToggleCalm() {
   ShowStates();
 }
 
+void ParentsPanel::NextReadAloud() {
+  using foundation::ReadAloud;
+  ReadAloud::SetMode(foundation::ReadAloudMode((int(ReadAloud::Mode()) + 1) % 3));
+  ShowStates();
+}
+
+void ParentsPanel::NextPlayLimit() {
+  using foundation::PlayLimit;
+  const auto& choices = PlayLimit::kMinuteChoices;
+  auto at = std::find(choices.begin(), choices.end(), PlayLimit::LimitMinutes());
+  PlayLimit::SetLimitMinutes(at == choices.end() || at + 1 == choices.end() ? choices.front() : *(at + 1));
+  ShowStates();
+}
+
+void ParentsPanel::NextNoPlayAfter() {
+  constexpr int kEarliest = 17, kLatest = 21;
+  using foundation::PlayLimit;
+  const int hour = PlayLimit::NoPlayAfterHour();
+  PlayLimit::SetNoPlayAfterHour(hour < 0 ? kEarliest : hour >= kLatest ? -1 : std::max(hour + 1, kEarliest));
+  ShowStates();
+}
+
 void ParentsPanel::Choose(LanguageChoice choice) {
   if (choice == Settings().Language()) return;
   // Refreshes this panel's texts too.
@@ -126,6 +155,8 @@ void ParentsPanel::SetTexts() {
   static const std::pair<const char*, int> kTexts[] = {
       {"Frame/Title", kTitleText},          {"Rows/Music/Label", kMusicText},
       {"Rows/Sound/Label", kSoundText},     {"Rows/Calm/Label", kCalmText},
+      {"Rows/ReadAloud/Label", kReadAloudText}, {"Rows/PlayLimit/Label", kPlayLimitText},
+      {"Rows/NoPlayAfter/Label", kNoPlayAfterText},
       {"Rows/LanguageLabel", kLanguageText}, {"Rows/Language/System/Text", kSystemText},
       {"Rows/BackUp/Text", kBackUpText},    {"Rows/Restore/Text", kRestoreText},
       {"Rows/Privacy/Text", kPrivacyText},  {"Rows/Folder/Label", kFolderText},
@@ -142,6 +173,13 @@ void ParentsPanel::ShowStates() {
   SetText("Rows/Music/State", onOff(foundation::CommonData::Instance().GameData().MusicSwitch()));
   SetText("Rows/Sound/State", onOff(Settings().SoundEffects()));
   SetText("Rows/Calm/State", onOff(Settings().CalmMotion()));
+  static constexpr int kReadModes[] = {kOffText, kReadButtonsText, kReadByItselfText};
+  SetText("Rows/ReadAloud/State", language.Text(kReadModes[int(foundation::ReadAloud::Mode())]));
+  const int minutes = foundation::PlayLimit::LimitMinutes();
+  SetText("Rows/PlayLimit/State", minutes == 0 ? language.Text(kOffText)
+                                               : foundation::FormatText(language.Text(kMinutesText), {std::to_string(minutes)}));
+  const int hour = foundation::PlayLimit::NoPlayAfterHour();
+  SetText("Rows/NoPlayAfter/State", hour < 0 ? language.Text(kOffText) : std::to_string(hour) + ":00");
   for (auto [path, choice] : kLanguages) {
     if (auto* image = Find<platform::ui::Image>(path))
       image->SetColor(choice == Settings().Language() ? kChosen : kNotChosen);

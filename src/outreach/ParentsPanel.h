@@ -1,7 +1,7 @@
 #pragma once
 // The parents' corner, reached only through the grown-up check
 // (foundation::ParentsCorner::Open): music, sound effects, calm motion and
-// the language, each applied at once; back up and restore when main bound
+// the language, reading aloud and the play-time limit, each applied at once; back up and restore when main bound
 // them; the privacy policy; the game's version and its data folder, which a
 // button copies.
 #include "foundation/panels/PanelBase.h"
@@ -28,6 +28,12 @@ class ParentsPanel : public foundation::PanelBase {
   static constexpr int kCopyText = 11093;
   static constexpr int kCopiedText = 11094;
   static constexpr int kPrivacyText = 10950;
+  static constexpr int kReadAloudText = 11205;
+  static constexpr int kReadButtonsText = 11206;
+  static constexpr int kReadByItselfText = 11207;
+  static constexpr int kPlayLimitText = 11208;
+  static constexpr int kMinutesText = 11209;
+  static constexpr int kNoPlayAfterText = 11210;
   static constexpr const char* kPrivacyUrlKey = "PrivacyURL";
 
   void OnInit() override;
@@ -38,6 +44,11 @@ class ParentsPanel : public foundation::PanelBase {
   void ToggleMusic();
   void ToggleSound();
   void ToggleCalm();
+  // Each tap moves to the next choice: off, buttons, by itself; off, 15 to
+  // 60 minutes a day; off, 17:00 to 21:00.
+  void NextReadAloud();
+  void NextPlayLimit();
+  void NextNoPlayAfter();
   void ChooseSystem() { Choose(foundation::LanguageChoice::System); }
   void ChooseEnglish() { Choose(foundation::LanguageChoice::English); }
   void ChooseSimplified() { Choose(foundation::LanguageChoice::ChineseSimplified); }

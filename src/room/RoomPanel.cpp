@@ -16,6 +16,7 @@
 #include "foundation/progress/GameData.h"
 #include "foundation/progress/TaskProgress.h"
 #include "foundation/save/DollFile.h"
+#include "foundation/readaloud/ReadAloud.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/settings/ParentsCorner.h"
@@ -518,6 +519,7 @@ void RoomPanel::AskDeleteRole(RoomGridBodyItem& cell) {
 
 void RoomPanel::ShowQuestion(platform::CanvasGroup* question, bool shown) {
   if (question) foundation::Helper::SetActive(*question, shown);
+  if (question && shown) foundation::ReadAloud::QuestionShown(question->node());
   auto open = [](const platform::CanvasGroup* group) { return group && group->blocksRaycasts; };
   const bool asking = open(DeleteCanvas_) || open(DeleteRoleCanvas_);
   if (auto* flex = FlexObj_ ? FlexObj_->Get<platform::ui::Button>() : nullptr) flex->interactable = !asking;

@@ -3,12 +3,14 @@
 #include <any>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DressFixture.h"
 #include "dressup/ColorPanel.h"
 #include "dressup/CustomColor.h"
+#include "dressup/DressDraft.h"
 #include "dressup/DressHorizontalItem.h"
 #include "dressup/DressPanel.h"
 #include "foundation/events/EventCenter.h"
@@ -18,6 +20,8 @@
 #include "foundation/panels/PanelRegistry.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/ports/Speech.h"
+#include "foundation/readaloud/ReadAloud.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/time/DateTime.h"
@@ -26,6 +30,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/store/Store.h"
+#include "platform/speech/RecordingSpeech.h"
 #include "platform/ui/Text.h"
 #include "support/RecordingAdverts.h"
 
@@ -524,4 +529,72 @@ TEST_F(DressPanelTest, ItemsWonWhileTheScreenIsOpenShowAtOnceFromTheStoredLists)
   foundation::EventCenter::Broadcast(foundation::EventType::RewardsChanged);  // no screen is listening
 }
 
-}  // namespace dressup::test
+TEST_F(DressPanelTest, ABreakKeepsTheDollAsADraftThatTheNextNewDollTakesBack) {
+  const std::string draft = engine.paths().persistentData + "/DressDraft_0.data";
+  Open({foundation::DressOpenType::Create});
+  Click(21001);
+  Frames(2);
+  foundation::EventCenter::Broadcast(foundation::EventType::BreakComing);
+  EXPECT_TRUE(std::filesystem::exists(draft));
+  EXPECT_EQ(Game().BodySaveSum(), 0) << "a draft is not a saved doll";
+  PanelController::Instance().Close(DressPanel::kName);
+  Frames(30);
+  ASSERT_EQ(Panel(), nullptr);
+
+  Open({foundation::DressOpenType::Create});
+  EXPECT_TRUE(Worn(21001)) << "the doll of the break comes back";
+  EXPECT_TRUE(Panel()->isAdd);
+  EXPECT_EQ(Count(kToast), 1);
+  EXPECT_FALSE(std::filesystem::exists(draft)) << "taken once";
+  SaveAndLeave();
+  auto saved = Doll(1);
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(Has(saved->RoleDataIDList(), 21001));
+  EXPECT_NE(saved->NickName.find('1'), std::string::npos) << "named by her new number, not the draft's";
+
+  Open({foundation::DressOpenType::Create});
+  EXPECT_FALSE(Worn(21001)) << "the next new doll starts bare";
+}
+
+TEST_F(DressPanelTest, ADraftOfAnEditedDollGoesBackToThatDoll) {
+  Game().SetBodySaveSum(2);
+  foundation::LocalRoleData doll;
+  doll.SaveNameID = 2;
+  doll.NickName = "Lily";
+  doll.roleData = {20101};
+  ASSERT_TRUE(foundation::LocalDataManager::Instance().SaveData(doll, "BodyDir/BodySave_"));
+  Open({foundation::DressOpenType::Edit, 2});
+  Click(21501);
+  Frames(2);
+  foundation::EventCenter::Broadcast(foundation::EventType::BreakComing);
+  PanelController::Instance().Close(DressPanel::kName);
+  Frames(30);
+
+  Open({foundation::DressOpenType::Create});
+  EXPECT_FALSE(Panel()->isAdd);
+  EXPECT_TRUE(Worn(21501));
+  SaveAndLeave();
+  EXPECT_EQ(Game().BodySaveSum(), 2);
+  auto saved = Doll(2);
+  ASSERT_TRUE(saved);
+  EXPECT_TRUE(Has(saved->RoleDataIDList(), 21501));
+  EXPECT_EQ(saved->NickName, "Lily");
+}
+
+TEST_F(DressPanelTest, TheSaveQuestionReadsItselfWhenTheCornerSaysSo) {
+  platform::RecordingSpeech speech;
+  foundation::ports::SpeechOnEngine port{speech};
+  std::optional<foundation::ports::Speech::Binding> bound(std::in_place, port);
+  foundation::ReadAloud::SetMode(foundation::ReadAloudMode::ReadWhenOpened);
+  Open({foundation::DressOpenType::Create});
+  Node("UI/SaveTip/bg/Text")->Get<platform::ui::Text>()->SetText("Save this doll before you go?");
+  Tap("UI/Save");
+  Frames(10);
+  bound.reset();
+  ASSERT_NE(Node("UI/SaveTip/bg/ReadAloud"), nullptr);
+  EXPECT_TRUE(Node("UI/SaveTip/bg/ReadAloud")->activeInHierarchy());
+  ASSERT_EQ(speech.requests().size(), 1u);
+  EXPECT_EQ(speech.requests()[0].parts.front(), "Save this doll before you go?");
+}
+
+}  // namespace

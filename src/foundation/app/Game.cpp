@@ -15,6 +15,9 @@
 #include "foundation/panels/PanelRegistry.h"
 #include "foundation/panels/Toast.h"
 #include "foundation/panels/ToastType.h"
+#include "foundation/playtime/BreakPanel.h"
+#include "foundation/playtime/PlayLimit.h"
+#include "foundation/playtime/PlayWatch.h"
 #include "foundation/save/DollFile.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/settings/ParentSettings.h"
@@ -44,6 +47,7 @@ void ResetSingletons() {
   TIO_TimeManager::Reset();
   PrefsData::Reset();
   ParentSettings::Reset();
+  PlayLimit::Reset();
 }
 
 }  // namespace
@@ -69,6 +73,7 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   PanelRegistry::Register<LoadingPanel>();
   PanelRegistry::Register<ImportPanel>();
   PanelRegistry::Register<OddsPanel>();
+  PanelRegistry::Register<BreakPanel>();
   if (features.registerFeatures) features.registerFeatures(registry_);
 
   platform::Scene& scene = engine.scene();
@@ -77,6 +82,7 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   if (!common) common = scene.root().AddChild("CommonObject");
   common->Add<CommonObject>(&engine.music(), content + kMusic);
   common->Add<StoreAlert>();
+  common->Add<PlayWatch>();
   scene.root().Add<GameLanuch>(content, registry_, ParentSettings::Instance().ShownLanguage())
       .SetPlatformServices(std::move(features.startServices));
   backListener_ = engine.input().AddBackListener(PressBack);

@@ -24,6 +24,7 @@ std::string_view Name(EventType type) {
     case EventType::WishAdsNum: return "WishAdsNum";
     case EventType::RewardsChanged: return "RewardsChanged";
     case EventType::PrincessKept: return "PrincessKept";
+    case EventType::BreakComing: return "BreakComing";
   }
   return {};
 }

@@ -26,6 +26,7 @@ enum class EventType : int {
   WishAdsNum = 17,     // int
   RewardsChanged = 18, // no payload: won items or suits were stored
   PrincessKept = 19,   // int: save number of the doll the princess quiz has just written
+  BreakComing = 20,    // no payload: play stops for a break; keep what is open
 };
 
 // The member's name ("GoldChange"); empty for a value that is not a member.

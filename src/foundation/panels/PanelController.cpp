@@ -6,6 +6,7 @@
 #include "foundation/panels/LoadingPanel.h"
 #include "foundation/panels/Toast.h"
 #include "foundation/panels/ToastType.h"
+#include "foundation/readaloud/ReadAloud.h"
 #include "foundation/startup/GameLanuch.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
@@ -35,6 +36,7 @@ void Stretch(platform::Node& node) {
 // Tweens a panel starts while it opens or closes are its window motion,
 // which calm motion turns into a fade.
 void Animate(PanelBase& panel, bool open) {
+  if (open) ReadAloud::WindowShown(panel);
   platform::Engine* engine = panel.node().scene().engine();
   if (!engine) {
     open ? panel.OpenAnimation() : panel.CloseAnimation();

@@ -16,11 +16,14 @@ void ParentSettings::Load(platform::Engine& engine, platform::SystemLanguage dev
   language_ = LanguageChoice(prefs.GetIntInRange(kLanguageKey, int(LanguageChoice::System),
                                                  int(LanguageChoice::System), int(LanguageChoice::ChineseTraditional)));
   engine.tweens().SetCalm(calmMotion_);
+  // Speech sounds with the effects: their switch mutes it.
+  engine.music().voice().SetVolume(soundEffects_ ? 1 : 0);
 }
 
 void ParentSettings::SetSoundEffects(bool on) {
   soundEffects_ = on;
   PrefsData::Instance().SetInt(kSoundEffectsKey, on ? 1 : 0);
+  if (engine_) engine_->music().voice().SetVolume(on ? 1 : 0);
 }
 
 void ParentSettings::SetCalmMotion(bool on) {

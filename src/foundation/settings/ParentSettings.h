@@ -1,9 +1,9 @@
 #pragma once
 // The few settings a parent changes, kept in the store and read once at start
-// and on every change: sound effects (the touch effect), calm motion (see
-// platform::tween::Motion) and the language. Music is the room's own switch,
-// GameData's "MusicSwitch". Each default is the game as it plays without
-// the setting.
+// and on every change: sound effects (the touch effect and read-aloud
+// speech), calm motion (see platform::tween::Motion) and the language. Music
+// is the room's own switch, GameData's "MusicSwitch". Each default is the
+// game as it plays without the setting.
 #include "foundation/core/SingleTon.h"
 #include "platform/locale/Locale.h"
 

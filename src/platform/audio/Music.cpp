@@ -83,6 +83,7 @@ void Music::Fill(void* music, Uint8* out, int length) {
   auto* self = static_cast<Music*>(music);
   SDL_memset(out, self->deviceSpec_.silence, std::size_t(length));
   if (self->track_ && self->playing_ && !self->paused_) self->track_->Fill(out, length, self->volume_);
+  self->voice_.Mix(out, length);
 }
 
 template <class Change>
@@ -90,10 +91,18 @@ void Music::Shared(Change change) {
   SDL_LockAudioDevice(device_);
   change();
   SDL_UnlockAudioDevice(device_);
-  SDL_PauseAudioDevice(device_, track_ && playing_ && !paused_ ? 0 : 1);
+  RunWhileSounding();
+}
+
+void Music::RunWhileSounding() {
+  const bool sounding = (track_ && playing_ && !paused_) || !voice_.empty();
+  if (sounding == running_) return;
+  running_ = sounding;
+  SDL_PauseAudioDevice(device_, sounding ? 0 : 1);
 }
 
 void Music::Poll() {
+  if (state_ == State::Open) RunWhileSounding();
   if (state_ != State::Opening || !opened_.load(std::memory_order_acquire)) return;
   JoinOpener();
   if (!openOk_) {
@@ -102,6 +111,7 @@ void Music::Poll() {
     return;
   }
   state_ = State::Open;
+  voice_.Configure(deviceSpec_);
   ApplyWanted();
 }
 

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/VoiceQueue.h"
+
 struct SDL_Thread;
 
 namespace platform {
@@ -46,6 +48,9 @@ class Music {
   // While the device opens these tell what will happen once it is open.
   bool playing() const;
   bool paused() const;
+  // Speech mixed over the music on the same device; it takes pushes once
+  // the device is open.
+  VoiceQueue& voice() { return voice_; }
 
  private:
   enum class State { Opening, Open, Off };
@@ -53,6 +58,8 @@ class Music {
   void JoinOpener();
   bool LoadNow(const std::string& path);
   void ApplyWanted();
+  // Runs the device while a track or speech sounds.
+  void RunWhileSounding();
   // Changes what the audio thread reads, under the device's lock, then runs
   // the device only while a track sounds.
   template <class Change>
@@ -75,6 +82,8 @@ class Music {
   std::string wantedTrack_;
   bool wantPlaying_ = false, wantPaused_ = false;
   int wantVolume_ = -1;
+  VoiceQueue voice_;
+  bool running_ = false;
 };
 
 }  // namespace platform

@@ -14,14 +14,7 @@
 namespace platform {
 namespace {
 
-// The device takes the file's own format, so samples pass unchanged.
-SDL_AudioSpec MonoDevice() {
-  SDL_AudioSpec spec{};
-  spec.freq = 22050;
-  spec.format = AUDIO_S16SYS;
-  spec.channels = 1;
-  return spec;
-}
+using testwav::MonoDevice;
 
 std::vector<std::int16_t> Fill(LoopedTrack& track, std::size_t samples, int volume) {
   std::vector<std::int16_t> out(samples, 0);

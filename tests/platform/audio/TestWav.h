@@ -1,5 +1,8 @@
 #pragma once
-// Mono 16-bit WAV files made in memory for the audio tests.
+// Mono 16-bit WAV files made in memory for the audio tests, and the device
+// format that plays them unchanged.
+#include <SDL_audio.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +22,15 @@ inline std::string Mono16(const std::vector<std::int16_t>& samples, std::uint32_
   put32(dataBytes);
   for (std::int16_t s : samples) put16(static_cast<std::uint16_t>(s));
   return wav;
+}
+
+// The samples' own rate and format: they pass unchanged.
+inline SDL_AudioSpec MonoDevice() {
+  SDL_AudioSpec spec{};
+  spec.freq = 22050;
+  spec.format = AUDIO_S16SYS;
+  spec.channels = 1;
+  return spec;
 }
 
 // A tenth of a second of silence.
