@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <ratio>
 
 namespace foundation {
 
@@ -151,7 +152,11 @@ std::optional<std::int64_t> BinaryToUtcTicks(std::int64_t binary) {
 std::optional<TimePoint> FromBinary(std::int64_t binary) {
   auto ticks = BinaryToUtcTicks(binary);
   if (!ticks) return std::nullopt;
-  constexpr std::int64_t kLimit = std::chrono::duration_cast<Ticks>(TimePoint::duration::max()).count();
+  // The clock's range in ticks; a clock coarser than ticks (microseconds, as
+  // on the web) spans more than ticks can count, so every tick count fits.
+  constexpr std::int64_t kLimit = std::ratio_less_equal_v<TimePoint::period, Ticks::period>
+                                      ? std::chrono::duration_cast<Ticks>(TimePoint::duration::max()).count()
+                                      : Ticks::max().count();
   std::int64_t sinceEpoch = *ticks - kUnixEpochTicks;
   if (sinceEpoch > kLimit || sinceEpoch < -kLimit) return std::nullopt;
   return TimePoint(std::chrono::duration_cast<TimePoint::duration>(Ticks(sinceEpoch)));

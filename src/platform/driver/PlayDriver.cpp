@@ -117,7 +117,9 @@ bool PlayDriver::Screenshot(const std::string& path, std::string* why) {
 }
 
 int PlayDriver::Run(const ScriptParseResult& script, const std::string& screenshotDir) {
+  failure_.clear();
   if (!script.ok()) {
+    failure_ = script.error;
     std::fprintf(stderr, "script: %s\n", script.error.c_str());
     return 1;
   }
@@ -164,6 +166,7 @@ int PlayDriver::Run(const ScriptParseResult& script, const std::string& screensh
       case K::Quit: engine_.RequestQuit(); break;
     }
     if (!ok) {
+      failure_ = "line " + std::to_string(c.line) + ": " + why;
       std::fprintf(stderr, "script line %d failed: %s\n", c.line, why.c_str());
       return 1;
     }

@@ -40,6 +40,8 @@ class PlayDriver {
   // Runs a script; returns 0, or 1 after printing one line naming the failed
   // step. Relative screenshot paths resolve against screenshotDir.
   int Run(const ScriptParseResult& script, const std::string& screenshotDir);
+  // Why the last run failed; empty when it passed.
+  const std::string& failure() const { return failure_; }
 
  private:
   void RunFor(double seconds);
@@ -47,6 +49,7 @@ class PlayDriver {
   Engine& engine_;
   PanelResolver panels_;
   ScreenshotWriter screenshots_;
+  std::string failure_;
 };
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "platform/driver/Script.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <map>
 
 namespace platform {
@@ -13,10 +16,15 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// strtof, as the web's standard library has no from_chars for floats; the
+// game never changes the C locale, so the decimal point is always '.'.
 std::optional<float> ParseFloat(std::string_view s) {
-  float v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  if (s.empty() || s.front() == '+' || std::isspace(static_cast<unsigned char>(s.front()))) return std::nullopt;
+  const std::string text(s);
+  char* end = nullptr;
+  errno = 0;
+  const float v = std::strtof(text.c_str(), &end);
+  if (errno == ERANGE || end != text.c_str() + text.size()) return std::nullopt;
   return v;
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/files/Durability.h"
 
 namespace platform {
 namespace {
@@ -87,6 +88,7 @@ bool CommitTemporaryFile(const std::string& path) {
   if (dirFd < 0 || ::fsync(dirFd) != 0)
     Log::Warn(std::string("Could not flush folder ") + folder + ": " + std::strerror(errno));
   if (dirFd >= 0) ::close(dirFd);
+  KeepDataFolder();
   return true;
 }
 

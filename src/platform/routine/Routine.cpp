@@ -21,24 +21,23 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle caller) noexcept {
+void Routine::await_suspend(Handle caller) noexcept {
   promise_type& child = handle_.promise();
   child.entry = caller.promise().entry;
   child.caller = caller;
   child.entry->leaf = handle_;
-  return handle_;
+  child.entry->handedOff = true;
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> done) noexcept {
+void Routine::promise_type::FinalAwaiter::await_suspend(coro::coroutine_handle<promise_type> done) noexcept {
   promise_type& promise = done.promise();
   // The awaiting routine goes on; its Routine object frees this frame.
   if (promise.caller) {
     promise.entry->leaf = promise.caller;
-    return promise.caller;
+    promise.entry->handedOff = true;
+    return;
   }
   promise.entry->finished = true;
-  return std::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {

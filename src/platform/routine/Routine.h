@@ -3,7 +3,7 @@
 // as a function returning Routine that co_awaits waits (Wait.h) or other
 // routines, and hand it to RoutineScheduler::Start to run it on a host node.
 // A Routine that is never started is freed without running.
-#include <coroutine>
+#include "platform/routine/Coroutine.h"
 #include <utility>
 
 namespace platform {
@@ -16,13 +16,13 @@ class Routine {
     // The scheduler's record of the started routine this frame belongs to.
     RoutineEntry* entry = nullptr;
     // The routine awaiting this one, when it was awaited rather than started.
-    std::coroutine_handle<promise_type> caller;
+    coro::coroutine_handle<promise_type> caller;
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> done) noexcept;
+      void await_suspend(coro::coroutine_handle<promise_type> done) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -30,7 +30,7 @@ class Routine {
     // Logs the error; the routine ends and whoever awaited it goes on.
     void unhandled_exception();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
   Routine& operator=(Routine&& other) noexcept;
@@ -39,9 +39,12 @@ class Routine {
   ~Routine();
 
   // Awaiting a routine runs it at once as part of the awaiting one (same
-  // host, stopped together) and resumes the caller when it ends.
+  // host, stopped together) and resumes the caller when it ends. Either
+  // hand-off returns to the scheduler, which resumes the next frame: no
+  // frame runs inside another, so no tail calls are needed (the web has
+  // them only behind a flag that older phones refuse).
   bool await_ready() const noexcept { return !handle_; }
-  std::coroutine_handle<> await_suspend(Handle caller) noexcept;
+  void await_suspend(Handle caller) noexcept;
   void await_resume() const noexcept {}
 
  private:

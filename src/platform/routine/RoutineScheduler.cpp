@@ -78,7 +78,7 @@ RoutineHandle RoutineScheduler::Launch(Node& host, Routine::Handle handle) {
   return RoutineHandle(this, entry.id);
 }
 
-bool RoutineScheduler::Suspend(RoutineEntry& entry, std::coroutine_handle<> leaf, Wait&& wait) {
+bool RoutineScheduler::Suspend(RoutineEntry& entry, coro::coroutine_handle<> leaf, Wait&& wait) {
   entry.leaf = leaf;
   entry.frame = clock_.frameCount();
   switch (wait.kind_) {
@@ -122,7 +122,10 @@ bool RoutineScheduler::Due(RoutineEntry& entry) {
 void RoutineScheduler::Resume(RoutineEntry& entry) {
   entry.wait = Wait();  // drops what a condition captured
   entry.running = true;
-  entry.leaf.resume();
+  do {
+    entry.handedOff = false;
+    entry.leaf.resume();
+  } while (entry.handedOff);
   entry.running = false;
   if (entry.finished || entry.stopRequested) Free(entry);
 }
@@ -132,7 +135,7 @@ void RoutineScheduler::Free(RoutineEntry& entry) {
   entry.finished = true;
   entry.wait = Wait();
   // Taken out first: destroying the frames may run code that stops routines.
-  std::coroutine_handle<> root = std::exchange(entry.root, {});
+  coro::coroutine_handle<> root = std::exchange(entry.root, {});
   entry.leaf = {};
   if (root) root.destroy();
 }

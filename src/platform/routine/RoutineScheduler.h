@@ -61,7 +61,7 @@ class RoutineScheduler {
   bool IsRunning(std::uint64_t id) const;
   void Stop(std::uint64_t id);
   RoutineHandle Launch(Node& host, Routine::Handle handle);
-  bool Suspend(RoutineEntry& entry, std::coroutine_handle<> leaf, Wait&& wait);
+  bool Suspend(RoutineEntry& entry, coro::coroutine_handle<> leaf, Wait&& wait);
   bool Due(RoutineEntry& entry);
   void Resume(RoutineEntry& entry);
   void StopEntry(RoutineEntry& entry);

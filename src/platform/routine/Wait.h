@@ -4,7 +4,7 @@
 // Every wait but a satisfied Until resumes no earlier than a later step of
 // the scheduler: NextFrame and the timed waits in the next frame or after,
 // EndOfFrame in this frame's end-of-frame step.
-#include <coroutine>
+#include "platform/routine/Coroutine.h"
 #include <functional>
 
 #include "platform/routine/Routine.h"

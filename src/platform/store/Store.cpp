@@ -10,6 +10,8 @@
 #include <variant>
 
 #include "platform/core/Log.h"
+#include "platform/files/Durability.h"
+#include "platform/store/Journal.h"
 
 namespace platform {
 namespace {
@@ -118,12 +120,8 @@ struct Store::Impl {
 
   int Prepare() {
     sqlite3_busy_timeout(db, 2000);
-    // WAL with synchronous=NORMAL: each commit is appended to the log before
-    // the set returns, so a killed process keeps it; only a power loss may
-    // drop the last few. FULL costs an fsync per set (see bench_services).
+    if (int code = sqlite3_exec(db, kStoreJournalPragmas, nullptr, nullptr, nullptr); code != SQLITE_OK) return code;
     const char* setup =
-        "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs ("
         " key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
         " int_value INTEGER, text_value TEXT) WITHOUT ROWID;";
@@ -226,7 +224,9 @@ struct Store::Impl {
     const int code = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return code == SQLITE_DONE;
+    if (code != SQLITE_DONE) return false;
+    KeepDataFolder();
+    return true;
   }
 
   // The value is already in memory; a refused write keeps it there for the
@@ -374,6 +374,7 @@ bool Store::ReplaceAll(const Values& values) {
   for (const auto& [key, value] : values) impl_->cache.emplace(key, value);
   // Everything in memory is on disk now.
   impl_->pending.clear();
+  KeepDataFolder();
   return true;
 }
 

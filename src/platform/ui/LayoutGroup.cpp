@@ -1,7 +1,8 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/scene/Scene.h"
@@ -124,7 +125,12 @@ void LayoutGroup::Hash::Add(std::uint64_t v) {
   }
 }
 
-void LayoutGroup::Hash::Add(float v) { Add(std::uint64_t(std::bit_cast<std::uint32_t>(v))); }
+// memcpy, as the web's standard library has no bit_cast.
+void LayoutGroup::Hash::Add(float v) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  Add(std::uint64_t(bits));
+}
 
 void LayoutGroup::AddCommonInputs(Hash& hash) const {
   hash.Add(node().rect().size());

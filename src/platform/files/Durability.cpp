@@ -1,0 +1,7 @@
+#include "platform/files/Durability.h"
+
+namespace platform {
+
+void KeepDataFolder() {}
+
+}  // namespace platform

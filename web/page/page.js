@@ -1,0 +1,82 @@
+// The page around the game: turns the query into the game's command line,
+// keeps the data folder in the browser's storage, and reports to the console.
+//   ?lang=CODE     the language, as --lang
+//   ?script=NAME   plays scripts/NAME.script on the manual clock, then prints
+//                  "script passed" or "script failed: <reason>"
+'use strict';
+(function () {
+  const query = new URLSearchParams(location.search);
+  const args = [];
+  const lang = query.get('lang');
+  if (lang !== null) {
+    if (/^[A-Za-z]{2,3}([-_][A-Za-z0-9]{2,8})*$/.test(lang)) args.push('--lang', lang);
+    else console.error('Ignored the language "' + lang + '": not a language code');
+  }
+  // Only a plain name: the script comes from this site's scripts/ folder.
+  const script = query.get('script');
+  const scriptName = script !== null && /^[A-Za-z0-9_-]{1,64}$/.test(script) ? script : null;
+  if (script !== null && scriptName === null) console.log('script failed: "' + script + '" is not a script name');
+
+  // The data folder lives in IndexedDB. Writes land in memory first; each
+  // committed save asks for a copy, and one copy runs at a time, once more
+  // when writes came during it. A hidden page copies too: it may be closed.
+  let copying = false, again = false;
+  function keepDataFolder() {
+    if (copying) { again = true; return; }
+    copying = true;
+    FS.syncfs(false, (error) => {
+      copying = false;
+      if (error) console.error('Could not keep the saves: ' + error);
+      if (again) { again = false; keepDataFolder(); }
+    });
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') keepDataFolder();
+  });
+  window.addEventListener('pagehide', keepDataFolder);
+
+  function mountData() {
+    FS.mkdir('/data');
+    FS.mount(IDBFS, {}, '/data');
+    Module.addRunDependency('saves');
+    FS.syncfs(true, (error) => {
+      if (error) console.error('Could not read the saves: ' + error);
+      Module.removeRunDependency('saves');
+    });
+    // Asked once; a browser that keeps the site's storage under pressure
+    // may say no, and the saves still work.
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().then((granted) => {
+        if (!granted) console.log('Storage may be cleared by the browser under pressure');
+      });
+    }
+  }
+
+  function loadScript() {
+    if (scriptName === null) return;
+    Module.addRunDependency('script');
+    fetch('scripts/' + scriptName + '.script').then((answer) => {
+      if (!answer.ok) throw new Error('HTTP status ' + answer.status);
+      return answer.text();
+    }).then((text) => {
+      FS.mkdir('/scripts');
+      FS.mkdir('/shots');
+      FS.writeFile('/scripts/' + scriptName + '.script', text);
+      args.push('--script', '/scripts/' + scriptName + '.script', '--screenshot-dir', '/shots');
+      Module.removeRunDependency('script');
+    }).catch((error) => {
+      console.log('script failed: cannot load scripts/' + scriptName + '.script (' + error.message + ')');
+      Module.removeRunDependency('script');
+    });
+  }
+
+  window.Module = {
+    canvas: document.getElementById('canvas'),
+    arguments: args,
+    keepDataFolder,
+    print: (text) => console.log(text),
+    printErr: (text) => console.error(text),
+    preRun: [mountData, loadScript],
+    onFirstFrame: () => { window.dollhouseFirstFrame = performance.now(); },
+  };
+})();
