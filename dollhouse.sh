@@ -2,6 +2,8 @@
 # Sets up, builds and runs the game on a Debian machine.
 #   ./dollhouse.sh play   install what is missing, build, start the game
 #   ./dollhouse.sh test   install what is missing, build with sanitizers, run every test
+#   ./dollhouse.sh web    build the game for the web into build/web and serve it
+#                         on http://127.0.0.1:8080/ (`web build` only builds)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,9 +17,13 @@ PACKAGES=(
   libespeak-ng-dev espeak-ng-data
 )
 
+# The web build: Debian's emscripten, the tools that unpack and generate the
+# libraries' sources, and the browser its tests drive.
+WEB_PACKAGES=(emscripten dpkg-dev tcl chromium)
+
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return
@@ -60,9 +66,33 @@ fuzz_icon_list corpus-icons tests/fuzz/seeds/icons
 RUNS
 }
 
+# The site in build/web: the C libraries built once from Debian's sources
+# (kept in build/web-libs until their recipe changes), the content the
+# desktop build makes, and the game compiled by emscripten.
+web_build() {
+  local web=("${WEB_PACKAGES[@]}")
+  # Debian's npm, unless node came with its own.
+  command -v npm >/dev/null || web+=(npm)
+  install_missing "${web[@]}"
+  cmake --build --preset debug --target content -j "$(cores)"
+  DOLLHOUSE_JOBS="$(cores)" web/build-libs.sh build/web-libs
+  # emcc's optimiser needs Debian's acorn.
+  export NODE_PATH=/usr/share/nodejs
+  emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DDOLLHOUSE_TESTS=OFF -DDOLLHOUSE_BENCH=OFF \
+    -DDOLLHOUSE_WEB_LIBS="$PWD/build/web-libs/prefix" -DDOLLHOUSE_WEB_CONTENT="$PWD/build/debug/content" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/build/web-libs/node-runner" >/dev/null
+  cmake --build build/web -j "$(cores)"
+}
+
+# The browser tests, in headless Chromium driven by puppeteer-core.
+web_test() {
+  (cd web/test && npm ci --no-audit --no-fund --loglevel=error)
+  node --test --test-concurrency=1 web/test/web.test.mjs
+}
+
 case "${1:-}" in
   play)
-    install_missing
+    install_missing "${PACKAGES[@]}"
     cmake --preset release >/dev/null
     cmake --build --preset release -j "$(cores)"
     shift
@@ -75,14 +105,23 @@ case "${1:-}" in
     exec ./build/release/dollhouse "$@"
     ;;
   test)
-    install_missing
+    install_missing "${PACKAGES[@]}"
     cmake --preset debug >/dev/null
     cmake --build --preset debug -j "$(cores)"
     fuzz_briefly
     ctest --preset debug -j "$(cores)"
+    web_build
+    web_test
+    ;;
+  web)
+    install_missing "${PACKAGES[@]}"
+    cmake --preset debug >/dev/null
+    web_build
+    [ "${2:-}" = build ] && exit 0
+    exec node web/serve.mjs build/web 8080
     ;;
   *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|web [build]" >&2
     exit 2
     ;;
 esac

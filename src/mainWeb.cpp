@@ -26,6 +26,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Paths.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/RectTransform.h"
 #include "room/Registration.h"
 #include "services/AdsManager.h"
 #include "services/DesktopServices.h"
@@ -129,6 +130,20 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int dollhouse_node_active(const char* path) {
   platform::Node* node = theGame ? theGame->driver.Resolve(path) : nullptr;
   return node && node->activeInHierarchy() ? 1 : 0;
+}
+// Where a node's centre is, as "x,y" fractions of the screen from its top
+// left corner (as the page lays out the canvas); empty when it is missing.
+EMSCRIPTEN_KEEPALIVE const char* dollhouse_node_centre(const char* path) {
+  static std::string text;
+  text.clear();
+  platform::Node* node = theGame ? theGame->driver.Resolve(path) : nullptr;
+  const platform::Vec2 screen = theGame ? theGame->engine.scene().screenSize() : platform::Vec2{};
+  if (!node || screen.x <= 0 || screen.y <= 0) return text.c_str();
+  platform::Vec2 corners[4];
+  node->rect().WorldCorners(corners);
+  const platform::Vec2 centre = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+  text = std::to_string(centre.x / screen.x) + "," + std::to_string(1 - centre.y / screen.y);
+  return text.c_str();
 }
 // How many active nodes bear a name.
 EMSCRIPTEN_KEEPALIVE int dollhouse_active_nodes_named(const char* name) {
