@@ -1,5 +1,6 @@
 // The page around the game: turns the query into the game's command line,
-// keeps the data folder in the browser's storage, and reports to the console.
+// keeps the data folder in the browser's storage (storage.js), and reports
+// to the console.
 //   ?lang=CODE     the language, as --lang
 //   ?script=NAME   plays scripts/NAME.script on the manual clock, then prints
 //                  "script passed" or "script failed: <reason>"
@@ -17,32 +18,17 @@
   const scriptName = script !== null && /^[A-Za-z0-9_-]{1,64}$/.test(script) ? script : null;
   if (script !== null && scriptName === null) console.log('script failed: "' + script + '" is not a script name');
 
-  // The data folder lives in IndexedDB. Writes land in memory first; each
-  // committed save asks for a copy, and one copy runs at a time, once more
-  // when writes came during it. A hidden page copies too: it may be closed.
-  let copying = false, again = false;
-  function keepDataFolder() {
-    if (copying) { again = true; return; }
-    copying = true;
-    FS.syncfs(false, (error) => {
-      copying = false;
-      if (error) console.error('Could not keep the saves: ' + error);
-      if (again) { again = false; keepDataFolder(); }
-    });
-  }
+  // Each committed save is copied to IndexedDB (storage.js); a page being
+  // hidden may be closed next, so what is pending goes at once.
   document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'hidden') keepDataFolder();
+    if (document.visibilityState === 'hidden') DataFolder.keepNow();
   });
-  window.addEventListener('pagehide', keepDataFolder);
+  window.addEventListener('pagehide', DataFolder.keepNow);
 
   function mountData() {
-    FS.mkdir('/data');
-    FS.mount(IDBFS, {}, '/data');
     Module.addRunDependency('saves');
-    FS.syncfs(true, (error) => {
-      if (error) console.error('Could not read the saves: ' + error);
-      Module.removeRunDependency('saves');
-    });
+    DataFolder.load().catch((error) => console.error('Could not read the saves: ' + error))
+      .finally(() => Module.removeRunDependency('saves'));
     // Asked once; a browser that keeps the site's storage under pressure
     // may say no, and the saves still work.
     if (navigator.storage && navigator.storage.persist) {
@@ -73,7 +59,7 @@
   window.Module = {
     canvas: document.getElementById('canvas'),
     arguments: args,
-    keepDataFolder,
+    keepDataFolder: DataFolder.keep,
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
     preRun: [mountData, loadScript],

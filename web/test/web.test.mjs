@@ -126,6 +126,7 @@ for (const delay of [0, 30, 100]) {
     let browser = await launch(profile);
     const { page } = await play(browser, 'demo');
     const saved = await dollCells(page);
+    assert.ok(saved >= 1, `the room shows ${saved} dolls`);
     await new Promise((done) => setTimeout(done, delay));
     await page.close();
     await browser.close();
@@ -139,6 +140,31 @@ for (const delay of [0, 30, 100]) {
     }
   }));
 }
+
+// A browser killed as the save is being copied may keep the old state or the
+// new one, but always a whole one: the store opens undamaged, and the room
+// folder holds no doll or the saved one.
+const dollFiles = (page) => page.evaluate(() => {
+  const folder = '/data/BodyDir';
+  return FS.analyzePath(folder).exists ? FS.readdir(folder).filter((name) => /^BodySave_\d+\.data$/.test(name)).length : 0;
+});
+
+test('a browser killed while saving reopens with the old or the new state', () => withProfile(async (profile) => {
+  let browser = await launch(profile);
+  const { page } = await play(browser, 'demo');
+  const saved = await dollFiles(page);
+  assert.ok(saved >= 1);
+  browser.process().kill('SIGKILL');
+  await new Promise((done) => browser.process().once('exit', done));
+  browser = await launch(profile);
+  try {
+    const { page: again, lines } = await play(browser, 'title');
+    assert.ok([0, saved].includes(await dollFiles(again)));
+    assert.deepEqual(damaged(lines), []);
+  } finally {
+    await browser.close();
+  }
+}));
 
 // Share of pixels whose colour differs by more than a little in any channel.
 function differingShare(a, b) {

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// The page owns the copying (web/page/storage.js): it runs one copy at a
-// time and runs it once more when writes came during one.
+// The page owns the copying (web/page/storage.js): one IndexedDB
+// transaction at the end of the running task, for every write it made.
 EM_JS(void, KeepDataFolderInPage, (), { if (Module.keepDataFolder) Module.keepDataFolder(); });
 
 void KeepDataFolder() { KeepDataFolderInPage(); }
