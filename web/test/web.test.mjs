@@ -52,6 +52,18 @@ const nodeActive = (page, path) =>
                               Module.ccall('dollhouse_node_active', 'number', ['string'], [p]) === 1,
                        { timeout: 120000, polling: 100 }, path);
 
+// A new browser on the profile plays a script: what `look` finds in the page
+// then, and the store's complaints on the way.
+async function afterRestart(profile, script, look) {
+  const browser = await launch(profile);
+  try {
+    const { page, lines } = await play(browser, script);
+    return { found: await look(page), damage: damaged(lines) };
+  } finally {
+    await browser.close();
+  }
+}
+
 const dollCells = (page) =>
   page.evaluate((name) => Module.ccall('dollhouse_active_nodes_named', 'number', ['string'], [name]), DOLL_CELL);
 const damaged = (lines) => lines.filter((line) => /damaged|could not be read|Could not (read|keep) the saves/.test(line));
@@ -102,42 +114,28 @@ test('a second finger is ignored and a tap still goes through', () => withProfil
 
 test('the demo passes, and its doll is in the room after a reload and after a browser restart', () =>
   withProfile(async (profile) => {
-    let browser = await launch(profile);
+    const browser = await launch(profile);
     const played = await play(browser, 'demo');
     const saved = await dollCells(played.page);
     assert.ok(saved >= 1, `the room shows ${saved} dolls`);
     await replay(played, 'room');
     assert.equal(await dollCells(played.page), saved);
     await browser.close();
-    browser = await launch(profile);
-    try {
-      const { page: again, lines } = await play(browser, 'room');
-      assert.equal(await dollCells(again), saved);
-      assert.deepEqual(damaged(lines), []);
-    } finally {
-      await browser.close();
-    }
+    assert.deepEqual(await afterRestart(profile, 'room', dollCells), { found: saved, damage: [] });
   }));
 
 // A tab closed at once after the save shows, or at moments up to 100 ms
 // after: the doll is there next time, and the store opens whole.
 for (const delay of [0, 30, 100]) {
   test(`a page closed ${delay} ms after a save loses nothing`, () => withProfile(async (profile) => {
-    let browser = await launch(profile);
+    const browser = await launch(profile);
     const { page } = await play(browser, 'demo');
     const saved = await dollCells(page);
     assert.ok(saved >= 1, `the room shows ${saved} dolls`);
     await new Promise((done) => setTimeout(done, delay));
     await page.close();
     await browser.close();
-    browser = await launch(profile);
-    try {
-      const { page: again, lines } = await play(browser, 'room');
-      assert.equal(await dollCells(again), saved);
-      assert.deepEqual(damaged(lines), []);
-    } finally {
-      await browser.close();
-    }
+    assert.deepEqual(await afterRestart(profile, 'room', dollCells), { found: saved, damage: [] });
   }));
 }
 
@@ -150,20 +148,16 @@ const dollFiles = (page) => page.evaluate(() => {
 });
 
 test('a browser killed while saving reopens with the old or the new state', () => withProfile(async (profile) => {
-  let browser = await launch(profile);
+  const browser = await launch(profile);
   const { page } = await play(browser, 'demo');
   const saved = await dollFiles(page);
   assert.ok(saved >= 1);
+  const killed = new Promise((done) => browser.process().once('exit', done));
   browser.process().kill('SIGKILL');
-  await new Promise((done) => browser.process().once('exit', done));
-  browser = await launch(profile);
-  try {
-    const { page: again, lines } = await play(browser, 'title');
-    assert.ok([0, saved].includes(await dollFiles(again)));
-    assert.deepEqual(damaged(lines), []);
-  } finally {
-    await browser.close();
-  }
+  await killed;
+  const { found, damage } = await afterRestart(profile, 'title', dollFiles);
+  assert.ok([0, saved].includes(found), `${found} dolls`);
+  assert.deepEqual(damage, []);
 }));
 
 // Share of pixels whose colour differs by more than a little in any channel.

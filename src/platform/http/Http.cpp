@@ -108,14 +108,6 @@ bool Http::StartCurl() {
   return multi_ != nullptr;
 }
 
-HttpHandle Http::Get(HttpRequest request, Completion completion) {
-  return Start(std::move(request), nullptr, std::move(completion));
-}
-
-HttpHandle Http::Post(HttpRequest request, std::string body, Completion completion) {
-  return Start(std::move(request), &body, std::move(completion));
-}
-
 HttpHandle Http::Start(HttpRequest request, const std::string* postBody, Completion completion) {
   auto transfer = std::make_unique<Transfer>();
   transfer->handle = nextHandle_++;

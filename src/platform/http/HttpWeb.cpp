@@ -35,14 +35,6 @@ Http::~Http() {
     if (transfer->fetch) transfer->fetch->userData = nullptr;
 }
 
-HttpHandle Http::Get(HttpRequest request, Completion completion) {
-  return Start(std::move(request), nullptr, std::move(completion));
-}
-
-HttpHandle Http::Post(HttpRequest request, std::string body, Completion completion) {
-  return Start(std::move(request), &body, std::move(completion));
-}
-
 HttpHandle Http::Start(HttpRequest request, const std::string* postBody, Completion completion) {
   auto transfer = std::make_unique<Transfer>();
   Transfer& t = *transfer;
