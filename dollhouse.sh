@@ -21,9 +21,11 @@ PACKAGES=(
 # libraries' sources, and the browser its tests drive.
 WEB_PACKAGES=(emscripten dpkg-dev tcl chromium)
 
+# The packages named, or PACKAGES.
 install_missing() {
-  local missing=()
-  for p in "$@"; do
+  local missing=() wanted=("$@")
+  [ $# -eq 0 ] && wanted=("${PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return
@@ -92,7 +94,7 @@ web_test() {
 
 case "${1:-}" in
   play)
-    install_missing "${PACKAGES[@]}"
+    install_missing
     cmake --preset release >/dev/null
     cmake --build --preset release -j "$(cores)"
     shift
@@ -105,7 +107,7 @@ case "${1:-}" in
     exec ./build/release/dollhouse "$@"
     ;;
   test)
-    install_missing "${PACKAGES[@]}"
+    install_missing
     cmake --preset debug >/dev/null
     cmake --build --preset debug -j "$(cores)"
     fuzz_briefly
@@ -114,7 +116,7 @@ case "${1:-}" in
     web_test
     ;;
   web)
-    install_missing "${PACKAGES[@]}"
+    install_missing
     cmake --preset debug >/dev/null
     web_build
     [ "${2:-}" = build ] && exit 0

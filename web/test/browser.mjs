@@ -11,6 +11,8 @@ import { serve } from '../serve.mjs';
 const here = dirname(fileURLToPath(import.meta.url));
 export const site = process.env.DOLLHOUSE_SITE || join(here, '../../build/web');
 export const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// For tests of what is kept rather than shown: a ninth of the pixels to draw.
+export const SMALL_PHONE = { ...PHONE, deviceScaleFactor: 1 };
 
 // DOLLHOUSE_CHROMIUM, else chromium on the PATH.
 function chromiumPath() {
@@ -48,9 +50,9 @@ export function removeProfile(profile) {
 
 // Opens the page and resolves with the line that ends its script, or, with
 // no script, once the first frame is drawn.
-export async function open(browser, url, { lines = [] } = {}) {
+export async function open(browser, url, { lines = [], viewport = PHONE } = {}) {
   const page = await browser.newPage();
-  await page.emulate({ viewport: PHONE, userAgent: await browser.userAgent() });
+  await page.emulate({ viewport, userAgent: await browser.userAgent() });
   page.on('console', (message) => lines.push(message.text()));
   page.on('pageerror', (error) => lines.push('page error: ' + error.message));
   await page.goto(url);

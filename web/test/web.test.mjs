@@ -7,7 +7,7 @@ import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { PNG } from 'pngjs';
-import { PHONE, launch, newProfile, open, removeProfile, scriptEnd, startServer, waitForLine } from './browser.mjs';
+import { PHONE, SMALL_PHONE, launch, newProfile, open, removeProfile, scriptEnd, startServer, waitForLine } from './browser.mjs';
 
 const baselines = join(dirname(fileURLToPath(import.meta.url)), 'baselines');
 const DOLL_CELL = 'RoomGridBodyItem(Clone)';
@@ -31,10 +31,11 @@ async function passes(page, lines, script) {
   assert.equal(end, 'script passed', `${script}: ${end}\n${lines.slice(-15).join('\n')}`);
 }
 
-// Plays a script in a new page of the browser; the page and its console lines.
-async function play(browser, script) {
+// Plays a script in a new page of the browser; the page and its console
+// lines. Only the screenshot tests need the phone's full pixel ratio.
+async function play(browser, script, viewport = SMALL_PHONE) {
   const lines = [];
-  const page = await open(browser, `${url}?script=${script}`, { lines });
+  const page = await open(browser, `${url}?script=${script}`, { lines, viewport });
   await passes(page, lines, script);
   return { page, lines };
 }
@@ -176,7 +177,7 @@ for (const screen of ['title', 'dressup']) {
   test(`the ${screen} screen looks as its baseline`, () => withProfile(async (profile) => {
     const browser = await launch(profile);
     try {
-      const { page } = await play(browser, screen);
+      const { page } = await play(browser, screen, PHONE);
       const shot = PNG.sync.read(Buffer.from(await page.screenshot()));
       const file = join(baselines, `${screen}.png`);
       if (process.env.DOLLHOUSE_UPDATE_BASELINES) writeFileSync(file, PNG.sync.write(shot));
