@@ -38,14 +38,15 @@ export function serve(folder, port = 0, extraScripts = null) {
     } catch {
       path = null;  // a malformed escape
     }
-    if (!path || request.method !== 'GET') {
+    const method = request.method;
+    if (!path || (method !== 'GET' && method !== 'HEAD')) {
       response.writeHead(path ? 405 : 404).end();
       return;
     }
     const body = await readFile(path);
     response.writeHead(200, { 'Content-Type': TYPES[extname(path)] || 'application/octet-stream',
-                              'Cache-Control': 'no-cache' });
-    response.end(body);
+                              'Content-Length': body.length, 'Cache-Control': 'no-cache' });
+    response.end(method === 'HEAD' ? undefined : body);
   });
   return new Promise((done) => server.listen(port, '127.0.0.1', () => done(server)));
 }

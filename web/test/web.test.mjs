@@ -191,3 +191,20 @@ for (const screen of ['title', 'dressup']) {
     }
   }));
 }
+
+// ?lang= reaches the game as --lang does: the title's words change, and
+// only they (a tenth of the screen at most).
+test('?lang=zh shows the title in Chinese', () => withProfile(async (profile) => {
+  const browser = await launch(profile);
+  try {
+    const lines = [];
+    const page = await open(browser, `${url}?lang=zh&script=title`, { lines, viewport: PHONE });
+    await passes(page, lines, 'title');
+    const shot = PNG.sync.read(Buffer.from(await page.screenshot()));
+    const share = differingShare(shot, PNG.sync.read(readFileSync(join(baselines, 'title.png'))));
+    assert.ok(share > 0.002 && share < 0.1, `${(share * 100).toFixed(2)} % of the pixels differ from the English title`);
+  } finally {
+    await browser.close();
+  }
+}));
+
