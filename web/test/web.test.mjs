@@ -88,17 +88,20 @@ test('boots to the title, full screen and sharp', () => withProfile(async (profi
   }
 }));
 
+// Where a node's centre is on the page, in CSS pixels.
+const centreOf = (page, path) => page.evaluate((p) => {
+  const [fx, fy] = Module.ccall('dollhouse_node_centre', 'string', ['string'], [p]).split(',').map(Number);
+  const canvas = document.getElementById('canvas').getBoundingClientRect();
+  return [canvas.left + fx * canvas.width, canvas.top + fy * canvas.height];
+}, path);
+
 test('a second finger is ignored and a tap still goes through', () => withProfile(async (profile) => {
   const browser = await launch(profile);
   try {
     const page = await open(browser, url);
     const start = 'DiceStartPanel:BG/Start';
     await nodeActive(page, start);
-    const [x, y] = await page.evaluate((path) => {
-      const [fx, fy] = Module.ccall('dollhouse_node_centre', 'string', ['string'], [path]).split(',').map(Number);
-      const canvas = document.getElementById('canvas').getBoundingClientRect();
-      return [canvas.left + fx * canvas.width, canvas.top + fy * canvas.height];
-    }, start);
+    const [x, y] = await centreOf(page, start);
     const session = await page.createCDPSession();
     const touch = (type, points) => session.send('Input.dispatchTouchEvent', { type, touchPoints: points });
     // Two fingers land, the second far from the button and lifted first.
@@ -107,6 +110,20 @@ test('a second finger is ignored and a tap still goes through', () => withProfil
     await touch('touchMove', [{ x, y, id: 1 }, { x: 60, y: 300, id: 2 }]);
     await touch('touchEnd', [{ x, y, id: 1 }]);
     await touch('touchEnd', []);
+    await nodeActive(page, 'DressPanel:Player');
+  } finally {
+    await browser.close();
+  }
+}));
+
+test('a mouse click goes through', () => withProfile(async (profile) => {
+  const browser = await launch(profile);
+  try {
+    const page = await open(browser, url, { viewport: { width: 540, height: 960, deviceScaleFactor: 1 } });
+    const start = 'DiceStartPanel:BG/Start';
+    await nodeActive(page, start);
+    const [x, y] = await centreOf(page, start);
+    await page.mouse.click(x, y);
     await nodeActive(page, 'DressPanel:Player');
   } finally {
     await browser.close();
