@@ -32,11 +32,15 @@ cmake_web=(emcmake cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PRE
 sources="$root/sources"
 apt_dir="$root/apt"
 mkdir -p "$sources" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$apt_dir/sources.sources"
+mkdir -p "$apt_dir/parts"
+rm -f "$apt_dir/parts/"*
+if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$apt_dir/parts/debian.sources"
+else
+  sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$apt_dir/parts/debian.list"
+fi
 apt_opts=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/parts"
   -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache" -o APT::Sandbox::User=root)
-mkdir -p "$apt_dir/parts"
-cp "$apt_dir/sources.sources" "$apt_dir/parts/debian.sources"
 [ -f "$apt_dir/lists/.updated" ] || { apt-get "${apt_opts[@]}" -qq update && touch "$apt_dir/lists/.updated"; }
 
 PACKAGES=(zlib libzstd libzip sqlite3 freetype libsdl2 libsdl2-image libsdl2-ttf simdjson)
