@@ -1,7 +1,8 @@
 #pragma once
-// Web requests (GET and POST) over libcurl's multi interface. Nothing runs in
-// the background: Poll(), called once per frame, moves the transfers on and
-// calls the completion of each finished request, on the caller's thread.
+// Web requests (GET and POST) over libcurl's multi interface (in a browser,
+// over its fetch: HttpWeb.cpp). Nothing runs in the background: Poll(),
+// called once per frame, moves the transfers on and calls the completion of
+// each finished request, on the caller's thread.
 // TLS certificates are always checked, and an https request never follows a
 // redirect to plain http.
 #include <cstdint>
