@@ -4,14 +4,23 @@
 
 #include "foundation/backup/BackupActions.h"
 #include "foundation/startup/ContentCheck.h"
+#include "foundation/startup/StartupText.h"
+#include "platform/Engine.h"
 #include "platform/files/Paths.h"
+#include "platform/system/MessageWindow.h"
 
 namespace app {
+
+namespace {
+constexpr int kFolderInUseText = 11140;
+}  // namespace
 
 std::optional<platform::EngineOptions> EngineOptionsFor(const platform::LaunchOptions& launch) {
   const platform::Paths paths = platform::Paths::Resolve(launch.dataDir, launch.contentDir);
   if (auto missing = foundation::MissingContent(paths.streamingAssets)) {
     std::fprintf(stderr, "dollhouse: %s\n", missing->c_str());
+    // A double-clicked game has no terminal to show the line in.
+    if (!launch.headless) platform::ShowMessageWindow("Dollhouse", "The game cannot start: " + *missing);
     return std::nullopt;
   }
   platform::EngineOptions options;
@@ -28,6 +37,12 @@ std::optional<platform::EngineOptions> EngineOptionsFor(const platform::LaunchOp
 
 bool IsBackupCommand(const platform::LaunchOptions& launch) {
   return !launch.exportFile.empty() || !launch.importFile.empty();
+}
+
+int ReportFolderInUse(platform::Engine& engine) {
+  std::fprintf(stderr, "dollhouse: the data folder %s is in use by another game\n", engine.paths().persistentData.c_str());
+  if (!engine.options().headless) platform::ShowMessageWindow("Dollhouse", foundation::StartupText(engine, kFolderInUseText));
+  return 3;
 }
 
 int RunBackupCommand(platform::Engine& engine, const platform::LaunchOptions& launch) {

@@ -28,6 +28,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/core/SaturatingAdd.h"
 
 namespace collection {
 
@@ -200,7 +201,7 @@ void BookItem::AdvertWatched(int bookId) {
   if (cell) cell->ShowProgress();
 
   if (watched < record->AdvUnlockNum) {
-    game.SetWishGold(game.WishGold() + kAdvertGold);
+    game.SetWishGold(platform::SaturatingAdd(game.WishGold(), kAdvertGold));
     foundation::RewardInfo info;
     info.des = Format(kAdvertsLeftText, {record->AdvUnlockNum - watched});
     info.info = "X" + std::to_string(kAdvertGold);

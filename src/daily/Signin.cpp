@@ -10,6 +10,7 @@
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
+#include "platform/core/SaturatingAdd.h"
 
 namespace daily {
 
@@ -40,7 +41,7 @@ std::optional<SigninResult> SignIn() {
   auto& progress = foundation::CommonData::Instance().GameData();
   prefs.SetInt(ConstClass::SigninDay, result.day + 1);
   foundation::Helper::SetNewDay(ConstClass::Signin);
-  if (result.day + 1 == kSigninDays) progress.SetSuitUnlockNum(progress.SuitUnlockNum() + 1);
+  if (result.day + 1 == kSigninDays) progress.SetSuitUnlockNum(platform::SaturatingAdd(progress.SuitUnlockNum(), 1));
   for (int id : result.items) progress.SetSigninItem(id);
   QueueRewards(result.items);
   progress.SetCollectItem(kSigninGoal, false);

@@ -9,6 +9,7 @@
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
+#include "platform/core/SaturatingAdd.h"
 
 namespace daily {
 
@@ -28,7 +29,7 @@ int SyncTaskClaims() {
   prefs.SetInt(ConstClass::TaskGetSum, claimed);
   if (claimed >= kSuitBoxes && prefs.GetInt(kUnlockTaskSuit, 0) != 1) {
     prefs.SetInt(kUnlockTaskSuit, 1);
-    progress.SetSuitUnlockNum(progress.SuitUnlockNum() + 1);
+    progress.SetSuitUnlockNum(platform::SaturatingAdd(progress.SuitUnlockNum(), 1));
   }
   progress.SetTaskUnclaimedSum(foundation::UnclaimedTaskBoxes());
   return claimed;

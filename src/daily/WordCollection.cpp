@@ -12,6 +12,7 @@
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/GlobalParams.h"
 #include "platform/core/Log.h"
+#include "platform/core/SaturatingAdd.h"
 
 namespace daily {
 
@@ -116,7 +117,7 @@ std::optional<WordReward> ComposeWord() {
   WordReward reward;
   auto& progress = Progress();
   if (candidates.empty()) {
-    progress.SetWishGold(progress.WishGold() + kWordGold);
+    progress.SetWishGold(platform::SaturatingAdd(progress.WishGold(), kWordGold));
   } else {
     reward.suitId = candidates[std::size_t(Pick(int(candidates.size())))];
     foundation::GrantBookSuit(reward.suitId);

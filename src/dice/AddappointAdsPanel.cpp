@@ -7,6 +7,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/ports/Adverts.h"
 #include "platform/scene/Node.h"
+#include "platform/core/SaturatingAdd.h"
 
 namespace dice {
 
@@ -26,7 +27,7 @@ void AddappointAdsPanel::OnClickAds() {
   // Not `this`: the window may be gone when the reward arrives.
   foundation::ports::Adverts::Get().ShowRewarded([] {
     foundation::DiceGameData& data = DiceData::Instance().GameDatas();
-    data.SetAppoint(data.Appoint() + 1);
+    data.SetAppoint(platform::SaturatingAdd(data.Appoint(), 1));
     foundation::PanelController::Instance().Close(kName);
   });
 }

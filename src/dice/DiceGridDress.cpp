@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/core/SaturatingAdd.h"
 
 namespace dice {
 
@@ -39,7 +40,7 @@ void DiceGridDress::OnTrigger() {
   DiceGridBase::OnTrigger();
   if (isMax()) return;
   foundation::GameData& progress = foundation::CommonData::Instance().GameData();
-  progress.SetWishGold(progress.WishGold() + kGold);
+  progress.SetWishGold(platform::SaturatingAdd(progress.WishGold(), kGold));
   foundation::TurnRewardType reward;
   reward.num = kGold;
   reward.des = foundation::LanguageManager::Instance().Text(kDesId);

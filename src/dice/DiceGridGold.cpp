@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/core/SaturatingAdd.h"
 
 namespace dice {
 
@@ -36,7 +37,7 @@ void DiceGridGold::OnTrigger() {
   DiceGridBase::OnTrigger();
   if (isMax()) return;
   foundation::GameData& progress = foundation::CommonData::Instance().GameData();
-  progress.SetWishGold(progress.WishGold() + m_table.Value);
+  progress.SetWishGold(platform::SaturatingAdd(progress.WishGold(), m_table.Value));
   AnnounceAmount(kDesId, kPicture, "");
 }
 

@@ -16,6 +16,7 @@
 #include "platform/scene/Node.h"
 #include "platform/tween/TweenManager.h"
 #include "foundation/helpers/TwinkleStars.h"
+#include "platform/core/SaturatingAdd.h"
 
 namespace dice {
 
@@ -51,7 +52,7 @@ void DiceGridSuit::OnWishRareItem() {
   foundation::PanelController& panels = foundation::PanelController::Instance();
   if (kachaPool.empty()) {
     foundation::GameData& progress = foundation::CommonData::Instance().GameData();
-    progress.SetWishGold(progress.WishGold() + kGold);
+    progress.SetWishGold(platform::SaturatingAdd(progress.WishGold(), kGold));
     foundation::TurnRewardType reward;
     reward.num = kGold;
     reward.des = foundation::LanguageManager::Instance().Text(kAllOwnedDesId);

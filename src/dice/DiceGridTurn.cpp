@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/routine/Wait.h"
 #include "platform/scene/Node.h"
+#include "platform/core/SaturatingAdd.h"
 
 namespace dice {
 
@@ -37,7 +38,7 @@ void DiceGridTurn::OnTrigger() {
   DiceGridBase::OnTrigger();
   if (isMax()) return;
   foundation::GameData& progress = foundation::CommonData::Instance().GameData();
-  progress.SetTurnFreeNum(progress.TurnFreeNum() + m_table.Value);
+  progress.SetTurnFreeNum(platform::SaturatingAdd(progress.TurnFreeNum(), m_table.Value));
   AnnounceAmount(kDesId, kPicture, kTarget);
 }
 

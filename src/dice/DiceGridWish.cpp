@@ -7,6 +7,7 @@
 #include "platform/scene/Node.h"
 #include "platform/tween/TweenManager.h"
 #include "foundation/helpers/TwinkleStars.h"
+#include "platform/core/SaturatingAdd.h"
 
 namespace dice {
 
@@ -39,7 +40,7 @@ void DiceGridWish::OnTrigger() {
   DiceGridBase::OnTrigger();
   if (isMax()) return;
   foundation::GameData& progress = foundation::CommonData::Instance().GameData();
-  progress.SetWishFreeNum(progress.WishFreeNum() + m_table.Value);
+  progress.SetWishFreeNum(platform::SaturatingAdd(progress.WishFreeNum(), m_table.Value));
   AnnounceAmount(kDesId, kPicture, kTarget);
 }
 

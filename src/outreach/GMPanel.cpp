@@ -10,6 +10,7 @@
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/scene/Node.h"
+#include "platform/core/SaturatingAdd.h"
 
 namespace outreach {
 
@@ -54,14 +55,14 @@ void GMPanel::ResetSignin() {
 
 void GMPanel::AddGold() {
   foundation::GameData& data = foundation::CommonData::Instance().GameData();
-  data.SetWishGold(data.WishGold() + kGoldStep);
+  data.SetWishGold(platform::SaturatingAdd(data.WishGold(), kGoldStep));
 }
 
 void GMPanel::OpenAge() { foundation::PanelController::Instance().Open("AgePanel"); }
 
 void GMPanel::AddEnergy() {
   foundation::DiceGameData& dice = foundation::DiceGameData::Instance();
-  dice.SetEnergy(dice.Energy() + kEnergyStep);
+  dice.SetEnergy(platform::SaturatingAdd(dice.Energy(), kEnergyStep));
 }
 
 foundation::DateTime GMPanel::MonthBefore(const foundation::DateTime& local) {

@@ -31,6 +31,7 @@
 #include "wheelwish/FreeSpinTimer.h"
 #include "wheelwish/Plate.h"
 #include "wheelwish/WheelRandom.h"
+#include "platform/core/SaturatingAdd.h"
 
 namespace wheelwish {
 
@@ -166,14 +167,14 @@ void TurnPanel::TurnCallBack() {
   const foundation::TurnTable& segment = TurnTableObject.At(index);
   switch (segment.type) {
     case foundation::TurnType::Gold:
-      data.SetWishGold(data.WishGold() + segment.param);
+      data.SetWishGold(platform::SaturatingAdd(data.WishGold(), segment.param));
       OpenTurnReward(segment.param, "", segment.pic);
       break;
     case foundation::TurnType::Common:
       OnDressItem();
       break;
     case foundation::TurnType::Wish:
-      data.SetWishFreeNum(data.WishFreeNum() + segment.param);
+      data.SetWishFreeNum(platform::SaturatingAdd(data.WishFreeNum(), segment.param));
       OpenTurnReward(0, foundation::LanguageManager::Instance().Text(kWishTicketsId), segment.pic);
       break;
     case foundation::TurnType::Rare:
@@ -190,7 +191,7 @@ void TurnPanel::TurnCallBack() {
 
 void TurnPanel::OnDressItem() {
   foundation::GameData& data = Progress();
-  data.SetWishGold(data.WishGold() + kDressGold);
+  data.SetWishGold(platform::SaturatingAdd(data.WishGold(), kDressGold));
   OpenTurnReward(kDressGold, foundation::LanguageManager::Instance().Text(kDressGoldId), "金币1");
 }
 
@@ -200,7 +201,7 @@ void TurnPanel::OnWishRareItem() {
     if (!foundation::IsBookSuitOwned(id)) candidates.push_back(id);
   if (candidates.empty()) {
     foundation::GameData& data = Progress();
-    data.SetWishGold(data.WishGold() + kNoSuitGold);
+    data.SetWishGold(platform::SaturatingAdd(data.WishGold(), kNoSuitGold));
     OpenTurnReward(kNoSuitGold, foundation::LanguageManager::Instance().Text(kAllSuitsOwnedId), "金币3");
     return;
   }
@@ -229,7 +230,7 @@ void TurnPanel::OnClickAdsButton() {
   // The reward may come after this screen has closed: it needs nothing of it.
   foundation::ports::Adverts::Get().ShowRewarded([] {
     foundation::GameData& data = Progress();
-    data.SetTurnFreeNum(data.TurnFreeNum() + kAdsSpins);
+    data.SetTurnFreeNum(platform::SaturatingAdd(data.TurnFreeNum(), kAdsSpins));
   });
 }
 

@@ -26,6 +26,7 @@
 #include "wheelwish/Captions.h"
 #include "wheelwish/WheelRandom.h"
 #include "wheelwish/WishCalendar.h"
+#include "platform/core/SaturatingAdd.h"
 
 namespace wheelwish {
 
@@ -218,7 +219,7 @@ void WishPanel::OnClickFreeButton() {
       foundation::GameData& progress = Progress();
       if (progress.WishAdsNum() <= 0) return;
       progress.SetWishAdsNum(progress.WishAdsNum() - 1);
-      progress.SetWishFreeNum(progress.WishFreeNum() + 1);
+      progress.SetWishFreeNum(platform::SaturatingAdd(progress.WishFreeNum(), 1));
       platform::Log::Info("Wish: the advert ended after the wish screen closed; a wish ticket is kept instead");
     });
   }
@@ -229,7 +230,7 @@ void WishPanel::AdsCallBack() {
   foundation::GameData& data = Progress();
   if (data.WishAdsNum() <= 0) return;
   data.SetWishAdsNum(data.WishAdsNum() - 1);
-  if (!Wish()) data.SetWishFreeNum(data.WishFreeNum() + 1);
+  if (!Wish()) data.SetWishFreeNum(platform::SaturatingAdd(data.WishFreeNum(), 1));
   UpdateText();
 }
 
@@ -283,7 +284,7 @@ void WishPanel::CheckSuitAll() {
     const std::string key = std::string(foundation::ConstClass::WishSuitIsUnlock) + std::to_string(k);
     if (!all || prefs.GetInt(key, 0) == 1) continue;
     prefs.SetInt(key, 1);
-    data.GameData().SetSuitUnlockNum(data.GameData().SuitUnlockNum() + 1);
+    data.GameData().SetSuitUnlockNum(platform::SaturatingAdd(data.GameData().SuitUnlockNum(), 1));
     completed = true;
   }
   if (completed) foundation::EventCenter::Broadcast(foundation::EventType::RewardsChanged);

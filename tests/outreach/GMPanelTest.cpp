@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "foundation/app/GameWorld.h"
@@ -44,6 +45,16 @@ TEST_F(GMPanelTest, GoldAddsTenThousandWishGoldAPress) {
   Press("Gold");
   Press("Gold");
   EXPECT_EQ(foundation::CommonData::Instance().GameData().WishGold(), 20000);
+}
+
+TEST_F(GMPanelTest, GrantsStopAtTheLargestCount) {
+  // A backup may carry counts at the edge of int; a grant must not wrap them.
+  foundation::CommonData::Instance().GameData().SetWishGold(INT_MAX - 5);
+  foundation::DiceGameData::Instance().SetEnergy(INT_MAX);
+  Press("Gold");
+  Press("Energy");
+  EXPECT_EQ(foundation::CommonData::Instance().GameData().WishGold(), INT_MAX);
+  EXPECT_EQ(foundation::DiceGameData::Instance().Energy(), INT_MAX);
 }
 
 TEST_F(GMPanelTest, EnergyAddsOneLuckyBox) {

@@ -9,6 +9,7 @@
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/GlobalParams.h"
+#include "platform/core/SaturatingAdd.h"
 
 namespace foundation {
 
@@ -53,7 +54,7 @@ bool GrantBookSuit(int bookId) {
   GameData& progress = CommonData::Instance().GameData();
   if (InAdvertList(progress, bookId)) return false;
   progress.SetADSDressSuit(bookId);
-  progress.SetSuitUnlockNum(progress.SuitUnlockNum() + 1);
+  progress.SetSuitUnlockNum(platform::SaturatingAdd(progress.SuitUnlockNum(), 1));
   EventCenter::Broadcast(EventType::RewardsChanged);
   return true;
 }
