@@ -96,7 +96,8 @@ platform::Routine DiceRole::MoveTo(int movePos, int dir, bool isTrigger) {
   if (isTrigger) {
     // The landing may open windows; it must not leave the piece held if it fails.
     try {
-      tiles[static_cast<std::size_t>(data.CurrentPos() - 1)]->OnTrigger();
+      // A tile of a kind the game does not know was built as nothing.
+      if (DiceGridBase* tile = tiles[static_cast<std::size_t>(data.CurrentPos() - 1)].get()) tile->OnTrigger();
     } catch (...) {
       isMove = false;
       throw;

@@ -111,6 +111,11 @@ TEST_F(DiceBoardTest, AnUnknownTileKindBuildsNothingAndAShortLayoutBuildsNoBoard
   EXPECT_EQ(DiceData::Instance().DiceGridList.size(), 20u);
   EXPECT_EQ(DiceData::Instance().DiceGridList[4], nullptr);
   EXPECT_TRUE(Logged("unknown gridType 9"));
+  // Landing there does nothing and frees the piece.
+  ASSERT_TRUE(Board().Walk(4));
+  Advance(2.5);
+  EXPECT_EQ(Counters().CurrentPos(), 5);
+  EXPECT_FALSE(Piece().isMove);
 
   foundation::PanelController::Instance().Close(DicePanel::kName);
   Frames(1);
