@@ -6,6 +6,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/ports/Analytics.h"
+#include "foundation/ports/GrownUpGate.h"
 #include "foundation/ports/Photos.h"
 #include "foundation/startup/CommonObject.h"
 #include "foundation/store/PrefsData.h"
@@ -96,7 +97,10 @@ platform::Routine RoomPhoto::ScreenClick() {
 platform::Routine RoomPhoto::ShareClick() {
   co_await ScreenClick();
   if (!lastSaved_) co_return;
-  if (!foundation::ports::Photos::Get().Share(scrPathName)) platform::Log::Error("Sharing " + scrPathName + " failed");
+  // Sharing leads out of the game (a file manager, say), so a grown-up decides.
+  foundation::ports::GrownUpGate::Get().Ask([path = scrPathName] {
+    if (!foundation::ports::Photos::Get().Share(path)) platform::Log::Error("Sharing " + path + " failed");
+  });
 }
 
 bool RoomPhoto::TakePhoto() {

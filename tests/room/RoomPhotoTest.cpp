@@ -1,8 +1,10 @@
 // Photo mode: the controls fold away, the capture is written as a PNG named
 // by local time, and the task mark and toast follow.
+#include <optional>
 #include <regex>
 
 #include "RoomWorld.h"
+#include "foundation/ports/GrownUpGate.h"
 #include "foundation/ports/Photos.h"
 #include "support/RecordingAdverts.h"
 
@@ -108,13 +110,32 @@ TEST_F(RoomPhotoTest, PhotoModeHidesTheSelectedItemsFrameAndHandles) {
   EXPECT_FALSE(sofa->assistShown());
 }
 
-TEST_F(RoomPhotoTest, SharingTakesANewPhotoFirst) {
+// A grown-up whose answer the test gives later.
+struct HeldGate final : foundation::ports::GrownUpGate {
+  void Ask(std::function<void()> passed) override { pending = std::move(passed); }
+  std::function<void()> pending;
+};
+
+TEST_F(RoomPhotoTest, SharingTakesANewPhotoFirstAndWaitsForAGrownUp) {
+  HeldGate gate;
+  std::optional<foundation::ports::GrownUpGate::Binding> gateBound(gate);
   RoomPanel& room = OpenRoom();
   Click("UI/Screen");
   Click("ScreenPanel/UI/Share");
   Frames(5);
   ASSERT_EQ(Photos().size(), 1u);
+  ASSERT_TRUE(gate.pending);
+  EXPECT_EQ(album.shared, "") << "nothing leaves the game before the gate";
+  gate.pending();
   EXPECT_EQ(album.shared, room.photo().scrPathName);
+
+  // Without a gate the photo is kept and not shared.
+  gateBound.reset();
+  album.shared.clear();
+  Click("ScreenPanel/UI/Share");
+  Frames(5);
+  EXPECT_EQ(album.shared, "");
+  EXPECT_TRUE(Logged("no grown-up check is bound"));
 }
 
 TEST_F(RoomPhotoTest, WithoutACaptureNothingIsWrittenOrMarked) {

@@ -1,6 +1,6 @@
 #pragma once
 // The grown-up check before something inside the game that is for grown-ups
-// only (the parents' corner). The game binds the parental gate. Unbound,
+// only (the parents' corner, sharing a photo out of the game). The game binds the parental gate. Unbound,
 // nothing passes: the request is logged and dropped.
 #include <functional>
 
