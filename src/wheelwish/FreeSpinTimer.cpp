@@ -29,11 +29,18 @@ void FreeSpinTimer::SubTime(foundation::GameData& data) {
 }
 
 void FreeSpinTimer::CatchUp(foundation::GameData& data, int secondsAway) {
-  const int s = std::max(secondsAway, 0);
-  data.SetTurnTimer(foundation::FormatDateText(AddSeconds(Read(data), -(s % kPeriodSeconds))));
+  const long long s = std::max(secondsAway, 0);
+  // The countdown's minutes and seconds are the time left to the next spin;
+  // a spin comes each time that runs out.
+  const foundation::DateTime timer = Read(data);
+  const long long left = std::clamp(timer.minute * 60 + timer.second, 0, kPeriodSeconds);
+  const long long run = s + (kPeriodSeconds - left);
+  const foundation::DateTime start = *foundation::ParseDateText(kStart);
+  data.SetTurnTimer(foundation::FormatDateText(AddSeconds(start, -(run % kPeriodSeconds))));
   const int free = data.TurnFreeNum();
   if (free > kMaxFree - 1) return;
-  data.SetTurnFreeNum(s > kFullAfterSeconds ? kMaxFree : std::min(kMaxFree, free + s / kPeriodSeconds));
+  const long long spins = run / kPeriodSeconds;
+  data.SetTurnFreeNum(s > kFullAfterSeconds ? kMaxFree : int(std::min<long long>(kMaxFree, free + spins)));
 }
 
 int FreeSpinTimer::SecondsAway() {

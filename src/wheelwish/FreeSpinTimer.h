@@ -26,8 +26,9 @@ class FreeSpinTimer {
   // One second of the countdown; past the half hour it starts again and
   // gives a spin while there are five or fewer.
   static void SubTime(foundation::GameData& data);
-  // Time away: the countdown moves on by what is left over a whole period
-  // and the whole periods become spins (all six after three hours).
+  // Time away runs the countdown on from the time it had left: each time it
+  // runs out is a spin and it starts again from 30:00 (all six after three
+  // hours).
   static void CatchUp(foundation::GameData& data, int secondsAway);
   // Seconds since the last-seen stamp; a clock set back counts as 0 and a
   // damaged stamp reads as now (the store logs it) and counts as 0.

@@ -268,6 +268,8 @@ void TurnPanel::OnTimeChange(std::string time) {
 
 void TurnPanel::OnTurnFreeChange(int free) {
   if (FreeNumText) FreeNumText->SetText("X" + std::to_string(free));
+  // "Full" or the countdown follows the count at once, not at the next tick.
+  OnTimeChange(Progress().TurnTimer());
 }
 
 // The label counts the spins to the forced rare from the pity counter itself;

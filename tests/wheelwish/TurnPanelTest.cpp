@@ -167,6 +167,16 @@ TEST_F(TurnPanelTest, TheAdvertAddsThreeSpinsEvenAfterTheScreenClosed) {
   EXPECT_EQ(Progress().TurnFreeNum(), 4);
 }
 
+TEST_F(TurnPanelTest, TheTimerSaysFullTheMomentTheSpinsAreFullAndNotBefore) {
+  OpenWheel();
+  Progress().SetTurnFreeNum(3);
+  EXPECT_NE(Label("BG/BigReward/Timer"), "Full");
+  Press(TurnPanel::kName, "BG/AdsButton");
+  ASSERT_EQ(adverts.size(), 1u);
+  adverts[0]();
+  EXPECT_EQ(Label("BG/BigReward/Timer"), "Full") << "without waiting for the next tick";
+}
+
 TEST_F(TurnPanelTest, TheOddsAreTheWeightsOrTheSureSuit) {
   OpenWheel();
   auto odds = [this] {

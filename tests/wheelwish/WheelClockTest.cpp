@@ -41,19 +41,25 @@ TEST_F(WheelClockTest, ASpinComesBackAfter1801SecondsAndNoneAtSix) {
   EXPECT_EQ(Progress().TurnFreeNum(), 6);
 }
 
-TEST_F(WheelClockTest, TimeAwayIsCaughtUpInWholeHalfHours) {
+TEST_F(WheelClockTest, TimeAwayRunsTheCountdownOnFromWhatItHadLeft) {
   struct Case {
     int away, before, after;
     const char* timer;
+    const char* timerBefore = FreeSpinTimer::kStart;
   };
   const std::vector<Case> cases = {
       {4 * 3600, 2, 6, "2021/1/11 16:30:00"},  {3600, 2, 4, "2021/1/11 16:30:00"},
       {3600 + 65, 2, 4, "2021/1/11 16:28:55"}, {10800, 0, 6, "2021/1/11 16:30:00"},
       {-7200, 2, 2, "2021/1/11 16:30:00"},  // the clock set back counts as no time
       {7200, 6, 6, "2021/1/11 16:30:00"},
+      // 5 s left: the spin comes after 5 s away and the countdown starts again.
+      {1799, 2, 3, "2021/1/11 16:00:06", "2021/1/11 16:00:05"},
+      {4, 2, 2, "2021/1/11 16:00:01", "2021/1/11 16:00:05"},
+      {5, 2, 3, "2021/1/11 16:30:00", "2021/1/11 16:00:05"},
+      {100, 2, 2, "2021/1/11 16:08:20", "2021/1/11 16:10:00"},
   };
   for (const Case& c : cases) {
-    Progress().SetTurnTimer(FreeSpinTimer::kStart);
+    Progress().SetTurnTimer(c.timerBefore);
     Progress().SetTurnFreeNum(c.before);
     SetAway(c.away);
     FreeSpinTimer::CatchUp(Progress(), FreeSpinTimer::SecondsAway());
