@@ -13,6 +13,7 @@
 #include "foundation/panels/OddsPanel.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/PanelRegistry.h"
+#include "foundation/panels/QuitPanel.h"
 #include "foundation/panels/Toast.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/playtime/BreakPanel.h"
@@ -74,6 +75,7 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   PanelRegistry::Register<ImportPanel>();
   PanelRegistry::Register<OddsPanel>();
   PanelRegistry::Register<BreakPanel>();
+  PanelRegistry::Register<QuitPanel>();
   if (features.registerFeatures) features.registerFeatures(registry_);
 
   platform::Scene& scene = engine.scene();

@@ -106,7 +106,9 @@ bool Input::HandleEvent(const SDL_Event& event) {
     }
     case SDL_KEYDOWN: {
       SDL_Keycode key = event.key.keysym.sym;
-      if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+      // Backspace edits a focused field and is the back key everywhere else.
+      const bool editing = key == SDLK_BACKSPACE && TextFocus::Of(events_.scene()).target();
+      if (key == SDLK_ESCAPE || key == SDLK_AC_BACK || (key == SDLK_BACKSPACE && !editing)) {
         if (!event.key.repeat) Back();
         return true;
       }

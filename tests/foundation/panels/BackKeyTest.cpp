@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "foundation/app/GameWorld.h"
+#include "foundation/loading/LoaderManager.h"
 #include "foundation/panels/PanelController.h"
+#include "foundation/panels/QuitPanel.h"
 #include "foundation/panels/ProbePanels.h"
 #include "foundation/panels/ToastType.h"
 #include "platform/Engine.h"
@@ -87,8 +92,15 @@ TEST_F(BackKeyTest, PressesTheLeaveButtonOfTheTopmostWindowOrScreen) {
        {"BackScreen:UI/SaveTip/Close"}},
       {"a window over the screen", Group("UI", {Button("Return")}), Group("BG", {Button("Close")}),
        {"BackWindow:BG/Close"}},
-      {"a screen without a leave button (the title)", Group("BG", {Button("Start"), Button("GM")}), {}, {}},
-      {"a window without one ignores it, also for the screen beneath", Group("UI", {Button("Return")}),
+      {"a window left by its close button", Group("UI", {Button("Return")}), Group("ban", {Button("closeBtn")}),
+       {"BackWindow:ban/closeBtn"}},
+      {"a reward window is taken in", Group("UI", {Button("Return")}), Group("BG", {Button("YesButton")}),
+       {"BackWindow:BG/YesButton"}},
+      {"taking the reward wins over the advert beside it", Group("UI", {Button("Return")}),
+       Group("BG", {Button("YesButton"), Button("defaultButton")}), {"BackWindow:BG/defaultButton"}},
+      {"a leave button wins over taking in", Group("UI", {Button("Return")}),
+       Group("BG", {Button("Close"), Group("Inner", {Button("YesButton")})}), {"BackWindow:BG/Close"}},
+      {"a window without one is not passed through to the screen beneath", Group("UI", {Button("Return")}),
        Group("BG", {Button("Open")}), {}},
   };
   for (const Case& c : cases) {
@@ -98,6 +110,48 @@ TEST_F(BackKeyTest, PressesTheLeaveButtonOfTheTopmostWindowOrScreen) {
     engine->input().Back();
     EXPECT_EQ(pressed, c.pressed);
     Shutdown();
+  }
+}
+
+TEST_F(BackKeyTest, AScreenWithNoWayBackAsksBeforeQuitting) {
+  content.GameLayout(foundation::QuitPanel::kName);
+  Open(Group("BG", {Button("Start"), Button("GM")}));
+  engine->input().Back();
+  Frames(2);
+  ASSERT_NE(PanelController::Instance().Find(foundation::QuitPanel::kName), nullptr);
+  EXPECT_TRUE(pressed.empty());
+  engine->input().Back();  // the question's own close
+  Advance(1);
+  EXPECT_EQ(PanelController::Instance().Find(foundation::QuitPanel::kName), nullptr);
+  EXPECT_FALSE(engine->quitRequested());
+
+  engine->input().Back();
+  Frames(2);
+  PanelController::Instance().PanelRoot(foundation::QuitPanel::kName)->Find("bg/Yes")->Get<platform::ui::Button>()->Click();
+  EXPECT_TRUE(engine->quitRequested());
+}
+
+TEST_F(BackKeyTest, EveryShippedWindowAndScreenHasAWayBack) {
+  // The full screens that have nowhere to go back to ask before quitting.
+  const std::set<std::string> quitting = {"DiceStartPanel", "RoomPanel", "LoadingPanel", "AgePanel"};
+  // Checked elsewhere: built from their screen's own components, or showing
+  // their page only once opened.
+  const std::set<std::string> elsewhere = {"DressPanel", "TurnPanel", "RatePanel"};
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(DOLLHOUSE_SOURCE_DIR) / "content/layouts")) {
+    const std::string name = entry.path().stem().string();
+    if ((name.ends_with("Panel") || name.ends_with("Window")) && !elsewhere.contains(name)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) content.GameLayout(name);
+  BootAndStart();
+  for (const std::string& name : names) {
+    auto layout = foundation::LoaderManager::Instance().loader->LoadTemplate(name);
+    ASSERT_NE(layout, nullptr) << name;
+    platform::Node* root = layout->Instantiate(engine->scene().root());
+    ASSERT_NE(root, nullptr) << name;
+    EXPECT_EQ(foundation::BackButton(*root) != nullptr, !quitting.contains(name)) << name;
+    root->Destroy();
   }
 }
 

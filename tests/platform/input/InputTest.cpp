@@ -111,17 +111,18 @@ TEST_F(InputTest, LosingTheWindowEndsThePress) {
   EXPECT_TRUE(events.pointerDown());
 }
 
-TEST_F(InputTest, EscapeAndSystemBackAreOneBackEvent) {
+TEST_F(InputTest, EscapeSystemBackAndBackspaceAreOneBackEvent) {
   int backs = 0;
   auto id = input.AddBackListener([&] { ++backs; });
   input.HandleEvent(KeyDown(SDLK_ESCAPE));
   input.HandleEvent(KeyDown(SDLK_ESCAPE, true));  // a held key repeats; one back only
   input.HandleEvent(KeyDown(SDLK_AC_BACK));
+  input.HandleEvent(KeyDown(SDLK_BACKSPACE));  // no field has the focus
   input.Back();
-  EXPECT_EQ(backs, 3);
+  EXPECT_EQ(backs, 4);
   input.RemoveBackListener(id);
   input.Back();
-  EXPECT_EQ(backs, 3);
+  EXPECT_EQ(backs, 4);
 }
 
 TEST_F(InputTest, TextGoesToTheFocusedTargetOnly) {
