@@ -1,9 +1,9 @@
 #include "daily/Signin.h"
 
-#include <algorithm>
 #include <string>
 
 #include "daily/RewardItems.h"
+#include "daily/WordCollection.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/progress/GameData.h"
@@ -17,19 +17,6 @@ namespace daily {
 using foundation::ConstClass;
 using foundation::EventCenter;
 using foundation::EventType;
-
-namespace {
-
-constexpr int kSigninGoal = 0;
-
-}  // namespace
-
-int SigninDay() { return std::clamp(foundation::PrefsData::Instance().GetInt(ConstClass::SigninDay, 0), 0, kSigninDays); }
-
-bool IsSigninOpen() {
-  if (SigninDay() >= kSigninDays) return false;
-  return foundation::Helper::IsNewDay(true, ConstClass::Signin);
-}
 
 std::optional<SigninResult> SignIn() {
   if (!IsSigninOpen()) return std::nullopt;

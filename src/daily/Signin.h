@@ -5,15 +5,13 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/rewards/SigninDays.h"
+
 namespace daily {
 
-inline constexpr int kSigninDays = 7;
-
-// Days signed so far ("SigninDay"), kept within 0 .. 7 however it was stored.
-int SigninDay();
-// No sign-in yet today and days left. A damaged "Signin" date counts as an
-// earlier day (logged), so the calendar never locks up.
-bool IsSigninOpen();
+using foundation::IsSigninOpen;
+using foundation::kSigninDays;
+using foundation::SigninDay;
 
 struct SigninResult {
   int day = 0;             // 0-based cell signed

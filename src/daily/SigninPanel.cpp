@@ -63,8 +63,10 @@ void SigninPanel::ShowCells() {
     if (platform::Node* ok = SigninArr[std::size_t(day)]->Find("ok")) ok->SetActive(day < signed_);
     if (platform::Node* today = SigninArr[std::size_t(day)]->Find("today")) today->SetActive(false);
   }
-  // Today's cell: the one to take while open, else the one taken today.
+  // Today's cell: the one to take while open, else the one taken today;
+  // none on a later day of a finished calendar.
   const bool open = IsSigninOpen();
+  if (!open && !foundation::SignedInToday()) return;
   platform::Node* cell = Cell(open ? signed_ : signed_ - 1);
   if (!cell) return;
   if (platform::Node* today = cell->Find("today")) today->SetActive(true);

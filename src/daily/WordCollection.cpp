@@ -9,6 +9,7 @@
 
 #include "foundation/progress/GameData.h"
 #include "foundation/rewards/BookSuits.h"
+#include "foundation/rewards/SigninDays.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/GlobalParams.h"
 #include "platform/core/Log.h"
@@ -55,6 +56,9 @@ int Pick(int count) {
 }
 
 int GoalProgress(const foundation::CollectTable& goal) {
+  // Signing in is done once today has no sign-in left open, which a finished
+  // calendar never has.
+  if (goal.task == kSigninGoal && goal.type == 0) return foundation::IsSigninOpen() ? 0 : goal.param;
   const int progress = std::max(0, Progress().GetCollectItem(goal.task));
   return goal.type == 0 ? std::min(progress, goal.param) : progress;
 }

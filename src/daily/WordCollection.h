@@ -13,6 +13,8 @@ namespace daily {
 
 inline constexpr int kLetterCount = 7;
 inline constexpr int kWordGold = 300;
+// The goal task that counts signing in.
+inline constexpr int kSigninGoal = 0;
 inline constexpr const char* kLetterSprites[kLetterCount] = {"Q", "U", "I", "L", "L", "E", "T"};
 
 enum class GoalState : int { InProgress = 0, Claimable = 1, Claimed = 2 };

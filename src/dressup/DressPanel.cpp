@@ -25,6 +25,7 @@
 #include "foundation/panels/ToastType.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/readaloud/ReadAloud.h"
+#include "foundation/rewards/SigninDays.h"
 #include "foundation/save/DollFile.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/store/PrefsData.h"
@@ -192,14 +193,14 @@ void DressPanel::ShowFirstWindows() {
   auto& common = CommonData::Instance();
   if (common.isFirstOpenDress) {
     common.isFirstOpenDress = false;
-    if (foundation::Helper::IsNewDay(true, "Signin"))
+    if (foundation::IsSigninOpen())
       PanelController::Instance().Open("SigninPanel");
     else {
       foundation::ports::Analytics::Get().UiOpen("BookPanel_dress");
       PanelController::Instance().Open("BookPanel");
     }
   }
-  if (!foundation::Helper::IsNewDay(true, "Signin")) PanelController::Instance().Open("BookPanel");
+  if (!foundation::IsSigninOpen()) PanelController::Instance().Open("BookPanel");
 }
 
 void DressPanel::OpenCreate() {

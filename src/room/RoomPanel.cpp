@@ -15,6 +15,7 @@
 #include "foundation/ports/Analytics.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/progress/TaskProgress.h"
+#include "foundation/rewards/SigninDays.h"
 #include "foundation/save/DollFile.h"
 #include "foundation/readaloud/ReadAloud.h"
 #include "foundation/save/LocalDataManager.h"
@@ -120,7 +121,7 @@ void RoomPanel::Inited() {
   listening_ = true;
 
   auto& game = CommonData::Instance().GameData();
-  if (SigninButtonRed_) SigninButtonRed_->SetActive(foundation::Helper::IsNewDay(true, "Signin"));
+  if (SigninButtonRed_) SigninButtonRed_->SetActive(foundation::IsSigninOpen());
   // From the stored marks, so the badge is right before the task window was ever opened.
   game.SetTaskUnclaimedSum(foundation::UnclaimedTaskBoxes());
   RoomData::Instance().Init();

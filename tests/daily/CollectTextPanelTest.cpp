@@ -40,6 +40,10 @@ class CollectTextPanelTest : public DailyWorld {
     for (int i = 0; i < kLetterCount; ++i) Progress().SetCollectWord(i, false);
   }
   void StampToday() { store().SetString("CollectNewDay", foundation::FormatDateText({2024, 4, 25, 8, 0, 0})); }
+  void SignedInToday(const foundation::DateTime& at = {2024, 4, 25, 8, 30, 0}) {
+    store().SetInt("SigninDay", 1);
+    store().SetString("Signin", foundation::FormatDateText(at));
+  }
 };
 
 TEST_F(CollectTextPanelTest, GoalRowsShowProgressStateAndButtonThroughTheirClaims) {
@@ -53,6 +57,7 @@ TEST_F(CollectTextPanelTest, GoalRowsShowProgressStateAndButtonThroughTheirClaim
     int letters;
   };
   const Case cases[] = {
+      {0, 0, 0, "Sign in 0/1", 0, 0, "go", 0},                // today's sign-in still open
       {0, 1, 0, "Sign in 1/1", 1, 1, "get", 0},               // type 0, param 1: claimable at once
       {0, 1, 1, "Sign in 1/1", 2, 1, "done", 1},              // claimed until the next day
       {3, 9, 0, "Spin 1: 1/1", 1, 9, "get", 0},          // type 0 shows at most its target
@@ -69,6 +74,9 @@ TEST_F(CollectTextPanelTest, GoalRowsShowProgressStateAndButtonThroughTheirClaim
     store().DeleteKey("CollectWord");
     store().SetInt("CollectData" + std::to_string(task), c.progress);
     store().SetInt("CollectState" + std::to_string(task), 0);
+    // The sign-in goal's progress is today's sign-in itself.
+    store().DeleteKey("Signin");
+    if (task == kSigninGoal && c.progress > 0) SignedInToday();
     Start();
     Open(kPanel);
     for (int i = 0; i < c.claims; ++i) {
@@ -85,6 +93,16 @@ TEST_F(CollectTextPanelTest, GoalRowsShowProgressStateAndButtonThroughTheirClaim
     EXPECT_EQ(LettersShown(), c.letters);
     Shutdown();
   }
+}
+
+TEST_F(CollectTextPanelTest, AFinishedSigninCalendarLeavesTheSigninGoalReached) {
+  StampToday();
+  store().SetInt("SigninDay", 7);
+  store().SetString("Signin", foundation::FormatDateText({2024, 4, 20, 8, 0, 0}));
+  Start();
+  Open(kPanel);
+  EXPECT_EQ(TextOf(kPanel, Row(0, "des")), "Sign in 1/1");
+  EXPECT_EQ(ButtonOf(0), "get");
 }
 
 TEST_F(CollectTextPanelTest, LettersNeverRepeatAndStopAtSevenWithTheGoalKeptClaimable) {
@@ -198,7 +216,7 @@ TEST_F(CollectTextPanelTest, TheDayStartsAfreshAtStartOnFocusAndInAnOpenWindowBu
   // A window left open across midnight: its claim starts the new day instead.
   PinNow({2024, 4, 26, 23, 59, 0});
   Start();
-  Progress().SetCollectItem(0, false);
+  SignedInToday({2024, 4, 26, 23, 0, 0});
   Open(kPanel);
   ASSERT_EQ(ButtonOf(0), "get");
   PinNow({2024, 4, 27, 0, 1, 0});

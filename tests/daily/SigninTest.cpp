@@ -125,6 +125,8 @@ TEST_F(SigninTest, TheSeventhDayCompletesTheCalendarAndOwnsTheSuitForGood) {
     PinNow({2024, 4, day, 9, 0, 0});
     Open(kPanel);
     EXPECT_EQ(SignedCells(), 7);
+    EXPECT_EQ(TodayCell(), -1) << "a finished calendar has no today";
+    EXPECT_FALSE(IsSigninOpen());
     EXPECT_FALSE(Interactable(kPanel, "BG/Signin"));
     EXPECT_EQ(TextOf(kPanel, "BG/Signin/Text"), "Come back tomorrow");
     Panels().Find<SigninPanel>()->OnClickSignin();
@@ -171,7 +173,7 @@ TEST_F(SigninTest, StoredValuesOutOfRangeAreKeptWithinTheCalendar) {
     EXPECT_EQ(IsSigninOpen(), c.open);
     Open(kPanel);
     EXPECT_EQ(SignedCells(), c.day);
-    EXPECT_EQ(TodayCell(), c.open ? c.day : c.day - 1);
+    EXPECT_EQ(TodayCell(), c.open ? c.day : -1) << "no sign-in today";
     CloseAndWait(kPanel);
     Shutdown();
   }

@@ -400,10 +400,10 @@ TEST_F(DressPanelTest, TheSwatchOfTheHairColourIsMarked) {
 }
 
 // Which windows each creation of the screen opens, by whether today's
-// sign-in is done.
+// sign-in is done or the calendar finished on an earlier day.
 struct FirstOpening {
   bool signedInToday;
-  int signinFirst, bookFirst, signinSecond, bookSecond;
+  int daysSigned, signinFirst, bookFirst, signinSecond, bookSecond;
 };
 
 class DressPanelFirstOpeningTest : public DressPanelTest, public ::testing::WithParamInterface<FirstOpening> {};
@@ -411,6 +411,7 @@ class DressPanelFirstOpeningTest : public DressPanelTest, public ::testing::With
 TEST_P(DressPanelFirstOpeningTest, OpensTheSigninOrTheBook) {
   const FirstOpening& c = GetParam();
   if (c.signedInToday) foundation::Helper::SetNewDay("Signin");
+  foundation::PrefsData::Instance().SetInt("SigninDay", c.daysSigned);
   Open({foundation::DressOpenType::Create});
   EXPECT_EQ(Count(kSignin), c.signinFirst);
   EXPECT_EQ(Count(kBook), c.bookFirst);
@@ -424,7 +425,8 @@ TEST_P(DressPanelFirstOpeningTest, OpensTheSigninOrTheBook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, DressPanelFirstOpeningTest,
-                         ::testing::Values(FirstOpening{false, 1, 0, 0, 0}, FirstOpening{true, 0, 2, 0, 1}));
+                         ::testing::Values(FirstOpening{false, 0, 1, 0, 0, 0}, FirstOpening{true, 1, 0, 2, 0, 1},
+                                           FirstOpening{false, 7, 0, 2, 0, 1}));
 
 class DressSaveFaultsTest : public DressPanelTest {
  protected:

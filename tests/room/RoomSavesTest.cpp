@@ -2,11 +2,13 @@
 // their files as they are, a damaged doll can still be seen and deleted,
 // bad stored values never stop the screen, and a screen that cannot open
 // leaves the room in place.
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 
 #include "RoomWorld.h"
+#include "foundation/time/DateTime.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/ui/InputField.h"
 
@@ -82,6 +84,25 @@ TEST_F(RoomSavesTest, BadStoredValuesNeverStopTheRoomFromOpening) {
   EXPECT_GE(at.x, 0);
   EXPECT_LE(at.x, 299) << "a position read from the store is held to its range";
   for (const Bad& bad : {texts[0], texts[1]}) EXPECT_TRUE(Logged(std::string("\"") + bad.key + "\"")) << bad.key;
+}
+
+TEST_F(RoomSavesTest, TheSigninBadgeShowsOnlyWhileTodaysSigninIsOpen) {
+  struct Case {
+    int days;
+    bool signedToday, badge;
+  };
+  const Case cases[] = {{0, false, true}, {3, true, false}, {3, false, true}, {7, false, false}, {7, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.days << " days, signed today " << c.signedToday);
+    store().SetInt("SigninDay", c.days);
+    const auto at = foundation::Now() - std::chrono::hours(c.signedToday ? 0 : 48);
+    store().SetString("Signin", foundation::FormatDateText(foundation::ToLocal(at)));
+    OpenRoom();
+    platform::Node* badge = Node("UI/SortButton/MorePanel/ButtonList/SigninButton/red");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->activeSelf(), c.badge);
+    Shutdown();
+  }
 }
 
 TEST_F(RoomSavesTest, TheDiceButtonWithNoDiceScreenLeavesTheRoomOpen) {
