@@ -167,7 +167,7 @@ void RoomPanel::WireButtons() {
   Wire("UI/SortButton/MorePanel/ButtonList/moreGamesBtn", open("MatrixPanel"), Press::Instant);
   Wire("UI/SortButton/MorePanel/ButtonList/rateBtn", open("RatePanel"), Press::Instant);
   Wire("UI/SortButton/Turn", open("TurnPanel"), Press::Instant);
-  Wire("BG", [this] { ClickBG(); }, Press::Instant);
+  Wire("BG", [this] { TapEmptyRoom(); }, Press::Instant);
   Wire("UI/SortButton/gameBtn", [this] { OpenH5GamePanel(); }, Press::Instant);
   Wire("UI/RightSortButton/makeupBtn", [this] { OpenMakerUpPanel(); }, Press::Instant);
   Wire("UI/RightSortButton/ToDice", [&panels] { panels.SwitchTo(kName, "DicePanel"); }, Press::Instant);
@@ -454,6 +454,13 @@ void RoomPanel::MusicChanged(bool on) {
 
 void RoomPanel::ClickBG() {
   if (RoomMoveItem* current = RoomItemMgr::Instance().CurrentMoveItem.get()) current->DisAssist();
+}
+
+void RoomPanel::TapEmptyRoom() {
+  ClickBG();
+  // Folded, the room shows only its small unfold button; a tap anywhere on
+  // the empty room unfolds it too (not in photo mode, which hides the button).
+  if (flexState && FlexObj_ && FlexObj_->activeInHierarchy()) Flex();
 }
 
 void RoomPanel::SigninFlash() {

@@ -86,6 +86,8 @@ class RoomPanel : public foundation::PanelBase {
   // The music switch changed, here or in the parents' corner.
   void MusicChanged(bool on);
   void ClickBG();
+  // A tap on the room where no item is: drops the selection, unfolds a folded room.
+  void TapEmptyRoom();
   void SigninFlash();
   void TaskFlash(int count);
   void CheckState();

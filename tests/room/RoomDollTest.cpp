@@ -193,5 +193,20 @@ TEST_F(RoomDollTest, TheFoldButtonDoesNothingWhileAQuestionIsAsked) {
   EXPECT_TRUE(room.flexState);
 }
 
+TEST_F(RoomDollTest, ATapOnTheEmptyFoldedRoomUnfoldsItButNotInPhotoMode) {
+  RoomPanel& room = OpenRoom();
+  Click("Flex");
+  ASSERT_TRUE(room.flexState);
+  Click("BG");
+  EXPECT_FALSE(room.flexState);
+  ASSERT_NE(Node("UI")->Get<platform::CanvasGroup>(), nullptr);
+  EXPECT_GT(Node("UI")->Get<platform::CanvasGroup>()->alpha, 0) << "the controls are back";
+
+  Click("UI/Screen");
+  ASSERT_TRUE(room.flexState) << "photo mode folds the room";
+  Click("BG");
+  EXPECT_TRUE(room.flexState);
+}
+
 }  // namespace
 }  // namespace room::testing_support
