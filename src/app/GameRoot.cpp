@@ -55,23 +55,32 @@ GameRoot::GameRoot(platform::Engine& engine, const platform::LaunchOptions& laun
   foundation::ShowDebugTools(launch.debug);
   if (launch.headless) MakeGateScriptable(outreach::ParentalGate::Instance());
 
-  foundation::GameFeatures features;
-  features.registerFeatures = RegisterFeatures;
-  features.startServices = [this] { studio_.Start(); };
-  game_ = std::make_unique<foundation::Game>(engine, std::move(features));
-
-  services::AdsManager::CreateWithHouseNetwork(engine);
-  const outreach::OutreachSettings outreachSettings =
-      outreach::OutreachSettings::Load(engine.paths().persistentData + "/services.json");
-  outreach::ApplySettings(outreachSettings);
-  outreach::MatrixManager::Create(engine.scene().root(), engine, outreachSettings);
-  studio_.CreateSceneObjects();
+  StartGame();
+  // A restored backup: the old game goes first, then a new one reads it all.
+  engine.SetRestart([this] {
+    game_.reset();
+    StartGame();
+  });
 
   driver_.SetPanelResolver(&foundation::Game::PanelRoot);
   driver_.SetScreenshotWriter([&engine](const std::string& path) { return engine.Screenshot(path); });
 }
 
-GameRoot::~GameRoot() = default;
+GameRoot::~GameRoot() { engine_.SetRestart(nullptr); }
+
+void GameRoot::StartGame() {
+  foundation::GameFeatures features;
+  features.registerFeatures = RegisterFeatures;
+  features.startServices = [this] { studio_.Start(); };
+  game_ = std::make_unique<foundation::Game>(engine_, std::move(features));
+
+  services::AdsManager::CreateWithHouseNetwork(engine_);
+  const outreach::OutreachSettings outreachSettings =
+      outreach::OutreachSettings::Load(engine_.paths().persistentData + "/services.json");
+  outreach::ApplySettings(outreachSettings);
+  outreach::MatrixManager::Create(engine_.scene().root(), engine_, outreachSettings);
+  studio_.CreateSceneObjects();
+}
 
 void GameRoot::Frame() { engine_.RunFrame(); }
 

@@ -44,6 +44,10 @@ class GameRoot {
   platform::PlayDriver& driver() { return driver_; }
 
  private:
+  // The game and what lives in its scene; again after a restored backup, so
+  // everything reads the new state as at start-up.
+  void StartGame();
+
   platform::Engine& engine_;
   services::DesktopServices studio_;
   services::AdvertsOnAdsManager adverts_;

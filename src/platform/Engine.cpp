@@ -59,6 +59,13 @@ Engine::~Engine() {
 }
 
 void Engine::RunFrame() {
+  if (restartRequested_) {
+    restartRequested_ = false;
+    if (restart_)
+      restart_();
+    else
+      Log::Warn("A restart was asked for, but nothing builds the game");
+  }
   if (sdlStarted_) frameStart_ = SDL_GetPerformanceCounter();
   clock_.BeginFrame(idleSeconds_);
   idleSeconds_ = 0;

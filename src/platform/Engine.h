@@ -2,6 +2,7 @@
 // The engine: owns the scene, the clock and the services, and runs frames.
 // Everything runs on the main thread.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -81,6 +82,11 @@ class Engine {
   void WaitForNextFrame();
   bool quitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
+  // Builds the running game anew at the start of the next frame (after a
+  // restored backup, so everything reads the new state as at start-up);
+  // whoever builds the game sets how.
+  void SetRestart(std::function<void()> restart) { restart_ = std::move(restart); }
+  void RequestRestart() { restartRequested_ = true; }
 
   // The display refresh frames are paced to.
   static constexpr double kFramePeriod = 1.0 / 60.0;
@@ -112,6 +118,8 @@ class Engine {
   EventSystem events_{scene_};
   Input input_{events_};
   bool quitRequested_ = false;
+  bool restartRequested_ = false;
+  std::function<void()> restart_;
   bool rendererTried_ = false;
   // The window needs drawing whatever the picture (first frame, resize, expose).
   bool forceRedraw_ = true;

@@ -5,12 +5,10 @@
 #include <system_error>
 
 #include "foundation/backup/ImportJournal.h"
-#include "foundation/dicedata/DiceGameData.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
-#include "foundation/progress/GameData.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/startup/StartupNotice.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/routine/Wait.h"
@@ -56,16 +54,14 @@ platform::Routine ImportWhenClosed(platform::Engine& engine, std::shared_ptr<con
     return true;
   });
   std::string error;
-  const bool done = BackupActions::Import(engine.paths().persistentData, engine.store(), *contents, error);
-  // The progress record and the board keep what they read; read again.
-  CommonData::Instance().GameData() = GameData();
-  CommonData::Instance().GameData().Init();
-  DiceGameData::Reset();
-  panels.Open("RoomPanel");
-  if (done)
-    ToastId(BackupActions::kImportedText);
-  else
+  if (!BackupActions::Import(engine.paths().persistentData, engine.store(), *contents, error)) {
+    panels.Open("RoomPanel");
     ToastId(BackupActions::kBadFileText);
+    co_return;
+  }
+  // Every screen, setting and cache read the old state: the game starts anew.
+  StartupNotice::Leave(BackupActions::kImportedText);
+  engine.RequestRestart();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "foundation/helpers/TIO_TimeManager.h"
 #include "foundation/loading/AssetBundleLoader.h"
 #include "foundation/loading/LoaderManager.h"
+#include "foundation/startup/StartupNotice.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/progress/GameData.h"
@@ -119,7 +120,10 @@ platform::Routine GameLanuch::StartSequence() {
   co_await platform::NextFrame();
 
   Step("bundles", [this] { LoadStartBundles(); });
-  Step("title screen", [] { PanelController::Instance().Open("DiceStartPanel"); });
+  Step("title screen", [] {
+    PanelController::Instance().Open("DiceStartPanel");
+    StartupNotice::ShowPending();
+  });
   co_await platform::NextFrame();
 
   Step("touch effect", [this] { ShowTouchEffect(); });

@@ -95,6 +95,15 @@ TEST_F(DriverTest, ScriptsFailOnTheFirstMissingNodeOrExpectation) {
   EXPECT_EQ(driver.Run(ParseScript("bogus\n"), ""), 1);
 }
 
+TEST_F(DriverTest, ARestartRebuildsTheGameOnceAtTheNextFrameOfTheScript) {
+  int builds = 0;
+  engine.SetRestart([&builds] { ++builds; });
+  engine.RequestRestart();
+  EXPECT_EQ(builds, 0) << "not in the middle of a frame";
+  driver.Run(ParseScript("frames 3\n"), "");
+  EXPECT_EQ(builds, 1);
+}
+
 TEST_F(DriverTest, WaitRunsTheManualClockWithoutSleeping) {
   driver.Run(ParseScript("wait 60\nframes 2\n"), "");
   EXPECT_EQ(engine.clock().frameCount(), 3602u);
