@@ -1,11 +1,18 @@
 #include "foundation/backup/BackupActions.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <future>
+#include <optional>
 #include <system_error>
 
 #include "foundation/backup/ImportJournal.h"
 #include "foundation/localization/LanguageManager.h"
+#include "foundation/panels/LoadingPanel.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/startup/StartupNotice.h"
@@ -45,6 +52,42 @@ std::string Format(std::string text, const std::string& value) {
   return text;
 }
 
+// Work on files that would hold the window still (a thousand dolls take a
+// second) runs on its own thread while the frames go on, and the progress
+// window shows how far it is. The work touches files only, never the store.
+struct FileWork {
+  std::atomic<int> steps = 0;
+  int total = 0;
+  // Last, so it is destroyed first: that waits for the thread, which counts steps.
+  std::future<void> done;
+};
+
+std::shared_ptr<FileWork> StartFileWork(int total, std::function<void(std::atomic<int>& steps)> work) {
+  auto job = std::make_shared<FileWork>();
+  job->total = total;
+  job->done = std::async(std::launch::async, [job = job.get(), work = std::move(work)] { work(job->steps); });
+  return job;
+}
+
+// (Shared parameters only: GCC 12 destroys a coroutine's by-value string twice.)
+// Waits at least a frame: a nested routine that ends without ever waiting
+// resumes its caller too early. On the manual clock a frame is a fixed
+// step whatever the wall time, so the work is waited for within the frame
+// and scripted runs repeat exactly.
+platform::Routine WaitShowingProgress(platform::Engine& engine, std::shared_ptr<FileWork> job) {
+  if (engine.clock().mode() == platform::Clock::Mode::Manual) job->done.wait();
+  float shown = -1;
+  do {
+    const float part = job->total > 0 ? std::min(1.0f, float(job->steps.load()) / float(job->total)) : 0.0f;
+    // Each opening restarts the bar's fill; a few steps are enough to see it move.
+    if (part >= shown + 0.05f) {
+      shown = part;
+      PanelController::Instance().Open(LoadingPanel::kName, {part});
+    }
+    co_await platform::NextFrame();
+  } while (job->done.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+}
+
 platform::Routine ImportWhenClosed(platform::Engine& engine, std::shared_ptr<const BackupContents> contents) {
   auto& panels = PanelController::Instance();
   for (const char* name : kWritingScreens) panels.Close(name);
@@ -53,15 +96,61 @@ platform::Routine ImportWhenClosed(platform::Engine& engine, std::shared_ptr<con
       if (panels.Find(name)) return false;
     return true;
   });
-  std::string error;
-  if (!BackupActions::Import(engine.paths().persistentData, engine.store(), *contents, error)) {
+  const std::string root = engine.paths().persistentData;
+  platform::Store& store = engine.store();
+  auto fail = [&panels](const std::string& error) {
+    platform::Log::Error("Import: " + error);
+    panels.Close(LoadingPanel::kName);
     panels.Open("RoomPanel");
+    ToastId(BackupActions::kBadFileText);
+  };
+  // What is there now goes out first, so an import can always be undone.
+  const std::string before = BackupActions::DefaultPath();
+  if (before.empty()) {
+    fail("no documents folder for the state before, so nothing was imported");
+    co_return;
+  }
+  auto present = std::make_shared<const BackupContents>(BackupArchive::Collect(root, store, DateText(LocalNow())));
+  const int total = 2 * int(contents->dolls.size()) + 6;
+  auto error = std::make_shared<std::string>();
+  auto staged = std::make_shared<bool>(false);
+  auto stage = StartFileWork(total, [=](std::atomic<int>& steps) {
+    *staged = BackupArchive::Write(before, *present, *error) &&
+              ImportJournal::Stage(root, *contents, *error, [&steps] { ++steps; });
+  });
+  co_await WaitShowingProgress(engine, stage);
+  if (!*staged || !ImportJournal::FinishStore(root, store, *error)) {
+    fail(*error);
+    co_return;
+  }
+  auto finished = std::make_shared<bool>(false);
+  auto finish = StartFileWork(total, [=](std::atomic<int>& steps) {
+    steps = int(contents->dolls.size()) + 3;
+    *finished = ImportJournal::FinishFiles(root, *error, [&steps] { ++steps; });
+  });
+  co_await WaitShowingProgress(engine, finish);
+  // Failing here, the journal is finished at the next start.
+  if (!*finished) platform::Log::Error("Import: " + *error);
+  platform::Log::Info("Import: " + std::to_string(contents->dolls.size()) + " dolls put in place; the state before is in " + before);
+  // Every screen, setting and cache read the old state: the game starts anew.
+  StartupNotice::Leave(*finished ? BackupActions::kImportedText : BackupActions::kBadFileText);
+  engine.RequestRestart();
+}
+
+// Decoding a large backup takes a while too: off the drop handler.
+platform::Routine OfferWhenRead(platform::Engine& engine, std::shared_ptr<const std::string> path) {
+  auto contents = std::make_shared<std::optional<BackupContents>>();
+  auto error = std::make_shared<std::string>();
+  // Named, not a temporary of the co_await: GCC 12 destroys those twice.
+  auto read = StartFileWork(0, [=](std::atomic<int>&) { *contents = BackupArchive::Read(*path, *error); });
+  co_await WaitShowingProgress(engine, read);
+  PanelController::Instance().Close(LoadingPanel::kName);
+  if (!*contents) {
+    platform::Log::Error("Import: " + *path + " refused: " + *error);
     ToastId(BackupActions::kBadFileText);
     co_return;
   }
-  // Every screen, setting and cache read the old state: the game starts anew.
-  StartupNotice::Leave(BackupActions::kImportedText);
-  engine.RequestRestart();
+  PanelController::Instance().Open("ImportPanel", {std::make_shared<const BackupContents>(std::move(**contents))});
 }
 
 }  // namespace
@@ -140,16 +229,8 @@ void BackupActions::ExportWithToast(platform::Engine& engine) {
   ToastText(Format(LanguageManager::Instance().Text(kExportedText), path));
 }
 
-void BackupActions::OfferImport(platform::Engine&, const std::string& path) {
-  std::string error;
-  auto contents = BackupArchive::Read(path, error);
-  if (!contents) {
-    platform::Log::Error("Import: " + path + " refused: " + error);
-    ToastId(kBadFileText);
-    return;
-  }
-  PanelController::Instance().Open("ImportPanel",
-                                   {std::make_shared<const BackupContents>(std::move(*contents))});
+void BackupActions::OfferImport(platform::Engine& engine, const std::string& path) {
+  engine.routines().Start(engine.scene().root(), OfferWhenRead(engine, std::make_shared<const std::string>(path)));
 }
 
 void BackupActions::OfferNewestImport(platform::Engine& engine) {

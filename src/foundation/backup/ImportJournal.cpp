@@ -55,10 +55,16 @@ bool Replace(const std::string& path, const std::vector<std::uint8_t>& bytes, co
 
 bool ImportJournal::Apply(const std::string& root, platform::Store& store, const BackupContents& contents,
                           std::string& error, const std::function<void()>& progress) {
+  Recover(root, store);
+  return Stage(root, contents, error, progress) && FinishStore(root, store, error, progress) &&
+         FinishFiles(root, error, progress);
+}
+
+bool ImportJournal::Stage(const std::string& root, const BackupContents& contents, std::string& error,
+                          const std::function<void()>& progress) {
   auto step = [&] {
     if (progress) progress();
   };
-  Recover(root, store);
   const std::string stage = root + "/" + std::string(kStage);
   std::error_code ec;
   fs::create_directories(stage + "/BodyDir", ec);
@@ -92,7 +98,7 @@ bool ImportJournal::Apply(const std::string& root, platform::Store& store, const
   }
   FlushFolder(root);
   step();
-  return Finish(root, store, error, progress);
+  return true;
 }
 
 void ImportJournal::Recover(const std::string& root, platform::Store& store) {
@@ -106,15 +112,12 @@ void ImportJournal::Recover(const std::string& root, platform::Store& store) {
   if (fs::exists(root + "/" + std::string(kPending), ec)) {
     platform::Log::Warn("Import: finishing an import that was interrupted");
     std::string error;
-    if (!Finish(root, store, error, {})) platform::Log::Error("Import: " + error);
+    if (!FinishStore(root, store, error, {}) || !FinishFiles(root, error, {})) platform::Log::Error("Import: " + error);
   }
 }
 
-bool ImportJournal::Finish(const std::string& root, platform::Store& store, std::string& error,
-                           const std::function<void()>& progress) {
-  auto step = [&] {
-    if (progress) progress();
-  };
+bool ImportJournal::FinishStore(const std::string& root, platform::Store& store, std::string& error,
+                                const std::function<void()>& progress) {
   const std::string pending = root + "/" + std::string(kPending);
   auto storeText = platform::ReadTextFile(pending + "/" + kStoreFile);
   auto values = storeText ? BackupArchive::ParseStoreJson(*storeText, error) : std::nullopt;
@@ -130,7 +133,15 @@ bool ImportJournal::Finish(const std::string& root, platform::Store& store, std:
     error = "the stored progress could not be replaced; the next start tries again";
     return false;
   }
-  step();
+  if (progress) progress();
+  return true;
+}
+
+bool ImportJournal::FinishFiles(const std::string& root, std::string& error, const std::function<void()>& progress) {
+  auto step = [&] {
+    if (progress) progress();
+  };
+  const std::string pending = root + "/" + std::string(kPending);
   std::error_code ec;
   const std::string roomPath = root + "/" + kRoomFile;
   if (auto room = platform::ReadWholeFile(pending + "/" + kRoomFile)) {

@@ -34,9 +34,14 @@ class ImportJournal {
   // Before anything reads the saves or the store.
   static void Recover(const std::string& root, platform::Store& store);
 
- private:
-  static bool Finish(const std::string& root, platform::Store& store, std::string& error,
-                     const std::function<void()>& progress);
+  // Apply's three parts, in this order, for a caller that does the file
+  // work away from the main thread: Stage and FinishFiles touch files only,
+  // FinishStore the store only. Each false (logged) stops the import.
+  static bool Stage(const std::string& root, const BackupContents& contents, std::string& error,
+                    const std::function<void()>& progress = {});
+  static bool FinishStore(const std::string& root, platform::Store& store, std::string& error,
+                          const std::function<void()>& progress = {});
+  static bool FinishFiles(const std::string& root, std::string& error, const std::function<void()>& progress = {});
 };
 
 }  // namespace foundation
