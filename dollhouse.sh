@@ -12,7 +12,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libsqlite3-dev nlohmann-json3-dev libzip-dev libcurl4-openssl-dev libssl-dev libzstd-dev
   libsimdjson-dev libstb-dev librsvg2-dev libcpp-httplib-dev libgtest-dev libbenchmark-dev
-  fonts-wqy-microhei libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
+  fonts-wqy-microhei fonts-dejavu-core fonts-noto-color-emoji libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   clang libclang-rt-14-dev
   libespeak-ng-dev espeak-ng-data
 )

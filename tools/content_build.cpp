@@ -17,6 +17,7 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 int main(int argc, char** argv) {
   pipeline::BuildOptions options;
   options.font = pipeline::ContentBuilder::kDefaultFont;
+  for (const char* fallback : pipeline::ContentBuilder::kDefaultFallbackFonts) options.fallbackFonts.emplace_back(fallback);
   options.jobs = std::max(1u, std::thread::hardware_concurrency());
   int positional = 0;
   for (int i = 1; i < argc; ++i) {

@@ -25,7 +25,8 @@ Engine::Engine(EngineOptions options)
   paths_ = Paths::Resolve(options_.dataDir, options_.contentDir);
   store_ = std::make_unique<Store>(paths_.persistentData + "/prefs.db");
   locale_ = ResolveLocale(SystemPreferredLocales(), options_.lang, options_.region);
-  fonts_ = FontCache::Open(paths_.streamingAssets + "/fonts/game.ttf");
+  const std::string font = paths_.streamingAssets + "/fonts/game.ttf";
+  fonts_ = FontCache::Open(font, FontCache::FallbacksBeside(font));
   scene_.SetFonts(fonts_.get());
   if (!options_.headless) {
     MakeRenderer();

@@ -111,6 +111,10 @@ std::vector<std::unique_ptr<Output>> PlanOutputs(const ContentSources& sources, 
   for (const auto& [name, source] : sources.princesses)
     addFile(Kind::Princess, name, "TestPrincessData/" + name + ".data", source);
   if (fs::exists(options.font)) addFile(Kind::Font, "game", "fonts/game.ttf", options.font);
+  for (std::size_t i = 0; i < options.fallbackFonts.size(); ++i) {
+    const std::string name = "fallback-" + std::to_string(i + 1);
+    if (fs::exists(options.fallbackFonts[i])) addFile(Kind::Font, name, "fonts/" + name + ".ttf", options.fallbackFonts[i]);
+  }
   return plan;
 }
 
@@ -203,6 +207,9 @@ BuildSummary ContentBuilder::Build(const BuildOptions& options, Diagnostics& out
   };
   if (!fs::exists(options.font))
     out.Add(options.font.string(), 1, "the font is missing (install the Debian package fonts-wqy-microhei)");
+  for (const fs::path& fallback : options.fallbackFonts)
+    if (!fs::exists(fallback))
+      out.Add(fallback.string(), 1, "a fallback font is missing (install fonts-dejavu-core and fonts-noto-color-emoji)");
 
   std::vector<Output*> dirty;
   for (auto& o : plan) {
