@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,32 @@ TEST(ContentLinter, SmallButtonsAndTextsAreNamedWithPathAndSize) {
                        file + ":37: button Tiny/Half/Big is 150x90 with no hit area of 96x96",
                        file + ":46: text at Tiny/Fine is 22 px; the least readable size is 28",
                    }));
+}
+
+// Language texts are laid out with the game's fonts at their size, in every
+// language: too wide, too tall or a word cut to wrap is named with its id.
+TEST(ContentLinter, TextsThatDoNotFitTheirBoxAreNamedWithIdAndLanguage) {
+  FixtureFolder folder;
+  auto text = [](const char* name, int width, int height, bool wrap, int id) {
+    return std::string("  {\"name\": \"") + name + "\", \"rect\": {\"sizeDelta\": [" + std::to_string(width) + ", " +
+           std::to_string(height) + "]},\n   \"components\": [{\"type\": \"Text\", \"fontSize\": 40, \"wrap\": " +
+           (wrap ? "true" : "false") + "}, {\"type\": \"LanguageText\", \"id\": " + std::to_string(id) + "}]}";
+  };
+  std::ofstream(folder.sources() / "layouts/Fits.json")
+      << "{\"name\": \"Fits\", \"children\": [\n"
+      << text("Roomy", 900, 200, false, 10002) << ",\n"
+      << text("Narrow", 60, 200, false, 10002) << ",\n"
+      << text("Squeezed", 60, 400, true, 10002) << "\n]}\n";
+  std::vector<std::string> fits;
+  for (const std::string& m : Messages(ContentLinter::Lint(folder.sources())))
+    if (m.find("Fits.json") != std::string::npos) fits.push_back(m);
+  // The Chinese text wraps between its characters and cuts nothing.
+  ASSERT_EQ(fits.size(), 3u) << testing::PrintToString(fits);
+  const std::string file = folder.Shown("layouts/Fits.json");
+  EXPECT_EQ(fits[0].rfind(file + ":4: text 10002 (language_en) at Fits/Narrow needs ", 0), 0u) << fits[0];
+  EXPECT_NE(fits[0].find("in a box of 60x200"), std::string::npos) << fits[0];
+  EXPECT_EQ(fits[1].rfind(file + ":4: text 10002 (language_cn) at Fits/Narrow", 0), 0u) << fits[1];
+  EXPECT_EQ(fits[2], file + ":6: text 10002 (language_en) at Fits/Squeezed cuts a word to fit its box of 60x400");
 }
 
 TEST(ContentLinter, MissingTableIsReported) {

@@ -9,7 +9,10 @@
 #include "pipeline/LayoutScan.h"
 #include "pipeline/LayoutSizes.h"
 #include "pipeline/PrincessCheck.h"
+#include "pipeline/ContentBuilder.h"
 #include "pipeline/ReferenceCheck.h"
+#include "pipeline/TextFit.h"
+#include "platform/text/FontCache.h"
 
 namespace pipeline {
 namespace {
@@ -47,13 +50,20 @@ Diagnostics ContentLinter::Lint(const std::filesystem::path& root) {
   const ContentSources sources = ContentSources::Scan(root, out);
   const ContentTables tables = ContentTables::Load(sources, out);
 
+  // The fonts the game packs, so texts are measured as they will be drawn.
+  std::vector<std::string> fallbacks(std::begin(ContentBuilder::kDefaultFallbackFonts),
+                                     std::end(ContentBuilder::kDefaultFallbackFonts));
+  std::unique_ptr<platform::FontCache> fonts = platform::FontCache::Open(ContentBuilder::kDefaultFont, fallbacks);
+  if (!fonts) out.Add(ContentBuilder::kDefaultFont, 1, "cannot open the game font, so no text was checked to fit");
+
   std::map<std::string, LayoutScan> layouts;
   for (const auto& [name, path] : sources.layouts) {
     const std::string file = sources.Display("layouts/" + name + ".json");
     try {
       const std::string text = ReadFile(path);
       const LayoutScan& scan = layouts.emplace(name, LayoutScan::Read(text)).first->second;
-      LayoutSizes::Check(file, text, scan.root(), out);
+      const std::vector<TextBox> boxes = LayoutSizes::Check(file, text, scan.root(), out);
+      if (fonts) TextFit::Check(file, boxes, tables, *fonts, out);
     } catch (const std::exception& e) {
       // "line 3, column 7: ..." from the parser.
       std::string what = e.what();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 namespace pipeline {
@@ -36,7 +37,8 @@ bool HitsPointer(const nlohmann::json& component) {
 
 class Walker {
  public:
-  Walker(const std::string& file, const std::string& text, Diagnostics& out) : file_(file), text_(text), out_(out) {}
+  Walker(const std::string& file, const std::string& text, Diagnostics& out, std::vector<TextBox>& boxes)
+      : file_(file), text_(text), out_(out), boxes_(boxes) {}
 
   // What the pointer can hit in a subtree.
   struct Hits {
@@ -45,13 +47,18 @@ class Walker {
   };
 
   // Checks the node and its subtree.
-  Hits Walk(const nlohmann::json& node, const std::string& parentPath, Size parent, float scaleX, float scaleY) {
+  // `cell` is the size a grid layout gives its children.
+  Hits Walk(const nlohmann::json& node, const std::string& parentPath, Size parent, float scaleX, float scaleY,
+            const Size* cell = nullptr) {
     const std::string name = node.value("name", "");
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     const int line = LineOf(name);
     const nlohmann::json rect = node.contains("rect") ? node["rect"] : nlohmann::json::object();
     Size own{parent.w * (At(rect, "anchorMax", 0, 0.5f) - At(rect, "anchorMin", 0, 0.5f)) + At(rect, "sizeDelta", 0, 100),
              parent.h * (At(rect, "anchorMax", 1, 0.5f) - At(rect, "anchorMin", 1, 0.5f)) + At(rect, "sizeDelta", 1, 100)};
+    if (cell) own = *cell;
+    std::optional<Size> gridCell;
+    std::optional<int> languageId;
     scaleX *= Scale(rect, 0);
     scaleY *= Scale(rect, 1);
     const Size shown{own.w * scaleX, own.h * scaleY};
@@ -63,6 +70,9 @@ class Walker {
         const std::string type = c.value("type", "");
         if (type == "Button") button = true;
         if (HitsPointer(c)) hit = true;
+        if (type == "GridLayout" && c.contains("cellSize"))
+          gridCell = Size{At(c, "cellSize", 0, 100), At(c, "cellSize", 1, 100)};
+        if (type == "LanguageText" && c.contains("id") && c["id"].is_number_integer()) languageId = c["id"].get<int>();
         if (type == "Text") {
           const float font = (c.contains("fontSize") && c["fontSize"].is_number() ? c["fontSize"].get<float>() : 40) * scaleY;
           if (font < LayoutSizes::kMinFontSize)
@@ -71,11 +81,17 @@ class Walker {
         }
       }
 
+    if (languageId && node.contains("components"))
+      for (const nlohmann::json& c : node["components"])
+        if (c.is_object() && c.value("type", "") == "Text")
+          boxes_.push_back({path, line, own.w, own.h, c.contains("fontSize") && c["fontSize"].is_number() ? c["fontSize"].get<float>() : 40,
+                            c.value("wrap", true), *languageId});
+
     Hits hits{hit, hit && Fits(shown)};
     if (node.contains("children") && node["children"].is_array())
       for (const nlohmann::json& child : node["children"])
         if (child.is_object()) {
-          const Hits inner = Walk(child, path, own, scaleX, scaleY);
+          const Hits inner = Walk(child, path, own, scaleX, scaleY, gridCell ? &*gridCell : nullptr);
           hits.any = hits.any || inner.any;
           hits.fits = hits.fits || inner.fits;
         }
@@ -109,15 +125,17 @@ class Walker {
   const std::string& file_;
   const std::string& text_;
   Diagnostics& out_;
+  std::vector<TextBox>& boxes_;
   size_t from_ = 0;
 };
 
 }  // namespace
 
-void LayoutSizes::Check(const std::string& file, const std::string& text, const nlohmann::json& root,
-                        Diagnostics& out) {
-  if (!root.is_object()) return;
-  Walker(file, text, out).Walk(root, "", {kReferenceWidth, kReferenceHeight}, 1, 1);
+std::vector<TextBox> LayoutSizes::Check(const std::string& file, const std::string& text, const nlohmann::json& root,
+                                        Diagnostics& out) {
+  std::vector<TextBox> boxes;
+  if (root.is_object()) Walker(file, text, out, boxes).Walk(root, "", {kReferenceWidth, kReferenceHeight}, 1, 1);
+  return boxes;
 }
 
 }  // namespace pipeline

@@ -15,14 +15,25 @@
 
 namespace pipeline {
 
+// A text box whose text comes from the language tables, at the reference size.
+struct TextBox {
+  std::string path;
+  int line = 1;
+  float width = 0, height = 0, fontSize = 40;
+  bool wrap = true;
+  int languageId = 0;
+};
+
 class LayoutSizes {
  public:
   static constexpr float kMinTapSize = 96;
   static constexpr float kMinFontSize = 28;
   static constexpr float kReferenceWidth = 1080, kReferenceHeight = 1920;
 
-  // Reports each problem on the line of the node's name in `text`.
-  static void Check(const std::string& file, const std::string& text, const nlohmann::json& root, Diagnostics& out);
+  // Reports each problem on the line of the node's name in `text`; gives
+  // the boxes of its language texts (for TextFit).
+  static std::vector<TextBox> Check(const std::string& file, const std::string& text, const nlohmann::json& root,
+                                    Diagnostics& out);
 };
 
 }  // namespace pipeline
