@@ -1,6 +1,8 @@
 #include "room/RoomGridBodyItem.h"
 
 #include "foundation/loading/AssetsPath.h"
+#include "foundation/localization/LanguageManager.h"
+#include "foundation/localization/TextFormat.h"
 #include "foundation/panels/DressOpenType.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
@@ -42,6 +44,12 @@ RoomGridBodyItem::RoomGridBodyItem(platform::Node& transform, foundation::LocalR
     // in her file until the player changes it.
     inputName_->SetTextWithoutNotify(localRoleData_.NickName);
     inputName_->AddValueChangedListener([this](const std::string& text) { ChangeNickName(text); });
+    // A name left empty is her default one again, never a blank label.
+    inputName_->AddEndEditListener([this](const std::string& text) {
+      if (text.empty())
+        inputName_->SetText(foundation::FormatText(foundation::LanguageManager::Instance().Text(kDefaultNameText),
+                                                   {std::to_string(localRoleData_.SaveNameID)}));
+    });
   }
   OnTap(&transform, [this] { AddRoomPlayer(); });
   OnTap(transform.Find("Edit"), [this] { Edit(); });

@@ -17,6 +17,8 @@ namespace room {
 
 class RoomGridBodyItem {
  public:
+  // "Doll {0}": the name a doll gets, and gets back when hers is left empty.
+  static constexpr int kDefaultNameText = 10022;
   static constexpr int kLimitText = 10208;
 
   // `data.SaveNameID` must be the number her file is named by. A doll whose

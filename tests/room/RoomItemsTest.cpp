@@ -4,6 +4,8 @@
 #include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/ui/Image.h"
+#include "foundation/localization/LanguageManager.h"
+#include "foundation/localization/TextFormat.h"
 #include "platform/ui/InputField.h"
 #include "room/ItemScale.h"
 #include "room/RoomGridBodyItem.h"
@@ -35,6 +37,22 @@ class RoomItemsTest : public RoomWorld {
   static platform::Node* Handle(RoomMoveItem& item, const char* name) { return item.node().Find(std::string("Btn/") + name); }
   static float ScaleX(RoomMoveItem& item) { return item.node().rect().localScale().x; }
 };
+
+TEST_F(RoomItemsTest, ANameLeftEmptyIsHerDefaultNameAgain) {
+  SaveDoll(3, "Ann");
+  OpenRoom();
+  platform::Node* cell = Node("UI/Scroll/Vertical/RoomBodyVerticalItem(Clone)/Viewport/Content/RoomGridBodyItem(Clone)/InputField");
+  ASSERT_NE(cell, nullptr);
+  auto* field = cell->Get<platform::ui::InputField>();
+  field->ActivateInputField();
+  engine->input().Key(SDLK_BACKSPACE);  // the whole name was selected
+  EXPECT_EQ(field->text(), "");
+  field->DeactivateInputField();
+  const std::string expected = foundation::FormatText(foundation::LanguageManager::Instance().Text(10022), {"3"});
+  EXPECT_EQ(field->text(), expected);
+  EXPECT_EQ(foundation::LocalDataManager::Instance().ReadData<foundation::LocalRoleData>("BodyDir/BodySave_3.data")->NickName,
+            expected);
+}
 
 TEST_F(RoomItemsTest, PressingSelectsAndHidesThePreviousItemsHandles) {
   OpenRoom();

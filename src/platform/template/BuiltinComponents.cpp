@@ -149,6 +149,7 @@ void ReadInputField(Node& node, const json& properties, const TemplateContext&) 
   if (limit < 0) p.Fail("characterLimit", "must not be negative");
   field.SetCharacterLimit(limit);
   field.SetTextComponent(text);
+  field.SetOneLine(p.Bool("oneLine", false));
   field.SetPlaceholder(p.NodeAt(node, "placeholder"));
   field.SetTextWithoutNotify(p.String("text"));
   field.interactable = p.Bool("interactable", true);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/input/TextFocus.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Scene.h"
@@ -56,6 +58,23 @@ void RemoveLastCharacter(std::string& s) {
 
 bool TextInputAvailable() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
+constexpr const char* kCaret = "|";
+constexpr const char* kEllipsis = "\u2026";
+// The selected text's colour: a selection highlight without a second graphic.
+constexpr Color kSelectionColor{0.16f, 0.45f, 0.85f, 1.0f};
+
+// Byte offsets where each character of a UTF-8 text starts, and its end.
+std::vector<std::size_t> CharacterStarts(const std::string& s) {
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < s.size();) {
+    starts.push_back(i);
+    const std::size_t n = SequenceLength(s, i);
+    i += n ? n : 1;
+  }
+  starts.push_back(s.size());
+  return starts;
+}
+
 }  // namespace
 
 InputField::~InputField() {
@@ -83,7 +102,35 @@ void InputField::SetCharacterLimit(int limit) {
 
 void InputField::SetTextComponent(Text* text) {
   textComponent_ = text ? text->node().GetRef<Text>() : ComponentRef<Text>();
+  if (text) textColor_ = text->color();
+  if (text && oneLine_) text->SetWrap(false);
   Refresh();
+}
+
+void InputField::SetOneLine(bool oneLine) {
+  oneLine_ = oneLine;
+  if (Text* t = textComponent_.get(); t && oneLine) t->SetWrap(false);
+  Refresh();
+}
+
+std::string InputField::Fitted(const std::string& text) const {
+  Text* t = textComponent_.get();
+  if (!t || !oneLine_) return text;
+  const float width = t->node().rect().size().x;
+  t->SetText(text);
+  if (t->preferredWidth() <= width) return text;
+  // The longest start of the text that fits with the ellipsis after it.
+  const std::vector<std::size_t> starts = CharacterStarts(text);
+  std::size_t low = 0, high = starts.size() - 1;
+  while (low < high) {
+    const std::size_t mid = (low + high + 1) / 2;
+    t->SetText(text.substr(0, starts[mid]) + kEllipsis);
+    if (t->preferredWidth() <= width)
+      low = mid;
+    else
+      high = mid - 1;
+  }
+  return text.substr(0, starts[low]) + kEllipsis;
 }
 
 void InputField::SetPlaceholder(Node* placeholder) {
@@ -92,7 +139,18 @@ void InputField::SetPlaceholder(Node* placeholder) {
 }
 
 void InputField::Refresh() {
-  if (Text* t = textComponent_.get()) t->SetText(text_ + composition_);
+  if (Text* t = textComponent_.get()) {
+    if (allSelected_)
+      t->SetColor(kSelectionColor);
+    else if (t->color() == kSelectionColor)
+      t->SetColor(textColor_);
+    if (!focused_)
+      t->SetText(Fitted(text_));
+    else if (allSelected_)
+      t->SetText(text_);
+    else
+      t->SetText(text_ + composition_ + kCaret);
+  }
   if (Node* p = placeholder_.get()) p->SetActive(text_.empty() && composition_.empty());
 }
 
@@ -100,6 +158,9 @@ void InputField::ActivateInputField() {
   if (focused_ || !IsInteractable() || !isActiveAndEnabled()) return;
   TextFocus::Of(node().scene()).Set(*this, node());
   focused_ = true;
+  // The first key replaces the whole text ("Doll 1" is typed over, not after).
+  allSelected_ = !text_.empty();
+  Refresh();
   if (TextInputAvailable()) SDL_StartTextInput();
 }
 
@@ -117,9 +178,9 @@ void InputField::OnFocusLost() { EndEdit(); }
 void InputField::EndEdit() {
   if (!focused_) return;
   focused_ = false;
-  bool composing = !composition_.empty();
+  allSelected_ = false;
   composition_.clear();
-  if (composing) Refresh();
+  Refresh();
   if (TextInputAvailable()) SDL_StopTextInput();
   onEndEdit_.Invoke(text_);
 }
@@ -129,8 +190,10 @@ void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
 void InputField::OnTextInput(std::string_view text) {
   if (!focused_) return;
   std::string before = text_;
-  bool composing = !composition_.empty();
+  bool composing = !composition_.empty() || allSelected_;
   composition_.clear();
+  if (allSelected_) text_.clear();
+  allSelected_ = false;
   AppendClean(text_, text, characterLimit_);
   if (text_ == before) {
     if (composing) Refresh();
@@ -145,6 +208,12 @@ void InputField::OnTextEditing(std::string_view composition) {
   std::string next;
   AppendClean(next, composition, 0);
   if (next == composition_) return;
+  // A composition starts the replacement of a selected text.
+  if (allSelected_ && !next.empty()) {
+    allSelected_ = false;
+    text_.clear();
+    onValueChanged_.Invoke(text_);
+  }
   composition_ = std::move(next);
   Refresh();
 }
@@ -155,7 +224,11 @@ void InputField::OnKey(SDL_Keycode key) {
     DeactivateInputField();
   } else if (key == SDLK_BACKSPACE && composition_.empty() && !text_.empty()) {
     // While composing, the IME owns backspace and sends a new composition.
-    RemoveLastCharacter(text_);
+    if (allSelected_)
+      text_.clear();
+    else
+      RemoveLastCharacter(text_);
+    allSelected_ = false;
     Refresh();
     onValueChanged_.Invoke(text_);
   }

@@ -1,13 +1,17 @@
 #pragma once
-// A one-line text field. A tap (or ActivateInputField) gives it the text
-// focus and opens the system's text input; typed text and IME composition
-// then edit it, backspace removes the last character, return ends editing, as
+// A text field. A tap (or ActivateInputField) gives it the text focus and
+// opens the system's text input with the whole text selected, so typing
+// replaces it and backspace clears it; then typed text and IME composition
+// edit it, backspace removes the last character, return ends editing, as
 // does focus going elsewhere. Its Text child shows the text (with any
-// composition in progress); the placeholder node shows while it is empty.
+// composition in progress and a caret at its end while editing; a selected
+// text in the selection colour); the placeholder node shows while it is
+// empty. A one-line field shows its text on one line, cut with "…" to fit.
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "platform/core/Math.h"
 #include "platform/input/ListenerList.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/input/TextInputTarget.h"
@@ -35,6 +39,9 @@ class InputField : public Component, public PointerClickHandler, public TextInpu
   void SetCharacterLimit(int limit);
 
   void SetTextComponent(Text* text);
+  // One line, cut with "…" where it does not fit (a name under a picture).
+  void SetOneLine(bool oneLine);
+  bool allSelected() const { return allSelected_; }
   void SetPlaceholder(Node* placeholder);
   Text* textComponent() const { return textComponent_.get(); }
   Node* placeholder() const { return placeholder_.get(); }
@@ -59,11 +66,16 @@ class InputField : public Component, public PointerClickHandler, public TextInpu
   void Assign(std::string_view text, bool notify);
   void EndEdit();
   void Refresh();
+  // `text` as it fits the text component's width on one line.
+  std::string Fitted(const std::string& text) const;
 
   std::string text_;
   std::string composition_;
   int characterLimit_ = 0;
   bool focused_ = false;
+  bool allSelected_ = false;
+  bool oneLine_ = false;
+  Color textColor_;
   ComponentRef<Text> textComponent_;
   NodeRef placeholder_;
   ListenerList<const std::string&> onValueChanged_;

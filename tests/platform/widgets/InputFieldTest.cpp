@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerTestScene.h"
+#include "platform/render/TestPages.h"
+#include "platform/text/FontCache.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
@@ -45,10 +50,11 @@ TEST_F(InputFieldTest, TapTypeAndEnter) {
   EXPECT_TRUE(field.isFocused());
   input.TextInput("An");
   input.TextInput("na");
-  EXPECT_EQ(text->text(), "Anna");
+  EXPECT_EQ(text->text(), "Anna|") << "the caret shows where typing goes";
   EXPECT_FALSE(placeholder->activeSelf());
   input.Key(SDLK_RETURN);
   EXPECT_FALSE(field.isFocused());
+  EXPECT_EQ(text->text(), "Anna");
   input.TextInput("x");
   EXPECT_EQ(field.text(), "Anna");
   EXPECT_EQ(changes, (std::vector<std::string>{"An", "Anna"}));
@@ -83,14 +89,40 @@ TEST_F(InputFieldTest, CompositionShowsButIsNotTheValue) {
   field.ActivateInputField();
   input.TextInput("I ");
   input.TextEditing("ni");
-  EXPECT_EQ(text->text(), "I ni");
+  EXPECT_EQ(text->text(), "I ni|");
   EXPECT_EQ(field.text(), "I ");
   input.Key(SDLK_BACKSPACE);  // the IME's while composing
   EXPECT_EQ(field.text(), "I ");
   input.TextEditing("");
   input.TextInput("\xE4\xBD\xA0");
-  EXPECT_EQ(text->text(), "I \xE4\xBD\xA0");
+  EXPECT_EQ(text->text(), "I \xE4\xBD\xA0|");
   EXPECT_EQ(changes, (std::vector<std::string>{"I ", "I \xE4\xBD\xA0"}));
+}
+
+TEST_F(InputFieldTest, FocusSelectsTheWholeTextSoTheFirstKeyReplacesIt) {
+  struct Case {
+    const char* what;
+    std::function<void(Input&)> key;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"typing replaces", [](Input& in) { in.TextInput("Mia"); }, "Mia"},
+      {"backspace clears", [](Input& in) { in.Key(SDLK_BACKSPACE); }, ""},
+      {"a composition replaces", [](Input& in) { in.TextEditing("m"); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    field.SetTextWithoutNotify("Doll 1");
+    field.ActivateInputField();
+    EXPECT_TRUE(field.allSelected());
+    EXPECT_EQ(text->text(), "Doll 1");
+    EXPECT_NE(text->color(), Color::White()) << "shown selected";
+    c.key(input);
+    EXPECT_FALSE(field.allSelected());
+    EXPECT_EQ(field.text(), c.value);
+    EXPECT_EQ(text->color(), Color::White());
+    field.DeactivateInputField();
+  }
 }
 
 TEST_F(InputFieldTest, ControlCharactersAndBrokenBytesAreDropped) {
@@ -128,6 +160,28 @@ TEST_F(InputFieldTest, NotInteractableCannotBeFocused) {
   Tap({100, 40});
   field.ActivateInputField();
   EXPECT_FALSE(field.isFocused());
+}
+
+TEST_F(InputFieldTest, AOneLineFieldCutsWhatDoesNotFitWithAnEllipsis) {
+  if (!std::filesystem::exists(testpages::FontPath())) GTEST_SKIP() << "no test font";
+  auto fonts = FontCache::Open(testpages::FontPath());
+  ASSERT_TRUE(fonts);
+  scene.SetFonts(fonts.get());
+  text->SetFontSize(40);
+  field.SetOneLine(true);
+  EXPECT_FALSE(text->wrap());
+  struct Case {
+    const char* name;
+    bool cut;
+  };
+  for (const Case& c : {Case{"Mia", false}, Case{"Princess Snowflake Sunny", true}, Case{"长长长长长长长长长长长长", true}}) {
+    SCOPED_TRACE(c.name);
+    field.SetText(c.name);
+    EXPECT_EQ(field.text(), c.name) << "the name itself is kept";
+    EXPECT_EQ(text->text().ends_with("\u2026"), c.cut) << text->text();
+    EXPECT_LE(text->preferredWidth(), 400);
+  }
+  scene.SetFonts(nullptr);
 }
 
 TEST_F(InputFieldTest, DestroyedWhileFocused) {
