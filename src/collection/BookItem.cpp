@@ -29,6 +29,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/core/SaturatingAdd.h"
+#include "foundation/localization/TextFormat.h"
 
 namespace collection {
 
@@ -43,6 +44,7 @@ constexpr int kWishProgressText = 10174, kWishButtonText = 10191;
 constexpr int kAdvertProgressText = 10053, kAdvertButtonText = 10034;
 constexpr int kDressText = 10014;
 constexpr int kAdvertsLeftText = 10207;
+constexpr int kOneAdvertLeftText = 11142;
 constexpr int kSigninDays = 7;
 
 // The language text with "{0}", "{1}", … replaced by the values.
@@ -203,8 +205,9 @@ void BookItem::AdvertWatched(int bookId) {
   if (watched < record->AdvUnlockNum) {
     game.SetWishGold(platform::SaturatingAdd(game.WishGold(), kAdvertGold));
     foundation::RewardInfo info;
-    info.des = Format(kAdvertsLeftText, {record->AdvUnlockNum - watched});
-    info.info = "X" + std::to_string(kAdvertGold);
+    const int left = record->AdvUnlockNum - watched;
+    info.des = Format(left == 1 ? kOneAdvertLeftText : kAdvertsLeftText, {left});
+    info.info = foundation::AmountText(kAdvertGold);
     info.showImage = foundation::SheetSprite("dicecommon", "金币组");
     info.adsText = "book";
     OpenRewardWindow("BookRewardPanel", std::move(info));

@@ -49,7 +49,7 @@ void BookRewardSuitPanel::OnShow(const foundation::PanelArgs& para) {
   if (AdsButton) AdsButton->SetActive(offer);
   if (AdsButtonText) AdsButtonText->SetText(language.Text(kWatchId));
   if (defaultText) defaultText->SetText(language.Text(offer ? kLaterId : kGreatId));
-  SetText("BG/Des", offer ? foundation::FormatText(language.Text(kWatchMoreId), {"1"}) : language.Text(kNewSuitId));
+  SetText("BG/Des", offer ? language.Text(kWatchOneMoreId) : language.Text(kNewSuitId));
 }
 
 void BookRewardSuitPanel::OnClickAds() {

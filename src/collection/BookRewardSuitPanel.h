@@ -22,7 +22,7 @@ class BookRewardSuitPanel : public foundation::RewardWindow {
   static constexpr int kGreatId = 10016;
   static constexpr int kNewSuitId = 10223;
   static constexpr int kWatchId = 10034;
-  static constexpr int kWatchMoreId = 10207;
+  static constexpr int kWatchOneMoreId = 11142;
   static constexpr int kLaterId = 10912;
   static constexpr float kShineDegreesPerFrame = -1;
 

@@ -106,7 +106,7 @@ void DiceGridBase::AnnounceAmount(int desId, const char* sprite, const char* tar
   foundation::RewardInfo reward;
   reward.des = foundation::FormatText(foundation::LanguageManager::Instance().Text(desId),
                                       {std::to_string(TodayCount()), std::to_string(m_table.maxValue)});
-  reward.info = "X" + std::to_string(m_table.Value);
+  reward.info = foundation::AmountText(m_table.Value);
   reward.showImage = foundation::SheetSprite(DiceData::DiceAssetsBundle, sprite);
   reward.gridType = m_table.gridType;
   if (*target) {

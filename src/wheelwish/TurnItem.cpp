@@ -5,6 +5,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "wheelwish/Captions.h"
+#include "foundation/localization/TextFormat.h"
 
 namespace wheelwish {
 
@@ -13,7 +14,7 @@ TurnItem::TurnItem(platform::Node& node, const foundation::TurnTable& record) : 
 }
 
 std::string TurnItem::Label(const foundation::TurnTable& record) {
-  if (record.type == foundation::TurnType::Gold) return "X" + std::to_string(record.param);
+  if (record.type == foundation::TurnType::Gold) return foundation::AmountText(record.param);
   return foundation::LanguageManager::Instance().Text(record.desc);
 }
 

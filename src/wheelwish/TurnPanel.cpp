@@ -32,6 +32,7 @@
 #include "wheelwish/Plate.h"
 #include "wheelwish/WheelRandom.h"
 #include "platform/core/SaturatingAdd.h"
+#include "foundation/localization/TextFormat.h"
 
 namespace wheelwish {
 
@@ -267,7 +268,7 @@ void TurnPanel::OnTimeChange(std::string time) {
 }
 
 void TurnPanel::OnTurnFreeChange(int free) {
-  if (FreeNumText) FreeNumText->SetText("X" + std::to_string(free));
+  if (FreeNumText) FreeNumText->SetText(foundation::AmountText(free));
   // "Full" or the countdown follows the count at once, not at the next tick.
   OnTimeChange(Progress().TurnTimer());
 }

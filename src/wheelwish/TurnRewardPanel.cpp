@@ -10,6 +10,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "foundation/localization/TextFormat.h"
 
 namespace wheelwish {
 
@@ -44,7 +45,7 @@ void TurnRewardPanel::OnShow(const foundation::PanelArgs& para) {
   GoldNum = shown.num;
   if (amount) {
     amount->SetActive(IsGold);
-    if (auto* text = amount->Get<platform::ui::Text>(); text && IsGold) text->SetText("x" + std::to_string(shown.num));
+    if (auto* text = amount->Get<platform::ui::Text>(); text && IsGold) text->SetText(foundation::AmountText(shown.num));
   }
   if (platform::Node* des = FindNode("BG/Des")) {
     des->SetActive(!shown.des.empty());

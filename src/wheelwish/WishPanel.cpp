@@ -27,6 +27,7 @@
 #include "wheelwish/WheelRandom.h"
 #include "wheelwish/WishCalendar.h"
 #include "platform/core/SaturatingAdd.h"
+#include "foundation/localization/TextFormat.h"
 
 namespace wheelwish {
 
@@ -93,7 +94,7 @@ void WishPanel::Inited() {
   for (const char* tab : {"BG/NextWeekC/Text", "BG/NextWeekO/Text"}) SetText(tab, Text(kNextWeekId));
   SetText("BG/ButtonGroup/FreeAdsWish/CloseButton/Text", Text(kAdsUsedId));
   SetText("BG/ButtonGroup/GoldWish/Text", Text(kGoldWishId));
-  SetText("BG/ButtonGroup/GoldWish/Price/Text", "x" + std::to_string(foundation::GlobalIntOr("wishcostcoin", 200)));
+  SetText("BG/ButtonGroup/GoldWish/Price/Text", foundation::AmountText(foundation::GlobalIntOr("wishcostcoin", 200)));
   SetText("BG/Odds/Text", Text(kOddsCaptionId));
   SetText("BG/DetailsButton/Text", Text(kDetailsCaptionId));
   OnGoldChange(Progress().WishGold());
@@ -195,9 +196,9 @@ void WishPanel::UpdateText() {
   if (CloseButton) CloseButton->SetActive(ads <= 0);
   SetInteractable(GoldWishButton, anyLeft);
   if (FreeAdsNumText)
-    FreeAdsNumText->SetText(ads <= 0 ? Text(kAdsUsedId) : Text(kAdsWishId) + "x" + std::to_string(ads));
+    FreeAdsNumText->SetText(ads <= 0 ? Text(kAdsUsedId) : Text(kAdsWishId) + " " + foundation::AmountText(ads));
   if (FreeWishNumText)
-    FreeWishNumText->SetText(free > 1 ? Text(kFreeWishId) + "x" + std::to_string(free) : Text(kFreeWishId));
+    FreeWishNumText->SetText(free > 1 ? Text(kFreeWishId) + " " + foundation::AmountText(free) : Text(kFreeWishId));
 }
 
 void WishPanel::OnClickFreeButton() {

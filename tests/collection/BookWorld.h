@@ -59,7 +59,7 @@ class BookWorld : public foundation::testing_support::GameWorld {
         {"language_en",
          {R"({"ID":10053,"text":"Videos {1}/{2}"})", R"({"ID":10132,"text":"Signed {0}/{1}"})",
           R"({"ID":10146,"text":"Tasks"})", R"({"ID":10174,"text":"Wishes"})",
-          R"({"ID":10207,"text":"{0} more"})", R"({"ID":10210,"text":"Tip"})",
+          R"({"ID":10207,"text":"{0} more"})", R"({"ID":11142,"text":"1 more"})", R"({"ID":10210,"text":"Tip"})",
           R"({"ID":10920,"text":"{0}/{1}"})", R"({"ID":10248,"text":"Party"})"}},
         {"global",
          {R"({"ID":1,"stringID":"BGsmallID","param1":"12001"})", R"({"ID":2,"stringID":"BGbigId","param1":"12002"})",

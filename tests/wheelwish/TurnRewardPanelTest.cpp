@@ -50,7 +50,7 @@ TEST_F(TurnRewardPanelTest, AnAmountShowsWithoutALineAndTheGoldAlreadyPaid) {
   foundation::CommonData::Instance().GameData().SetWishGold(120);
   Open(20, "", "金币1");
   EXPECT_TRUE(Node("BG/Type5/reward/Text")->activeSelf());
-  EXPECT_EQ(Text("BG/Type5/reward/Text"), "x20");
+  EXPECT_EQ(Text("BG/Type5/reward/Text"), "X20");
   EXPECT_FALSE(Node("BG/Des")->activeSelf());
   EXPECT_EQ(Text("BG/Gold/Text"), "120");
   EXPECT_EQ(Node("BG/Type5/reward/Image")->Get<platform::ui::Image>()->sprite().name, "金币1");

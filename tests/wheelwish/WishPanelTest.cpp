@@ -92,7 +92,7 @@ TEST_F(WishPanelTest, FreeWishesDrawCommonItemsThenTheAdvertWishTakesOver) {
   EXPECT_EQ(Progress().WishAdsNum(), 3) << "the first opening is a new day";
   EXPECT_TRUE(Active("BG/ButtonGroup/FreeWish"));
   EXPECT_FALSE(Active("BG/ButtonGroup/FreeAdsWish"));
-  EXPECT_EQ(Label("BG/ButtonGroup/FreeWish/Text"), "Free Wishx2");
+  EXPECT_EQ(Label("BG/ButtonGroup/FreeWish/Text"), "Free Wish X2");
   EXPECT_EQ(GoldButtonAt(), WishPanel::kGoldBesideFree);
   EXPECT_EQ(Overlapping(), std::vector<std::string>());
 
@@ -109,7 +109,7 @@ TEST_F(WishPanelTest, FreeWishesDrawCommonItemsThenTheAdvertWishTakesOver) {
   EXPECT_TRUE(Active("BG/ButtonGroup/FreeAdsWish"));
   EXPECT_EQ(GoldButtonAt(), WishPanel::kGoldWithAdvert);
   EXPECT_EQ(Overlapping(), std::vector<std::string>());
-  EXPECT_EQ(Label("BG/ButtonGroup/FreeAdsWish/Text"), "Video Wishx3");
+  EXPECT_EQ(Label("BG/ButtonGroup/FreeAdsWish/Text"), "Video Wish X3");
   EXPECT_FALSE(Interactable("BG/ButtonGroup/FreeAdsWish"));
   WishWith("BG/ButtonGroup/FreeAdsWish");
   EXPECT_TRUE(ads.rewarded.empty());
@@ -130,7 +130,7 @@ TEST_F(WishPanelTest, AnAdvertWishDrawsWhileTheScreenIsOpenAndKeepsATicketAfterI
   EXPECT_TRUE(Live(WishRewardPanel::kName));
   Advance(1.6);
   Press(WishRewardPanel::kName, "BG/YesButton");
-  EXPECT_EQ(Label("BG/ButtonGroup/FreeAdsWish/Text"), "Video Wishx2");
+  EXPECT_EQ(Label("BG/ButtonGroup/FreeAdsWish/Text"), "Video Wish X2");
 
   Press(WishPanel::kName, "BG/ButtonGroup/FreeAdsWish");
   ASSERT_EQ(ads.rewarded.size(), 2u);

@@ -263,7 +263,8 @@ int BackupActions::RunCommand(platform::Engine& engine, const std::string& expor
       std::fprintf(stderr, "Cannot import %s: %s\n", importPath.c_str(), error.c_str());
       return 1;
     }
-    std::printf("Imported %zu dolls from %s\n", contents->dolls.size(), importPath.c_str());
+    std::printf("Imported %zu %s from %s\n", contents->dolls.size(), contents->dolls.size() == 1 ? "doll" : "dolls",
+                importPath.c_str());
   }
   if (!exportPath.empty()) {
     if (!Export(root, engine.store(), exportPath, error)) {

@@ -11,4 +11,6 @@ std::string FormatText(std::string text, const std::vector<std::string>& args) {
   return text;
 }
 
+std::string AmountText(int amount) { return "X" + std::to_string(amount); }
+
 }  // namespace foundation
