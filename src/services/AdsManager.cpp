@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "foundation/progress/GameData.h"
+#include "foundation/settings/ParentSettings.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
 #include "platform/ads/HouseAdNetwork.h"
@@ -63,7 +64,8 @@ AdsManager& AdsManager::CreateWithHouseNetwork(platform::Engine& engine) {
     return row ? row->text : std::string();
   };
   return Create(engine.scene().root(),
-                std::make_unique<HouseAdNetwork>(engine, std::move(settings), engine.locale().language, lookup),
+                std::make_unique<HouseAdNetwork>(engine, std::move(settings),
+                                               [] { return foundation::ParentSettings::Instance().ShownLanguage(); }, lookup),
                 std::move(ids));
 }
 

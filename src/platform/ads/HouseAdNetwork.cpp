@@ -18,8 +18,8 @@ Routine Delayed(double seconds, std::function<void()> call) {
 
 }  // namespace
 
-HouseAdNetwork::HouseAdNetwork(Engine& engine, HouseAdSettings settings, SystemLanguage language, TextLookup lookup)
-    : engine_(engine), settings_(std::move(settings)), language_(language), lookup_(std::move(lookup)) {}
+HouseAdNetwork::HouseAdNetwork(Engine& engine, HouseAdSettings settings, LanguageSource language, TextLookup lookup)
+    : engine_(engine), settings_(std::move(settings)), language_(std::move(language)), lookup_(std::move(lookup)) {}
 
 HouseAdNetwork::~HouseAdNetwork() {
   for (const RoutineHandle& handle : pending_) handle.Stop();

@@ -28,7 +28,10 @@ class HouseAdNetwork : public AdNetwork {
   // The text of a language id, empty when there is none.
   using TextLookup = std::function<std::string(int languageId)>;
 
-  HouseAdNetwork(Engine& engine, HouseAdSettings settings, SystemLanguage language, TextLookup lookup);
+  // The language is asked each time a label shows, so a language chosen in
+  // the game (not only the device's) is the one the adverts speak.
+  using LanguageSource = std::function<SystemLanguage()>;
+  HouseAdNetwork(Engine& engine, HouseAdSettings settings, LanguageSource language, TextLookup lookup);
   ~HouseAdNetwork() override;
 
   RequestConfiguration GetRequestConfiguration() const override { return configuration_; }
@@ -39,7 +42,7 @@ class HouseAdNetwork : public AdNetwork {
   void LoadRewarded(const std::string& unitId, LoadCallback done) override;
 
   const HouseAdSettings& settings() const { return settings_; }
-  const HouseAdLabels& labels() const { return settings_.LabelsFor(language_); }
+  const HouseAdLabels& labels() const { return settings_.LabelsFor(language_()); }
   // Every load draws against the failure rate; a tester may change it while
   // the game runs.
   void SetFailureRate(double rate) { settings_.failureRate = rate; }
@@ -60,7 +63,7 @@ class HouseAdNetwork : public AdNetwork {
 
   Engine& engine_;
   HouseAdSettings settings_;
-  SystemLanguage language_;
+  LanguageSource language_;
   TextLookup lookup_;
   RequestConfiguration configuration_;
   ComponentRef<HouseAdOverlay> overlay_;

@@ -30,13 +30,16 @@ class HouseAdsTest : public ::testing::Test {
   void TearDown() override { Log::SetSink(std::move(previous_)); }
 
   HouseAdNetwork& Network(double failureRate = 0) {
+    return Network(failureRate, [] { return SystemLanguage::English; });
+  }
+  HouseAdNetwork& Network(double failureRate, HouseAdNetwork::LanguageSource language) {
     HouseAdSettings settings = HouseAdSettings::Defaults();
     settings.loadDelaySeconds = 1;
     settings.failureRate = failureRate;
     settings.interstitialSeconds = 5;
     settings.rewardedSeconds = 8;
     std::map<int, std::string> texts{{10197, "Prize Wheel"}, {10230, "Your first spin wins a suit!"}};
-    network_ = std::make_unique<HouseAdNetwork>(engine, settings, SystemLanguage::English, [texts](int id) {
+    network_ = std::make_unique<HouseAdNetwork>(engine, settings, std::move(language), [texts](int id) {
       auto found = texts.find(id);
       return found == texts.end() ? std::string() : found->second;
     });
@@ -106,6 +109,15 @@ struct Seen {
 };
 
 }  // namespace
+
+TEST_F(HouseAdsTest, TheLabelsFollowTheLanguageShownNow) {
+  SystemLanguage shown = SystemLanguage::English;
+  HouseAdNetwork& network = Network(0, [&shown] { return shown; });
+  const HouseAdSettings defaults = HouseAdSettings::Defaults();
+  EXPECT_EQ(network.labels().advert, defaults.english.advert);
+  shown = SystemLanguage::ChineseSimplified;  // chosen in the parents' corner
+  EXPECT_EQ(network.labels().advert, defaults.chinese.advert);
+}
 
 TEST_F(HouseAdsTest, LoadsEndAfterTheDelayAndFailAtTheConfiguredRate) {
   HouseAdNetwork& net = Network(1);
