@@ -172,8 +172,8 @@ TEST_F(TurnPanelTest, TheTimerSaysFullTheMomentTheSpinsAreFullAndNotBefore) {
   Progress().SetTurnFreeNum(3);
   EXPECT_NE(Label("BG/BigReward/Timer"), "Full");
   Press(TurnPanel::kName, "BG/AdsButton");
-  ASSERT_EQ(adverts.size(), 1u);
-  adverts[0]();
+  ASSERT_EQ(ads.rewarded.size(), 1u);
+  ads.rewarded[0]();
   EXPECT_EQ(Label("BG/BigReward/Timer"), "Full") << "without waiting for the next tick";
 }
 
