@@ -10,12 +10,16 @@
 #include "platform/scene/Scene.h"
 #include "platform/text/FontCache.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
 
 namespace {
+
+// A button that does nothing: darker and a little see-through.
+constexpr Color kDisabledTint{0.6f, 0.6f, 0.6f, 0.75f};
 
 SDL_Color ToSdl(Color c, float alpha) {
   auto byte = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255 + 0.5f); };
@@ -56,7 +60,7 @@ void DrawListBuilder::Build(Scene& scene, RenderBackend& backend, DrawList& list
   list.screenWidth = screenWidth_ = whole.rect.w;
   list.screenHeight = whole.rect.h;
   coverBatch_ = -1;
-  Visit(scene.root(), 1, 1, whole);
+  Visit(scene.root(), 1, 1, whole, Color::White());
   DropCovered();
   backend_ = nullptr;
   list_ = nullptr;
@@ -72,11 +76,12 @@ DrawListBuilder::Role DrawListBuilder::RoleOf(const Component& component) {
   else if (dynamic_cast<const ui::CanvasScaler*>(&component)) role = Role::Scaler;
   else if (dynamic_cast<const ui::Image*>(&component)) role = Role::Image;
   else if (dynamic_cast<const ui::Text*>(&component)) role = Role::Text;
+  else if (dynamic_cast<const ui::Button*>(&component)) role = Role::Button;
   roles_.emplace_back(type, role);
   return role;
 }
 
-void DrawListBuilder::Visit(Node& node, float alpha, float canvasScale, const ClipRect& clip) {
+void DrawListBuilder::Visit(Node& node, float alpha, float canvasScale, const ClipRect& clip, Color tint) {
   if (!node.activeSelf()) return;
   // Groups, masks and scalers first: they govern this node's own graphics too.
   ClipRect inner = clip;
@@ -99,6 +104,10 @@ void DrawListBuilder::Visit(Node& node, float alpha, float canvasScale, const Cl
       case Role::Scaler: canvasScale = node.rect().localScale().y; break;
       case Role::Image:
       case Role::Text: drawsItself = true; break;
+      case Role::Button:
+        // Its own flag only: a window's group is not interactable while it opens.
+        if (!static_cast<const ui::Button&>(*component).interactable) tint = kDisabledTint;
+        break;
       case Role::None: break;
     }
   }
@@ -108,12 +117,12 @@ void DrawListBuilder::Visit(Node& node, float alpha, float canvasScale, const Cl
       if (!component->enabled()) continue;
       Role role = RoleOf(*component);
       if (role == Role::Image)
-        AddImage(static_cast<ui::Image&>(*component), alpha, inner);
+        AddImage(static_cast<ui::Image&>(*component), alpha, inner, tint);
       else if (role == Role::Text)
-        AddText(static_cast<ui::Text&>(*component), alpha, canvasScale, inner);
+        AddText(static_cast<ui::Text&>(*component), alpha, canvasScale, inner, tint);
     }
   }
-  for (std::size_t i = 0; i < node.childCount(); ++i) Visit(*node.child(i), alpha, canvasScale, inner);
+  for (std::size_t i = 0; i < node.childCount(); ++i) Visit(*node.child(i), alpha, canvasScale, inner, tint);
 }
 
 bool DrawListBuilder::Drawable(const std::shared_ptr<TexturePage>& page) {
@@ -125,9 +134,9 @@ bool DrawListBuilder::Drawable(const std::shared_ptr<TexturePage>& page) {
   return lastPageDrawable_;
 }
 
-void DrawListBuilder::AddImage(ui::Image& image, float alpha, const ClipRect& clip) {
+void DrawListBuilder::AddImage(ui::Image& image, float alpha, const ClipRect& clip, Color tint) {
   const Sprite& sprite = image.sprite();
-  SDL_Color color = ToSdl(image.color(), alpha);
+  SDL_Color color = ToSdl(image.color() * tint, alpha);
   if (color.a == 0) return;
   if (sprite.valid() && !Drawable(sprite.page)) return;
   MeshWriter writer(*list_);
@@ -215,9 +224,9 @@ bool DrawListBuilder::RefreshText(ui::Text& text, int pixelSize, int wrapWidth) 
   return true;
 }
 
-void DrawListBuilder::AddText(ui::Text& text, float alpha, float canvasScale, const ClipRect& clip) {
+void DrawListBuilder::AddText(ui::Text& text, float alpha, float canvasScale, const ClipRect& clip, Color tint) {
   if (!fonts_ || text.text().empty() || canvasScale <= 0) return;
-  SDL_Color color = ToSdl(text.color(), alpha);
+  SDL_Color color = ToSdl(text.color() * tint, alpha);
   if (color.a == 0) return;
   const RectTransform& rt = text.node().rect();
   Rect rect = rt.rect();

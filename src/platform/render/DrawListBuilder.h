@@ -34,13 +34,14 @@ class DrawListBuilder {
   void Build(Scene& scene, RenderBackend& backend, DrawList& list);
 
  private:
-  enum class Role : std::uint8_t { None, Group, Mask, Scaler, Image, Text };
+  enum class Role : std::uint8_t { None, Group, Mask, Scaler, Image, Text, Button };
   // What a component does for drawing, looked up once per component class:
   // a dynamic_cast per component and frame costs more than the rest of the walk.
   Role RoleOf(const Component& component);
-  void Visit(Node& node, float alpha, float canvasScale, const ClipRect& clip);
-  void AddImage(ui::Image& image, float alpha, const ClipRect& clip);
-  void AddText(ui::Text& text, float alpha, float canvasScale, const ClipRect& clip);
+  // `tint` greys what a button that does nothing holds, so it looks it.
+  void Visit(Node& node, float alpha, float canvasScale, const ClipRect& clip, Color tint);
+  void AddImage(ui::Image& image, float alpha, const ClipRect& clip, Color tint);
+  void AddText(ui::Text& text, float alpha, float canvasScale, const ClipRect& clip, Color tint);
   bool Drawable(const std::shared_ptr<TexturePage>& page);
   // Re-renders the text's picture when it is missing or out of date.
   bool RefreshText(ui::Text& text, int pixelSize, int wrapWidth);

@@ -8,6 +8,7 @@
 #include "platform/render/DrawListBuilder.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/render/TestPages.h"
 
@@ -65,6 +66,26 @@ class DrawListTest : public ::testing::Test {
   DrawList list;
   std::shared_ptr<TexturePage> page = testpages::Solid("page", 64, 64);
 };
+
+TEST_F(DrawListTest, AButtonThatDoesNothingIsDrawnGreyedWithWhatItHolds) {
+  struct Case {
+    bool interactable;
+    Uint8 red, alpha;
+  };
+  for (const Case& c : {Case{true, 255, 255}, Case{false, 153, 191}}) {
+    SCOPED_TRACE(c.interactable);
+    Scene fresh({200, 200});
+    ui::Image& face = AddImage(fresh.root(), {50, 50});
+    face.node().Add<ui::Button>().interactable = c.interactable;
+    AddImage(face.node(), {20, 20});  // its label or icon
+    builder.Build(fresh, backend, list);
+    ASSERT_EQ(list.vertices.size(), 8u);
+    for (const Vertex& v : list.vertices) {
+      EXPECT_EQ(v.color.r, c.red);
+      EXPECT_EQ(v.color.a, c.alpha);
+    }
+  }
+}
 
 TEST_F(DrawListTest, SimpleImageFlipsToScreenAndTints) {
   auto& image = AddImage(scene.root(), {100, 50}, {0, 0}, testpages::SpriteOf(page, {16, 8, 32, 16}));
