@@ -132,8 +132,9 @@ TEST_F(BackKeyTest, AScreenWithNoWayBackAsksBeforeQuitting) {
 }
 
 TEST_F(BackKeyTest, EveryShippedWindowAndScreenHasAWayBack) {
-  // The full screens that have nowhere to go back to ask before quitting.
-  const std::set<std::string> quitting = {"DiceStartPanel", "RoomPanel", "LoadingPanel", "AgePanel"};
+  // The full screens that have nowhere to go back to ask before quitting;
+  // so does the play-time break, which only a grown-up lifts.
+  const std::set<std::string> quitting = {"DiceStartPanel", "RoomPanel", "LoadingPanel", "AgePanel", "BreakPanel"};
   // Checked elsewhere: built from their screen's own components, or showing
   // their page only once opened.
   const std::set<std::string> elsewhere = {"DressPanel", "TurnPanel", "RatePanel"};
