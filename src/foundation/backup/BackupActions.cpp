@@ -65,7 +65,15 @@ struct FileWork {
 std::shared_ptr<FileWork> StartFileWork(int total, std::function<void(std::atomic<int>& steps)> work) {
   auto job = std::make_shared<FileWork>();
   job->total = total;
-  job->done = std::async(std::launch::async, [job = job.get(), work = std::move(work)] { work(job->steps); });
+  try {
+    job->done = std::async(std::launch::async, [job = job.get(), work] { work(job->steps); });
+  } catch (const std::system_error&) {
+    // No threads here (a page without them): the work is done at once.
+    work(job->steps);
+    std::promise<void> done;
+    done.set_value();
+    job->done = done.get_future();
+  }
   return job;
 }
 
