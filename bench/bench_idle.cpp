@@ -1,14 +1,20 @@
-// The game's own loop in a real window on a screen where nothing moves:
-// the cores it uses and the frames it presents per second, over a few
-// seconds. Needs a display (DISPLAY; Xvfb will do).
-//   bench_idle dressup|room [seconds]
+// The game's own loop in a real window on one screen, left alone: the cores
+// it uses and the frames it presents per second while its decorations move
+// (from 3 s to 13 s after the screen opened) and once they rest (from 22 s
+// after the last input on). Needs a display (DISPLAY; Xvfb will do).
+//   bench_idle SCREEN [WIDTHxHEIGHT] [seconds]
+// SCREEN: title, signin, dice, wheel, parents, room, dressup. The window is
+// 540x960 unless a size is given; `seconds` shortens both measurements.
 // One screen per process: the game's managers are process-wide.
 #include <sys/resource.h>
+
+#include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "GameBoot.h"
@@ -22,31 +28,91 @@ double CpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+struct Screen {
+  const char* name;
+  std::function<bool(bench::GameBoot&)> open;
+};
+
+// Over whatever is open: the title, or the room the wheel is opened from.
+bool OpenOver(bench::GameBoot& boot, const char* panel, const char* check) {
+  boot.Wait(1);
+  foundation::PanelController::Instance().Open(panel);
+  boot.Wait(0.5);
+  return boot.Has(check);
+}
+
+bool OpenInsteadOfTitle(bench::GameBoot& boot, const char* panel) {
+  boot.Wait(1);
+  auto& panels = foundation::PanelController::Instance();
+  panels.Close("DiceStartPanel");
+  panels.Open(panel);
+  boot.Wait(0.5);
+  return foundation::Game::PanelRoot(panel) != nullptr;
+}
+
+const Screen kScreens[] = {
+    {"title", [](bench::GameBoot& b) { return OpenOver(b, "DiceStartPanel", "DiceStartPanel:BG/Start"); }},
+    {"signin", [](bench::GameBoot& b) { return OpenOver(b, "SigninPanel", "SigninPanel:BG/Close"); }},
+    {"dice", [](bench::GameBoot& b) { return OpenInsteadOfTitle(b, "DicePanel"); }},
+    {"wheel", [](bench::GameBoot& b) { return b.ToRoom() && OpenOver(b, "TurnPanel", "TurnPanel:BG"); }},
+    {"parents", [](bench::GameBoot& b) { return OpenOver(b, "ParentsPanel", "ParentsPanel:Rows/Privacy"); }},
+    {"room", [](bench::GameBoot& b) { return b.ToRoom(); }},
+    {"dressup", [](bench::GameBoot& b) { return b.ToDressUp(); }},
+};
+
+struct Figures {
+  double cores = 0, presents = 0, frames = 0;
+};
+
+Figures Measure(bench::GameBoot& boot, double seconds) {
+  const double cpu = CpuSeconds();
+  const auto presented = boot.engine->presentedFrames();
+  const auto run = boot.engine->clock().frameCount();
+  const auto start = std::chrono::steady_clock::now();
+  boot.Wait(seconds);
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return {(CpuSeconds() - cpu) / wall, double(boot.engine->presentedFrames() - presented) / wall,
+          double(boot.engine->clock().frameCount() - run) / wall};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool room = argc > 1 && std::strcmp(argv[1], "room") == 0;
-  const double seconds = argc > 2 ? std::atof(argv[2]) : 5;
+  const Screen* screen = nullptr;
+  for (const Screen& s : kScreens)
+    if (argc > 1 && std::strcmp(argv[1], s.name) == 0) screen = &s;
+  int width = 540, height = 960;
+  if (argc > 2 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2) screen = nullptr;
+  const double seconds = argc > 3 ? std::atof(argv[3]) : 10;
+  if (!screen || seconds <= 0) {
+    std::fprintf(stderr, "usage: bench_idle title|signin|dice|wheel|parents|room|dressup [WxH] [seconds]\n");
+    return 2;
+  }
   if (!std::getenv("DISPLAY")) {
     std::fprintf(stderr, "bench_idle needs a display (DISPLAY)\n");
     return 2;
   }
   bench::GameBoot boot(true);
-  if (!boot.engine->renderer() || !(room ? boot.ToRoom() : boot.ToDressUp())) {
-    std::fprintf(stderr, "no window, or the screen did not open\n");
+  if (!boot.engine->renderer()) {
+    std::fprintf(stderr, "no window\n");
     return 1;
   }
-  boot.Wait(1.5);  // opening tweens and loads end
-  const double cpu = CpuSeconds();
-  const auto frames = boot.engine->presentedFrames();
-  const auto run = boot.engine->clock().frameCount();
-  const auto start = std::chrono::steady_clock::now();
-  boot.Wait(seconds);
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%s, %s: %.3f cores, %.1f frames run and %.1f presented per second over %.1f s; peak RSS %.0f MiB\n",
-              room ? "room, 60 items and 10 dolls" : "dress-up, whole catalogue",
-              boot.engine->renderer()->driver().c_str(), (CpuSeconds() - cpu) / wall,
-              double(boot.engine->clock().frameCount() - run) / wall,
-              double(boot.engine->presentedFrames() - frames) / wall, wall, bench::PeakRssMiB());
+  SDL_SetWindowSize(boot.engine->renderer()->window(), width, height);
+  if (!screen->open(boot)) {
+    std::fprintf(stderr, "%s did not open\n", screen->name);
+    return 1;
+  }
+  // Settled: opening moves and loads are over, the last input was the open.
+  const auto opened = std::chrono::steady_clock::now();
+  boot.Wait(3);
+  const Figures moving = Measure(boot, seconds);
+  const double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
+  if (since < 22) boot.Wait(22 - since);
+  const Figures resting = Measure(boot, seconds / 2);
+  const platform::Vec2 shown = boot.engine->renderer()->outputSize();
+  std::printf("%-8s %4.0fx%-4.0f %s: moving %.3f cores, %.1f presents/s (%.1f frames/s); "
+              "resting %.3f cores, %.1f presents/s (%.1f frames/s); peak RSS %.0f MiB\n",
+              screen->name, shown.x, shown.y, boot.engine->renderer()->driver().c_str(), moving.cores, moving.presents,
+              moving.frames, resting.cores, resting.presents, resting.frames, bench::PeakRssMiB());
   return 0;
 }

@@ -281,7 +281,7 @@ int main(int argc, char** argv) {
     return s;
   });
   for (const char* screen : {"dressup", "room"})
-    share(std::string(screen) + " (bench_idle: booted, driven there, still for 2 s)",
-          [screen](int) { return Spawn({DOLLHOUSE_BENCH_IDLE, screen, "2"}); });
+    share(std::string(screen) + " (bench_idle: booted, driven there, left alone for 25 s)",
+          [screen](int) { return Spawn({DOLLHOUSE_BENCH_IDLE, screen, "540x960", "2"}); });
   return 0;
 }

@@ -1,6 +1,6 @@
 // Start-up cost of the common configuration tables: CommonData's load of all
 // twelve tables (the game's reader, on simdjson on-demand), against parsing
-// the same lines with nlohmann/json's DOM. Runs on content/tables/ of the
+// the same lines with nlohmann/json's DOM and against a plain simdjson walk. Runs on content/tables/ of the
 // source tree when it is there, and on generated tables several times the
 // content's size.
 #include <benchmark/benchmark.h>
@@ -191,6 +191,41 @@ void ParseWithNlohmann(benchmark::State& state, const std::map<std::string, std:
   state.SetBytesProcessed(state.iterations() * TotalBytes(tables));
 }
 
+// The yardstick: simdjson on-demand walking each whole table once, every
+// member's value read by its type, nothing kept.
+std::size_t WalkValue(simdjson::ondemand::value value) {
+  using simdjson::ondemand::json_type;
+  std::size_t seen = 1;
+  switch (value.type().value()) {
+    case json_type::object:
+      for (auto field : value.get_object()) seen += field.unescaped_key().value().size() + WalkValue(field.value());
+      break;
+    case json_type::array:
+      for (auto element : value.get_array()) seen += WalkValue(element.value());
+      break;
+    case json_type::number: seen += std::size_t(value.get_double().value()); break;
+    case json_type::string: seen += value.get_string().value().size(); break;
+    case json_type::boolean: seen += value.get_bool().value(); break;
+    case json_type::null: break;
+  }
+  return seen;
+}
+
+void WalkWithSimdjson(benchmark::State& state, const std::map<std::string, std::string>& tables) {
+  std::vector<simdjson::padded_string> texts;
+  for (const auto& [name, text] : tables) texts.emplace_back(text);
+  simdjson::ondemand::parser parser;
+  for (auto _ : state) {
+    std::size_t seen = 0;
+    for (const simdjson::padded_string& text : texts) {
+      simdjson::ondemand::document document = parser.iterate(text);
+      for (auto record : document.get_array()) seen += WalkValue(record.value());
+    }
+    benchmark::DoNotOptimize(seen);
+  }
+  state.SetBytesProcessed(state.iterations() * TotalBytes(tables));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -203,10 +238,12 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("CommonTables/content", LoadCommonTables, *content)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("NlohmannParseOnly/content", ParseWithNlohmann, *content)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SimdjsonWalk/content", WalkWithSimdjson, *content)->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("CommonTables/generated", LoadCommonTables, generated)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("NlohmannParseOnly/generated", ParseWithNlohmann, generated)
       ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("SimdjsonWalk/generated", WalkWithSimdjson, generated)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

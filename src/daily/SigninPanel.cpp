@@ -75,7 +75,7 @@ void SigninPanel::ShowCells() {
     OnClickEventForButton(*image->Get<platform::ui::Button>(), [this] { OnClickSignin(); });
   if (platform::Node* ring = cell->Find("today/Image")) {
     ring->rect().SetRotation(0);
-    engine().tweens().Rotate(*ring, 180, kTurnSeconds).SetEase(platform::tween::Ease::Linear).SetLoops(-1);
+    engine().tweens().Rotate(*ring, 180, kTurnSeconds).SetEase(platform::tween::Ease::Linear).SetLoops(-1).SetDecorative();
   }
 }
 

@@ -33,7 +33,7 @@ DiceGridDress::DiceGridDress(platform::Node& parentTransform, int id) : DiceGrid
   }
   shake.Append(tweens.Rotate(*flow, 0, kShakeSeconds));
   shake.AppendInterval(static_cast<float>(DiceData::Instance().Random(10, 21)));
-  shake.SetLoops(-1, platform::tween::LoopType::Restart);
+  shake.SetLoops(-1, platform::tween::LoopType::Restart).SetDecorative();
 }
 
 void DiceGridDress::OnTrigger() {

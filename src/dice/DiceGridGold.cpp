@@ -30,7 +30,7 @@ DiceGridGold::DiceGridGold(platform::Node& parentTransform, int id) : DiceGridGo
   platform::tween::Sequence sweep = tweens.NewSequence();
   sweep.Append(tweens.LocalMove(*flow, kFlowTarget, kFlowSeconds));
   sweep.AppendInterval(static_cast<float>(DiceData::Instance().Random(10, 21)));
-  sweep.SetLoops(-1, platform::tween::LoopType::Restart);
+  sweep.SetLoops(-1, platform::tween::LoopType::Restart).SetDecorative();
 }
 
 void DiceGridGold::OnTrigger() {

@@ -36,7 +36,8 @@ DiceGridSuit::DiceGridSuit(platform::Node& parentTransform, int id) : DiceGridBa
     e->tweens()
         .LocalMove(*flow, kFloatTarget, static_cast<float>(DiceData::Instance().Random(2, 5)))
         .SetEase(platform::tween::Ease::Linear)
-        .SetLoops(-1, platform::tween::LoopType::Yoyo);
+        .SetLoops(-1, platform::tween::LoopType::Yoyo)
+        .SetDecorative();
 }
 
 void DiceGridSuit::OnTrigger() {

@@ -4,7 +4,7 @@
 #include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
-#include "platform/routine/Wait.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/scene/Node.h"
 #include "platform/core/SaturatingAdd.h"
 
@@ -12,26 +12,30 @@ namespace dice {
 
 DiceGridTurn::DiceGridTurn(platform::Node& parentTransform, int id) : DiceGridBase(parentTransform, id) {
   show = Place(kTemplate);
-  if (platform::Engine* e = engine(); show && e) e->routines().Start(*show, Spin());
+  if (show) Spin();
 }
 
-platform::Routine DiceGridTurn::Spin() {
+// A decoration: it steps at the decoration rate, rests when nobody plays,
+// and ends with the tile's node.
+void DiceGridTurn::Spin() {
+  platform::Engine* e = engine();
+  if (!e) return;
   DiceData& data = DiceData::Instance();
   const float pause = static_cast<float>(data.Random(10, 21));
   const float length = static_cast<float>(data.Random(2, 5));
-  // Hosted on the clone: it ends with the tile's node.
-  platform::Engine* e = engine();
-  while (e) {
-    co_await platform::Seconds(pause);
-    for (float spun = 0; spun <= length;) {
-      co_await platform::NextFrame();
-      platform::Node* node = clone();
-      if (!node) co_return;
-      float dt = e->clock().deltaTime();
-      spun += dt;
-      node->rect().SetRotation(node->rect().rotation() - kDegreesPerSecond * dt);
-    }
-  }
+  platform::tween::TweenManager& tweens = e->tweens();
+  platform::Node* node = show;
+  platform::tween::Sequence spin = tweens.NewSequence();
+  spin.AppendInterval(pause);
+  spin.Append(tweens
+                  .Value(*node, 0, length, length,
+                         [node, last = 0.0f](float spun) mutable {
+                           if (spun < last) last = 0;  // the next turn
+                           node->rect().SetRotation(node->rect().rotation() - kDegreesPerSecond * (spun - last));
+                           last = spun;
+                         })
+                  .SetEase(platform::tween::Ease::Linear));
+  spin.SetLoops(-1, platform::tween::LoopType::Restart).SetDecorative();
 }
 
 void DiceGridTurn::OnTrigger() {

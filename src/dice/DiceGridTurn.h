@@ -2,7 +2,6 @@
 // A wheel tile: landing adds Value free wheel spins and flies the ticket to
 // the board's wheel button. Now and then it spins for a few seconds.
 #include "dice/DiceGridBase.h"
-#include "platform/routine/Routine.h"
 
 namespace dice {
 
@@ -20,7 +19,7 @@ class DiceGridTurn : public DiceGridBase {
   platform::Node* show = nullptr;
 
  private:
-  platform::Routine Spin();
+  void Spin();
 };
 
 }  // namespace dice

@@ -33,7 +33,7 @@ DiceGridWish::DiceGridWish(platform::Node& parentTransform, int id) : DiceGridBa
     wiggle.Append(tweens.Rotate(*flow, 0, kWiggleSeconds));
   }
   wiggle.AppendInterval(static_cast<float>(DiceData::Instance().Random(10, 21)));
-  wiggle.SetLoops(-1, platform::tween::LoopType::Restart);
+  wiggle.SetLoops(-1, platform::tween::LoopType::Restart).SetDecorative();
 }
 
 void DiceGridWish::OnTrigger() {

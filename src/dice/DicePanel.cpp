@@ -134,7 +134,7 @@ void DicePanel::InitValue() {
   if (!hand) return;
   hand->SetActive(progress.IsFirstDiceGame());
   if (!progress.IsFirstDiceGame()) return;
-  engine().tweens().AnchorPosY(*hand, kHandY, kHandSeconds).SetLoops(-1, platform::tween::LoopType::Yoyo);
+  engine().tweens().AnchorPosY(*hand, kHandY, kHandSeconds).SetLoops(-1, platform::tween::LoopType::Yoyo).SetDecorative();
   progress.SetIsFirstDiceGame(false);
 }
 

@@ -126,8 +126,9 @@ platform::Routine ContactPanel::DelayedShow() {
       co_return;
     }
     if (!OtherWindowOpen()) break;
-    // Never on top of another window: it waits until the title is free.
-    co_await platform::NextFrame();
+    // Never on top of another window: it waits until the title is free,
+    // looking a few times a second rather than keeping every frame running.
+    co_await platform::Seconds(kRecheckSeconds);
   }
   ShowPanel();
 }

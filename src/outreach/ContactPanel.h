@@ -33,6 +33,7 @@ class ContactPanel : public foundation::PanelBase {
   static constexpr const char* kNeverTip = "welcomeNeverTip";
   static constexpr const char* kTitlePanel = "DiceStartPanel";
   static constexpr double kShowDelaySeconds = 3;
+  static constexpr double kRecheckSeconds = 0.25;
   static constexpr int kCopiedTextId = 9090;       // in the contact language file
   static constexpr int kCopiedGameTextId = 11035;  // when that file lacks it
 

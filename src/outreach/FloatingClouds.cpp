@@ -13,7 +13,7 @@ void FloatingClouds::Start(platform::tween::TweenManager& tweens, platform::Node
     const int target = std::uniform_int_distribution<int>(ranges[i].first, ranges[i].second - 1)(random_);
     const int seconds = std::uniform_int_distribution<int>(1, 2)(random_);
     bobs_.push_back(
-        tweens.AnchorPosY(*cloud, float(target), float(seconds)).SetLoops(-1, platform::tween::LoopType::Yoyo));
+        tweens.AnchorPosY(*cloud, float(target), float(seconds)).SetLoops(-1, platform::tween::LoopType::Yoyo).SetDecorative());
   }
 }
 

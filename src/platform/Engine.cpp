@@ -74,6 +74,10 @@ void Engine::RunFrame() {
   // Listeners run inside event handling (a click that saves, say); an error
   // there is logged and the frame goes on.
   Scene::Guard("Input", [this] { PollEvents(); });
+  if (input_.actions() != actionsSeen_) {
+    actionsSeen_ = input_.actions();
+    tweens_.NoteInput();
+  }
   if (renderer_ && !options_.headless) scene_.SetScreenSize(renderer_->outputSize());
   music_->Poll();
   scene_.RunStarts();

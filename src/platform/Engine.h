@@ -124,6 +124,7 @@ class Engine {
   // The window needs drawing whatever the picture (first frame, resize, expose).
   bool forceRedraw_ = true;
   bool lastFramePresented_ = false;
+  std::uint64_t actionsSeen_ = 0;  // of input_, for resting decorations
   std::uint64_t frameStart_ = 0;  // performance counter
   double idleSeconds_ = 0;        // slept on purpose before this frame
 };

@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -63,11 +64,9 @@ std::string ReadWhole(od::value& value, std::int64_t low, std::int64_t high, con
   if (type != od::json_type::number) return "expected a number";
   od::number number;
   if (auto error = value.get_number().get(number)) return InvalidJson(error);
-  std::string text;
   switch (number.get_number_type()) {
     case od::number_type::signed_integer:
       out = number.get_int64();
-      text = std::to_string(out);
       break;
     case od::number_type::unsigned_integer:
       return std::to_string(number.get_uint64()) + " is out of range for " + what;
@@ -81,7 +80,7 @@ std::string ReadWhole(od::value& value, std::int64_t low, std::int64_t high, con
       return {};
     }
   }
-  if (out < low || out > high) return text + " is out of range for " + what;
+  if (out < low || out > high) return std::to_string(out) + " is out of range for " + what;
   return {};
 }
 
@@ -166,15 +165,21 @@ std::string ReadField(const FieldInfo& field, od::value& value, void* address) {
 }
 
 std::string ReadFields(od::object object, const RecordInfo& info, void* record) {
+  const std::size_t count = info.fields.size();
+  // Lines mostly list their members in the fields' order: the search starts
+  // after the field found last.
+  std::size_t next = 0;
   for (auto member : object) {
     od::field field;
     if (auto error = std::move(member).get(field)) return InvalidJson(error);
     std::string_view key;
     if (auto error = field.unescaped_key().get(key)) return InvalidJson(error);
     const FieldInfo* target = nullptr;
-    for (const FieldInfo& candidate : info.fields) {
-      if (candidate.name == key) {
-        target = &candidate;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t at = next + i < count ? next + i : next + i - count;
+      if (info.fields[at].name == key) {
+        target = &info.fields[at];
+        next = at + 1;
         break;
       }
     }
@@ -201,6 +206,7 @@ TableReader::TableReader(std::string_view table, std::string_view text) : impl_(
   impl_->table = table;
   impl_->text = simdjson::padded_string(text.data(), text.size());
   std::string_view all(impl_->text.data(), text.size());
+  impl_->lines.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
   while (true) {
     std::size_t end = all.find('\n');
     impl_->lines.push_back(all.substr(0, end));

@@ -150,11 +150,15 @@ bool Input::HandleEvent(const SDL_Event& event) {
   }
 }
 
-void Input::PointerDown(Vec2 screenPoint) { events_.PointerDown(screenPoint); }
+void Input::PointerDown(Vec2 screenPoint) {
+  ++actions_;
+  events_.PointerDown(screenPoint);
+}
 void Input::PointerMove(Vec2 screenPoint) { events_.PointerMove(screenPoint); }
 void Input::PointerUp(Vec2 screenPoint) { events_.PointerUp(screenPoint); }
 
 void Input::TextInput(std::string_view text) {
+  ++actions_;
   if (auto* target = TextFocus::Of(events_.scene()).target()) target->OnTextInput(text);
 }
 
@@ -163,17 +167,25 @@ void Input::TextEditing(std::string_view composition) {
 }
 
 void Input::Key(SDL_Keycode key) {
+  ++actions_;
   if (auto* target = TextFocus::Of(events_.scene()).target()) target->OnKey(key);
 }
 
-void Input::Back() { back_.Invoke(); }
+void Input::Back() {
+  ++actions_;
+  back_.Invoke();
+}
 
 void Input::Edit(EditKey key) {
+  ++actions_;
   // A field being typed in keeps its own keys.
   if (TextFocus::Of(events_.scene()).target()) return;
   edit_.Invoke(key);
 }
 
-void Input::DropFile(const std::string& path) { drop_.Invoke(path); }
+void Input::DropFile(const std::string& path) {
+  ++actions_;
+  drop_.Invoke(path);
+}
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 // the first finger count. The injection calls (pointer, text, keys, back) are
 // the same path SDL events take after their coordinates are converted, so the
 // test driver and scripts play exactly as a player does.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,9 @@ class Input {
   }
   void RemoveDropListener(ListenerList<const std::string&>::Id id) { drop_.Remove(id); }
 
+  // Presses, keys, texts and drops so far: what tells a player is there.
+  std::uint64_t actions() const { return actions_; }
+
   // A window point (SDL: origin top-left, y down, in window units) to screen
   // pixels of the renderer's output, which may be larger on a high-DPI display.
   static Vec2 WindowToScreen(Vec2 windowPoint, Vec2 windowSize, Vec2 pixelSize);
@@ -74,6 +78,7 @@ class Input {
   bool mouseDown_ = false;
   bool fingerDown_ = false;
   SDL_FingerID finger_ = 0;
+  std::uint64_t actions_ = 0;
 };
 
 }  // namespace platform

@@ -41,6 +41,13 @@ SDL_Rect ScreenBounds(const Node& node, float screenHeight) {
   return {left, top, right - left, bottom - top};
 }
 
+ScreenBox BoxOf(const SDL_Rect& r) {
+  return {float(r.x), float(r.y), float(r.x + r.w), float(r.y + r.h)};
+}
+
+// Smaller opaque quads hide too little to be worth a look at their pixels.
+constexpr float kMinCoverArea = 64 * 64;
+
 FontCache::HorizontalAlign HorizontalOf(ui::Text::Align align) {
   return static_cast<FontCache::HorizontalAlign>(static_cast<int>(align) % 3);
 }
@@ -51,6 +58,7 @@ void DrawListBuilder::Build(Scene& scene, RenderBackend& backend, DrawList& list
   backend_ = &backend;
   fonts_ = scene.fonts();
   list_ = &list;
+  visibility_ = &scene.visibility();
   screenHeight_ = scene.screenSize().y;
   lastPage_ = nullptr;
   lastPageDrawable_ = false;
@@ -60,10 +68,12 @@ void DrawListBuilder::Build(Scene& scene, RenderBackend& backend, DrawList& list
   list.screenWidth = screenWidth_ = whole.rect.w;
   list.screenHeight = whole.rect.h;
   coverBatch_ = -1;
+  visibility_->BeginPicture(screen.x, screen.y);
   Visit(scene.root(), 1, 1, whole, Color::White());
   DropCovered();
   backend_ = nullptr;
   list_ = nullptr;
+  visibility_ = nullptr;
 }
 
 DrawListBuilder::Role DrawListBuilder::RoleOf(const Component& component) {
@@ -81,8 +91,16 @@ DrawListBuilder::Role DrawListBuilder::RoleOf(const Component& component) {
   return role;
 }
 
-void DrawListBuilder::Visit(Node& node, float alpha, float canvasScale, const ClipRect& clip, Color tint) {
-  if (!node.activeSelf()) return;
+void DrawListBuilder::Drawn::Add(const ScreenBox& b) {
+  box.x0 = std::min(box.x0, b.x0), box.y0 = std::min(box.y0, b.y0);
+  box.x1 = std::max(box.x1, b.x1), box.y1 = std::max(box.y1, b.y1);
+}
+
+DrawListBuilder::Drawn DrawListBuilder::Visit(Node& node, float alpha, float canvasScale, const ClipRect& clip, Color tint) {
+  Drawn drawn;
+  if (!node.activeSelf()) return drawn;
+  const bool fadedAbove = alpha <= 0;
+  bool ignoresAbove = false;
   // Groups, masks and scalers first: they govern this node's own graphics too.
   ClipRect inner = clip;
   bool drawsItself = false;
@@ -92,12 +110,13 @@ void DrawListBuilder::Visit(Node& node, float alpha, float canvasScale, const Cl
       case Role::Group: {
         auto& group = static_cast<const CanvasGroup&>(*component);
         alpha = group.ignoreParentGroups ? group.alpha : alpha * group.alpha;
+        ignoresAbove = ignoresAbove || group.ignoreParentGroups;
         break;
       }
       case Role::Mask: {
         SDL_Rect bounds = ScreenBounds(node, screenHeight_);
         SDL_Rect both;
-        if (!SDL_IntersectRect(&bounds, &inner.rect, &both)) return;
+        if (!SDL_IntersectRect(&bounds, &inner.rect, &both)) return drawn;
         inner = {true, both};
         break;
       }
@@ -113,6 +132,7 @@ void DrawListBuilder::Visit(Node& node, float alpha, float canvasScale, const Cl
   }
   // A faded-out subtree is still walked: a group below may ignore its parents.
   if (drawsItself && alpha > 0) {
+    const std::size_t first = list_->vertices.size();
     for (const auto& component : node.components()) {
       if (!component->enabled()) continue;
       Role role = RoleOf(*component);
@@ -121,8 +141,19 @@ void DrawListBuilder::Visit(Node& node, float alpha, float canvasScale, const Cl
       else if (role == Role::Text)
         AddText(static_cast<ui::Text&>(*component), alpha, canvasScale, inner, tint);
     }
+    for (std::size_t i = first; i < list_->vertices.size(); ++i) {
+      const Vec2 p = list_->vertices[i].position;
+      drawn.Add({p.x, p.y, p.x, p.y});
+    }
   }
-  for (std::size_t i = 0; i < node.childCount(); ++i) Visit(*node.child(i), alpha, canvasScale, inner, tint);
+  for (std::size_t i = 0; i < node.childCount(); ++i) {
+    const Drawn child = Visit(*node.child(i), alpha, canvasScale, inner, tint);
+    if (!child.empty()) drawn.Add(child.box);
+  }
+  visibility_->Mark(node, static_cast<std::uint32_t>(list_->vertices.size()),
+                    drawn.empty() ? BoxOf(ScreenBounds(node, screenHeight_)) : drawn.box,
+                    fadedAbove && !ignoresAbove && drawn.empty());
+  return drawn;
 }
 
 bool DrawListBuilder::Drawable(const std::shared_ptr<TexturePage>& page) {
@@ -144,12 +175,46 @@ void DrawListBuilder::AddImage(ui::Image& image, float alpha, const ClipRect& cl
   const RectTransform& rt = image.node().rect();
   BuildImageMesh(image, rt.rect(), rt.pivot(), writer);
   if (auto* effect = image.vertexEffect()) effect->ModifyVertices(writer.vertices(), rt.rect());
-  if (writer.End(rt.localToWorld(), screenHeight_, false) && CoversScreen(writer, clip) &&
-      (!sprite.valid() || sprite.page->Opaque(sprite.rect))) {
+  if (!writer.End(rt.localToWorld(), screenHeight_, false)) return;
+  if (CoversScreen(writer, clip) && (!sprite.valid() || sprite.page->Opaque(sprite.rect))) {
     coverBatch_ = static_cast<int>(list_->batches.size()) - 1;
     coverVertex_ = writer.firstVertex();
     coverIndex_ = writer.firstIndex();
   }
+  if (color.a == 255) NoteCover(image, writer);
+}
+
+void DrawListBuilder::NoteCover(const ui::Image& image, const MeshWriter& writer) {
+  if (image.type() == ui::Image::Type::Filled && image.fillAmount() < 1) return;
+  const auto& vertices = list_->vertices;
+  const int first = writer.firstVertex(), count = static_cast<int>(vertices.size()) - first;
+  if (count % 4 != 0) return;
+  int best = -1;
+  ScreenBox bestBox;
+  float bestArea = kMinCoverArea - 1;
+  for (int q = first; q < first + count; q += 4) {
+    // Quads are written corner by corner round the rectangle.
+    const Vec2 a = vertices[q].position, b = vertices[q + 1].position, c = vertices[q + 2].position,
+               d = vertices[q + 3].position;
+    const bool upright = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
+    if (!upright) continue;
+    const ScreenBox box{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
+    const float area = (box.x1 - box.x0) * (box.y1 - box.y0);
+    if (area > bestArea) best = q, bestBox = box, bestArea = area;
+  }
+  if (best < 0) return;
+  for (int i = best; i < best + 4; ++i)
+    if (vertices[i].color.a != 255) return;
+  const Sprite& sprite = image.sprite();
+  if (sprite.valid()) {
+    // The pixels the quad samples, whole ones only.
+    const float pw = float(sprite.page->width()), ph = float(sprite.page->height());
+    const Vec2 uv0 = vertices[best + 1].uv, uv1 = vertices[best + 3].uv;
+    const int x0 = int(std::ceil(std::min(uv0.x, uv1.x) * pw)), x1 = int(std::floor(std::max(uv0.x, uv1.x) * pw));
+    const int y0 = int(std::ceil(std::min(uv0.y, uv1.y) * ph)), y1 = int(std::floor(std::max(uv0.y, uv1.y) * ph));
+    if (x1 <= x0 || y1 <= y0 || !sprite.page->Opaque({x0, y0, x1 - x0, y1 - y0})) return;
+  }
+  visibility_->AddCover(bestBox, static_cast<std::uint32_t>(best));
 }
 
 bool DrawListBuilder::CoversScreen(const MeshWriter& writer, const ClipRect& clip) const {

@@ -4,7 +4,9 @@
 // a mask or the screen edge hides and whatever lies under an opaque
 // full-screen image are left out. Canvas-group alpha is multiplied on the way
 // down, masks intersect their clip rectangles, and texts are re-rendered
-// only when they changed.
+// only when they changed. Each visited node's place in the picture goes to
+// the scene's Visibility, with the picture's largest opaque rectangles.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
@@ -13,6 +15,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/MeshWriter.h"
+#include "platform/scene/Visibility.h"
 
 namespace platform {
 
@@ -38,9 +41,18 @@ class DrawListBuilder {
   // What a component does for drawing, looked up once per component class:
   // a dynamic_cast per component and frame costs more than the rest of the walk.
   Role RoleOf(const Component& component);
+  // Screen pixels drawn by a subtree; empty when it drew nothing.
+  struct Drawn {
+    ScreenBox box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    bool empty() const { return box.x0 > box.x1; }
+    void Add(const ScreenBox& b);
+  };
   // `tint` greys what a button that does nothing holds, so it looks it.
-  void Visit(Node& node, float alpha, float canvasScale, const ClipRect& clip, Color tint);
+  Drawn Visit(Node& node, float alpha, float canvasScale, const ClipRect& clip, Color tint);
   void AddImage(ui::Image& image, float alpha, const ClipRect& clip, Color tint);
+  // Tells Visibility about the image's largest quad when it is opaque and
+  // large enough to hide what lies under it.
+  void NoteCover(const ui::Image& image, const MeshWriter& writer);
   void AddText(ui::Text& text, float alpha, float canvasScale, const ClipRect& clip, Color tint);
   bool Drawable(const std::shared_ptr<TexturePage>& page);
   // Re-renders the text's picture when it is missing or out of date.
@@ -55,6 +67,7 @@ class DrawListBuilder {
   RenderBackend* backend_ = nullptr;
   FontCache* fonts_ = nullptr;
   DrawList* list_ = nullptr;
+  Visibility* visibility_ = nullptr;
   float screenHeight_ = 0;
   const TexturePage* lastPage_ = nullptr;
   bool lastPageDrawable_ = false;

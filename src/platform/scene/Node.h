@@ -12,6 +12,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/NodeRef.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Visibility.h"
 
 namespace platform {
 
@@ -93,6 +94,7 @@ class Node {
  private:
   friend class Scene;
   friend class RectTransform;
+  friend class Visibility;
   Node(Scene& scene, Node* parent, std::string name);
   void Attach(std::unique_ptr<Component> component);
   void UpdateActiveInHierarchy(bool parentActive);
@@ -106,6 +108,7 @@ class Node {
   std::vector<Behaviour*> behaviours_;
   std::shared_ptr<NodeLife> life_;
   RectTransform rect_;
+  VisibilityMark visibilityMark_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;

@@ -7,6 +7,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Visibility.h"
 
 namespace platform {
 
@@ -49,6 +50,10 @@ class Scene {
   // Frees everything (OnDestroy for every behaviour), as at shutdown.
   void Clear();
 
+  // What the last drawn picture showed (see Visibility).
+  Visibility& visibility() { return visibility_; }
+  const Visibility& visibility() const { return visibility_; }
+
   // A behaviour whose look changes with time in ways the engine cannot see
   // (a countdown it draws itself) asks for the next frame from its Update;
   // without asks, moves or timers a still screen runs no frames.
@@ -84,6 +89,7 @@ class Scene {
   FontCache* fonts_ = nullptr;
   int building_ = 0;
   bool frameRequested_ = false;
+  Visibility visibility_;
   std::vector<ComponentRef<Behaviour>> pendingAwake_;
   std::vector<ComponentRef<Behaviour>> pendingStart_;
   std::vector<NodeRef> pendingDestroy_;

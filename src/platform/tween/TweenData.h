@@ -61,6 +61,7 @@ struct TweenData {
   CanvasGroup* fadeGroup = nullptr;  // calm windows: the group that fades instead
 
   double position = 0;    // time since play began, delay included
+  double owed = 0;        // time not stepped yet (unseen, or a decoration between its steps)
   std::int64_t loop = 0;  // the loop the head is in
   double head = 0;        // position on one loop's timeline
   bool started = false;   // start values taken

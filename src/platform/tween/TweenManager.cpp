@@ -6,10 +6,12 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform::tween {
@@ -263,6 +265,10 @@ double TweenManager::Length(const TweenData& t) {
 // --- playing --------------------------------------------------------------
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
+  sinceInput_ += std::max(0.0f, unscaledDelta);
+  sinceDecoration_ += std::max(0.0f, unscaledDelta);
+  const bool decorationsStep = sinceDecoration_ + kTimeSlack >= 1 / kDecorationRate;
+  if (decorationsStep) sinceDecoration_ = 0;
   // Tweens made by callbacks during this pass wait for the next one.
   const std::size_t count = active_.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -274,7 +280,14 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     }
     if (t.complete && t.autoKill) t.killed = true;
     if (!t.playing || t.complete || HeldStill(t)) continue;
-    const double dt = std::max(0.0f, t.unscaled ? unscaledDelta : scaledDelta);
+    const bool unseen = Unseen(t);
+    // Unseen, a decoration waits where it is; anything else keeps its time
+    // and moves once seen again, or when it ends.
+    if (unseen && Decoration(t)) continue;
+    t.owed += std::max(0.0f, t.unscaled ? unscaledDelta : scaledDelta);
+    if (unseen && !(t.position + t.owed + kTimeSlack >= Length(t))) continue;
+    if (Decoration(t) && !decorationsStep) continue;
+    const double dt = std::exchange(t.owed, 0.0);
     if (dt == 0 && t.started) continue;
     if (!Goto(t, t.position + dt, true, Pass{&t, t.epoch})) continue;
     if (t.complete && t.autoKill) t.killed = true;
@@ -283,9 +296,26 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
 }
 
 bool TweenManager::HeldStill(TweenData& t) {
-  if (!calm_ || t.motion != Motion::Decorative || t.loops >= 0) return false;
+  if (!Holds(t)) return false;
   if (t.position > 0) RewindData(t, true);
+  t.owed = 0;
   return true;
+}
+
+bool TweenManager::Unseen(const TweenData& t) {
+  using P = TweenData::Property;
+  if (t.property == P::Sequence) {
+    for (const SequenceStep& step : t.steps)
+      if (!step.tween || !Unseen(*step.tween)) return false;
+    return !t.steps.empty();
+  }
+  const Node* node = t.target.get();
+  // A setter may change anything, anywhere.
+  if (!node || t.property == P::Value) return false;
+  const Change change = t.property == P::Position                                               ? Change::Place
+                        : t.property == P::Scale || t.property == P::Rotation || t.property == P::ShakeScale ? Change::Turn
+                                                                                                 : Change::Look;
+  return node->scene().visibility().Hidden(*node, change);
 }
 
 bool TweenManager::Goto(TweenData& t, double position, bool fire, const Pass& pass) {
@@ -600,11 +630,17 @@ double TweenManager::SecondsToNextStep(float timeScale) const {
   double soonest = never;
   for (std::uint32_t slot : active_) {
     const TweenData& t = *slots_[slot].data;
-    if (t.killed || t.parent || !t.playing || t.complete) continue;
+    if (t.killed || t.parent || !t.playing || t.complete || Holds(t)) continue;
     const double scale = t.unscaled ? 1.0 : timeScale;
     if (scale <= 0) continue;  // scaled time stands still
+    if (Unseen(t)) {
+      if (!Decoration(t)) soonest = std::min(soonest, std::max(0.0, Length(t) - t.position) / scale);
+      continue;
+    }
     const double waiting = !t.started ? t.delay - t.position : t.property == TweenData::Property::Sequence ? SequenceGap(t) : 0;
-    soonest = std::min(soonest, std::max(0.0, waiting) / scale);
+    double wall = std::max(0.0, waiting) / scale;
+    if (Decoration(t)) wall = std::max(wall, 1 / kDecorationRate - sinceDecoration_);
+    soonest = std::min(soonest, wall);
   }
   return soonest;
 }

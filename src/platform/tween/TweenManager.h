@@ -80,6 +80,16 @@ class TweenManager {
   void SetCalm(bool calm) { calm_ = calm; }
   bool calm() const { return calm_; }
 
+  // Decorations (decorative tweens that loop forever) step at most
+  // kDecorationRate times a second, all in the same frames; mechanics keep
+  // the display's rate. After kRestSeconds of real time without input they
+  // come to rest at their start, as in calm motion, until NoteInput.
+  static constexpr double kDecorationRate = 20;
+  static constexpr double kRestSeconds = 20;
+  // A player's press, key or text: resting decorations move again.
+  void NoteInput() { sinceInput_ = 0; }
+  bool resting() const { return sinceInput_ >= kRestSeconds; }
+
   // While one lives, new tweens are a window's opening or closing move.
   class WindowMotion {
    public:
@@ -96,8 +106,11 @@ class TweenManager {
   // Top-level tweens alive (playing, paused or kept).
   std::size_t activeCount() const;
   // Wall seconds until a tween moves, at this time scale: 0 while one plays,
-  // the shortest wait left while all wait (in a delay, or a sequence between
-  // its steps), infinity when none will move.
+  // the shortest wait left while all wait (in a delay, a sequence between
+  // its steps, or a decoration until its next step), infinity when none
+  // will move. Tweens nobody can see (see Visibility) move when frames run
+  // for other reasons; a finished one is due only at its end, a decoration
+  // not at all (it waits where it is, unseen).
   double SecondsToNextStep(float timeScale) const;
 
  private:
@@ -131,8 +144,12 @@ class TweenManager {
   static bool Fire(std::function<void()>& callback, const Pass& pass);
   static void Startup(TweenData& t);
   void Apply(TweenData& t, double progress) const;
-  // Calm motion holds a decorative loop at its start; true when it did.
+  // Calm motion and rest hold a decoration at its start; true when they do.
   bool HeldStill(TweenData& t);
+  bool Holds(const TweenData& t) const { return (calm_ || resting()) && Decoration(t); }
+  static bool Decoration(const TweenData& t) { return t.motion == Motion::Decorative && t.loops < 0; }
+  // Whether nothing the tween changes could be seen in the last picture.
+  static bool Unseen(const TweenData& t);
 
   void KillData(TweenData& t, bool complete);
   void CompleteNow(TweenData& t);
@@ -146,6 +163,8 @@ class TweenManager {
   std::vector<std::uint32_t> active_;  // slots of top-level tweens, in creation order
   std::mt19937 random_;
   bool calm_ = false;
+  double sinceInput_ = 0;       // real seconds
+  double sinceDecoration_ = 0;  // real seconds since decorations last stepped
   Motion newMotion_ = Motion::Mechanic;
 };
 
