@@ -12,13 +12,17 @@
 
 namespace platform {
 
+namespace {
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+}  // namespace
+
 Engine::Engine(EngineOptions options)
     : options_(options), clock_(options.clock), scene_(options.screenSize) {
   scene_.SetEngine(this);
   // Without a named driver SDL tries Wayland and X first and fails on a
   // machine with no display.
   if (options_.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+  if (SDL_Init(kSubsystems) != 0)
     Log::Error(std::string("SDL could not start: ") + SDL_GetError());
   else
     sdlStarted_ = true;
@@ -56,7 +60,9 @@ Engine::~Engine() {
   scene_.Clear();
   renderer_.reset();
   music_.reset();
-  if (sdlStarted_) SDL_Quit();
+  // Not SDL_Quit: that would close the audio device here and wait for it,
+  // which the music leaves to a thread of its own.
+  if (sdlStarted_) SDL_QuitSubSystem(kSubsystems);
 }
 
 void Engine::RunFrame() {

@@ -119,11 +119,14 @@ TEST_F(LuckyPanelTest, TheShinesTurnEveryFrameAndClosingDropsTheWeights) {
 
 TEST_F(LuckyPanelTest, TheStarsTwinkleOneAfterAnother) {
   BootAndStart();
+  DiceGameData::Instance().SetEnergy(10);  // the stars stand by a box that opens
   foundation::PanelController::Instance().Open(LuckyPanel::kName);
   platform::Node* stars = Node("BG/Yes/star");
   ASSERT_GE(stars->childCount(), 2u);
+  ASSERT_TRUE(stars->activeInHierarchy());
   auto alpha = [&](std::size_t i) { return stars->child(i)->Get<platform::ui::Image>()->alpha(); };
-  Advance(0.05);
+  // Decorations step 20 times a second: within 0.08 s the first has moved.
+  Advance(0.08);
   EXPECT_LT(alpha(0), 1.0f);
   EXPECT_FLOAT_EQ(alpha(1), 1.0f) << "the second star starts 0.1 s later";
   Advance(0.1);

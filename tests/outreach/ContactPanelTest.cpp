@@ -213,7 +213,8 @@ TEST_F(ContactPanelTest, AHiddenWelcomeTakesNoTapsAndWaitsForOtherWindowsToClose
   Advance(ContactPanel::kShowDelaySeconds + 1);
   EXPECT_FALSE(Panel()->shown());
   Press(outreach::ParentalGatePanel::kName, "Close");
-  Frames(2);
+  Advance(ContactPanel::kRecheckSeconds);
+  Frames(1);
   EXPECT_TRUE(Panel()->shown());
   EXPECT_TRUE(Panel()->IsRaycastTarget());
 }

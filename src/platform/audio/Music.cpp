@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <mutex>
@@ -28,29 +29,39 @@ int DeviceVolume(float volume) {
 
 }  // namespace
 
-Music::Music() {
-  opener_ = SDL_CreateThread(
-      [](void* music) {
-        static_cast<Music*>(music)->Open();
+struct Music::Device {
+  // An SDL thread: SDL frees what it keeps per thread (error texts) only for its own.
+  SDL_Thread* opener = nullptr;
+  std::atomic<bool> opened{false};  // the opener is done; result below
+  bool openOk = false;
+  std::string openError;
+  SDL_AudioDeviceID id = 0;
+  SDL_AudioSpec spec{};
+  // Read by the audio thread, under the device's lock.
+  std::unique_ptr<LoopedTrack> track;
+  bool playing = false, paused = false;
+  int volume = SDL_MIX_MAXVOLUME;
+  VoiceQueue voice;
+};
+
+Music::Music() : device_(std::make_unique<Device>()) {
+  device_->opener = SDL_CreateThread(
+      [](void* device) {
+        Open(*static_cast<Device*>(device));
         return 0;
       },
-      "music-open", this);
-  if (!opener_) Open();  // no threads: open here, late rather than never
-}
-
-void Music::JoinOpener() {
-  if (opener_) SDL_WaitThread(opener_, nullptr);
-  opener_ = nullptr;
+      "music-open", device_.get());
+  if (!device_->opener) Open(*device_);  // no threads: open here, late rather than never
 }
 
 // A missing device makes SDL wait for its device-watching thread when audio
 // stops (about 100 ms with ALSA); here that wait is off the main thread. Only
 // the audio subsystem is touched, which the main thread leaves alone.
-void Music::Open() {
+void Music::Open(Device& device) {
   std::lock_guard lock(DeviceMutex());
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    openError_ = std::string("No audio, music is off: ") + SDL_GetError();
-    opened_.store(true, std::memory_order_release);
+    device.openError = std::string("No audio, music is off: ") + SDL_GetError();
+    device.opened.store(true, std::memory_order_release);
     return;
   }
   SDL_AudioSpec wanted{};
@@ -59,70 +70,88 @@ void Music::Open() {
   wanted.channels = 2;
   wanted.samples = 2048;
   wanted.callback = &Music::Fill;
-  wanted.userdata = this;
+  wanted.userdata = &device;
   // SDL converts to what the hardware takes, so the format is the one asked for.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &deviceSpec_, 0);
-  if (device_ == 0) {
-    openError_ = std::string("No audio device, music is off: ") + SDL_GetError();
+  device.id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &device.spec, 0);
+  if (device.id == 0) {
+    device.openError = std::string("No audio device, music is off: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   } else {
-    openOk_ = true;
+    device.openOk = true;
   }
-  opened_.store(true, std::memory_order_release);
+  device.opened.store(true, std::memory_order_release);
 }
 
+// Closing joins the audio thread, which sleeps a buffer's length (about
+// 46 ms) between fills; an opening may still be probing drivers.
 Music::~Music() {
-  JoinOpener();
-  if (!openOk_) return;
-  std::lock_guard lock(DeviceMutex());
-  SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Device* device = device_.release();
+  SDL_Thread* closer = SDL_CreateThread(&Music::Close, "music-close", device);
+  if (closer)
+    SDL_DetachThread(closer);
+  else
+    Close(device);
 }
 
-void Music::Fill(void* music, Uint8* out, int length) {
-  auto* self = static_cast<Music*>(music);
-  SDL_memset(out, self->deviceSpec_.silence, std::size_t(length));
-  if (self->track_ && self->playing_ && !self->paused_) self->track_->Fill(out, length, self->volume_);
-  self->voice_.Mix(out, length);
+int Music::Close(void* opened) {
+  std::unique_ptr<Device> device(static_cast<Device*>(opened));
+  if (device->opener) SDL_WaitThread(device->opener, nullptr);
+  if (!device->openOk) return 0;
+  std::lock_guard lock(DeviceMutex());
+  SDL_CloseAudioDevice(device->id);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return 0;
+}
+
+VoiceQueue& Music::voice() { return device_->voice; }
+
+void Music::Fill(void* opened, Uint8* out, int length) {
+  auto* device = static_cast<Device*>(opened);
+  SDL_memset(out, device->spec.silence, std::size_t(length));
+  if (device->track && device->playing && !device->paused) device->track->Fill(out, length, device->volume);
+  device->voice.Mix(out, length);
 }
 
 template <class Change>
 void Music::Shared(Change change) {
-  SDL_LockAudioDevice(device_);
-  change();
-  SDL_UnlockAudioDevice(device_);
+  SDL_LockAudioDevice(device_->id);
+  change(*device_);
+  SDL_UnlockAudioDevice(device_->id);
   RunWhileSounding();
 }
 
 void Music::RunWhileSounding() {
-  const bool sounding = (track_ && playing_ && !paused_) || !voice_.empty();
+  const Device& d = *device_;
+  const bool sounding = (d.track && d.playing && !d.paused) || !d.voice.empty();
   if (sounding == running_) return;
   running_ = sounding;
-  SDL_PauseAudioDevice(device_, sounding ? 0 : 1);
+  SDL_PauseAudioDevice(d.id, sounding ? 0 : 1);
 }
 
 void Music::Poll() {
   if (state_ == State::Open) RunWhileSounding();
-  if (state_ != State::Opening || !opened_.load(std::memory_order_acquire)) return;
-  JoinOpener();
-  if (!openOk_) {
+  if (state_ != State::Opening || !device_->opened.load(std::memory_order_acquire)) return;
+  SDL_WaitThread(device_->opener, nullptr);
+  device_->opener = nullptr;
+  if (!device_->openOk) {
     state_ = State::Off;
-    Log::Warn(openError_);
+    Log::Warn(device_->openError);
     return;
   }
   state_ = State::Open;
-  voice_.Configure(deviceSpec_);
+  device_->voice.Configure(device_->spec);
   ApplyWanted();
 }
 
 void Music::FinishOpening() {
   if (state_ != State::Opening) return;
-  JoinOpener();
+  SDL_WaitThread(device_->opener, nullptr);
+  device_->opener = nullptr;
   Poll();
 }
 
 void Music::ApplyWanted() {
-  if (wantVolume_ >= 0) volume_ = wantVolume_;
+  if (wantVolume_ >= 0) device_->volume = wantVolume_;
   if (!wantedTrack_.empty() && LoadNow(wantedTrack_) && wantPlaying_) {
     Play();
     if (wantPaused_) Pause();
@@ -145,14 +174,14 @@ bool Music::Load(const std::string& path) {
 
 bool Music::LoadNow(const std::string& path) {
   std::string why;
-  std::unique_ptr<LoopedTrack> track = LoopedTrack::Load(path, deviceSpec_, why);
+  std::unique_ptr<LoopedTrack> track = LoopedTrack::Load(path, device_->spec, why);
   if (!track) {
     Log::Error("Could not load music " + path + ": " + why);
     return false;
   }
-  Shared([&] {
-    track_.swap(track);
-    playing_ = paused_ = false;
+  Shared([&](Device& d) {
+    d.track.swap(track);
+    d.playing = d.paused = false;
   });
   return true;  // the old track goes here, outside the lock
 }
@@ -163,46 +192,46 @@ void Music::Play() {
     wantPaused_ = false;
     return;
   }
-  if (state_ != State::Open || !track_) return;
-  Shared([this] {
-    track_->Rewind();
-    playing_ = true;
-    paused_ = false;
+  if (state_ != State::Open || !device_->track) return;
+  Shared([](Device& d) {
+    d.track->Rewind();
+    d.playing = true;
+    d.paused = false;
   });
 }
 
 void Music::Stop() {
   if (state_ == State::Opening) wantPlaying_ = wantPaused_ = false;
   if (state_ != State::Open) return;
-  Shared([this] { playing_ = paused_ = false; });
+  Shared([](Device& d) { d.playing = d.paused = false; });
 }
 
 void Music::Pause() {
   if (state_ == State::Opening) wantPaused_ = wantPlaying_;
   if (state_ != State::Open) return;
-  Shared([this] { paused_ = playing_; });
+  Shared([](Device& d) { d.paused = d.playing; });
 }
 
 void Music::Resume() {
   if (state_ == State::Opening) wantPaused_ = false;
   if (state_ != State::Open) return;
-  Shared([this] { paused_ = false; });
+  Shared([](Device& d) { d.paused = false; });
 }
 
 void Music::SetVolume(float volume) {
   if (state_ == State::Opening) wantVolume_ = DeviceVolume(volume);
   if (state_ != State::Open) return;
-  Shared([this, volume] { volume_ = DeviceVolume(volume); });
+  Shared([volume](Device& d) { d.volume = DeviceVolume(volume); });
 }
 
 bool Music::playing() const {
   if (state_ == State::Opening) return wantPlaying_;
-  return state_ == State::Open && playing_;
+  return state_ == State::Open && device_->playing;
 }
 
 bool Music::paused() const {
   if (state_ == State::Opening) return wantPaused_;
-  return state_ == State::Open && paused_;
+  return state_ == State::Open && device_->paused;
 }
 
 }  // namespace platform

@@ -4,20 +4,17 @@
 // open the calls are remembered and applied when it is (Poll, once a frame).
 // With no audio device (headless, CI) it logs once and every call does
 // nothing, so the game runs the same. Tracks are WAV files, played by SDL
-// alone: no mixer library and its decoders are loaded.
+// alone: no mixer library and its decoders are loaded. Going away never
+// waits for audio: an opening still under way and the device's closing end
+// on a thread of their own.
 #include <SDL_audio.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
 
 #include "platform/audio/VoiceQueue.h"
 
-struct SDL_Thread;
-
 namespace platform {
-
-class LoopedTrack;
 
 class Music {
  public:
@@ -50,12 +47,15 @@ class Music {
   bool paused() const;
   // Speech mixed over the music on the same device; it takes pushes once
   // the device is open.
-  VoiceQueue& voice() { return voice_; }
+  VoiceQueue& voice();
 
  private:
   enum class State { Opening, Open, Off };
-  void Open();  // on the opener thread
-  void JoinOpener();
+  // What the opener and the audio thread share; it outlives the Music when
+  // a quit leaves the device to close on a thread of its own.
+  struct Device;
+  static void Open(Device& device);  // on the opener thread
+  static int Close(void* device);    // on the closer thread, or here
   bool LoadNow(const std::string& path);
   void ApplyWanted();
   // Runs the device while a track or speech sounds.
@@ -64,25 +64,14 @@ class Music {
   // the device only while a track sounds.
   template <class Change>
   void Shared(Change change);
-  static void Fill(void* music, Uint8* out, int length);  // on the audio thread
+  static void Fill(void* device, Uint8* out, int length);  // on the audio thread
 
   State state_ = State::Opening;
-  // An SDL thread: SDL frees what it keeps per thread (error texts) only for its own.
-  SDL_Thread* opener_ = nullptr;
-  std::atomic<bool> opened_{false};  // the opener is done; result below
-  bool openOk_ = false;
-  std::string openError_;
-  SDL_AudioDeviceID device_ = 0;  // set by the opener
-  SDL_AudioSpec deviceSpec_{};
-  // Shared with the audio thread, under the device's lock.
-  std::unique_ptr<LoopedTrack> track_;
-  bool playing_ = false, paused_ = false;
-  int volume_ = SDL_MIX_MAXVOLUME;
+  std::unique_ptr<Device> device_;
   // What was asked while the device opened.
   std::string wantedTrack_;
   bool wantPlaying_ = false, wantPaused_ = false;
   int wantVolume_ = -1;
-  VoiceQueue voice_;
   bool running_ = false;
 };
 
