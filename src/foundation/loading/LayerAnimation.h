@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "foundation/tables/DressJsonObject.h"
-#include "platform/routine/Routine.h"
-#include "platform/routine/RoutineHandle.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
 
 namespace platform::ui {
 class Image;
@@ -32,11 +31,12 @@ class LayerAnimation : public platform::Behaviour {
   void OnDestroy() override;
 
  private:
-  platform::Routine Play(float frameTime, float delay, int loops);
+  void Show(int frame);
 
   platform::ui::Image* image_ = nullptr;
   std::vector<std::string> frameStrArr_;
-  platform::RoutineHandle animation_;
+  int shown_ = -1;
+  platform::tween::Tween animation_;
 };
 
 }  // namespace foundation

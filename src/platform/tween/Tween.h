@@ -34,8 +34,10 @@ class Tween {
   Tween& SetUnscaled(bool unscaled = true);
   // On by default: a finished tween is freed. Off keeps it for Restart.
   Tween& SetAutoKill(bool autoKill);
-  // Motion that only decorates (a shine, a pulse, a hint): calm motion holds
-  // it still when it loops forever and halves how far it goes otherwise.
+  // Motion that only decorates its node (a shine, a pulse, a hint, a value
+  // tween that only changes how its node looks): calm motion holds it still
+  // when it loops forever and halves how far it goes otherwise; looping
+  // forever it is a decoration (see TweenManager).
   Tween& SetDecorative();
   Tween& OnComplete(std::function<void()> callback);
   // At the end of every loop, the last one included.

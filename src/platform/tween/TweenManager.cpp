@@ -310,11 +310,15 @@ bool TweenManager::Unseen(const TweenData& t) {
     return !t.steps.empty();
   }
   const Node* node = t.target.get();
-  // A setter may change anything, anywhere.
-  if (!node || t.property == P::Value) return false;
-  const Change change = t.property == P::Position                                               ? Change::Place
-                        : t.property == P::Scale || t.property == P::Rotation || t.property == P::ShakeScale ? Change::Turn
-                                                                                                 : Change::Look;
+  if (!node) return false;
+  // A setter may change anything, anywhere; a decoration's only its node.
+  const TweenData* root = &t;
+  while (root->parent) root = root->parent;
+  if (t.property == P::Value && root->motion != Motion::Decorative) return false;
+  using enum TweenData::Property;
+  const Change change = t.property == Position                                                           ? Change::Place
+                        : t.property == Scale || t.property == Rotation || t.property == ShakeScale || t.property == Value ? Change::Turn
+                                                                                                             : Change::Look;
   return node->scene().visibility().Hidden(*node, change);
 }
 
