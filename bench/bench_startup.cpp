@@ -13,6 +13,8 @@
 //     window (when there is a display): the same play session, the dress-up
 //     screen and a room of 60 items, against bare_sdl drawing one quad at
 //     the same size.
+//  5. In a window (when there is a display): the game to its title drawn
+//     and exit, against bare_sdl's first present in a window.
 // Usage: bench_startup [runs]   (default 10). Numbers on a shared machine
 // are noisy: read the spread, not one run.
 #include <fcntl.h>
@@ -283,5 +285,20 @@ int main(int argc, char** argv) {
   for (const char* screen : {"dressup", "room"})
     share(std::string(screen) + " (bench_idle: booted, driven there, left alone for 25 s)",
           [screen](int) { return Spawn({DOLLHOUSE_BENCH_IDLE, screen, "540x960", "2"}); });
+  // In a window: the title drawn (its script waits for it) and the process
+  // gone, beside bare SDL's first present in a window.
+  std::vector<double> bareWindow, gameWindow, windowRatio;
+  for (int i = 0; i < runs; ++i) {
+    Run b = Spawn({DOLLHOUSE_BARE_SDL, "present"});
+    const std::string data = FreshDataDir(300 + i);
+    Run g = Spawn(GameArgs("title.script", data, false));
+    std::filesystem::remove_all(data);
+    if (b.status != 0 || g.status != 0) std::printf("  window run %d: exit %d (bare) %d (game)\n", i, b.status, g.status);
+    bareWindow.push_back(b.ms), gameWindow.push_back(g.ms), windowRatio.push_back(g.ms / b.ms);
+  }
+  std::printf("5. In a window, whole process\n");
+  Print("bare SDL: window + renderer + one frame", SpreadOf(bareWindow), "ms");
+  Print("game: to the title drawn and exit", SpreadOf(gameWindow), "ms");
+  Print("game / bare, run by run", SpreadOf(windowRatio), "x");
   return 0;
 }

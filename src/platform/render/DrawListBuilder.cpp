@@ -181,11 +181,13 @@ void DrawListBuilder::AddImage(ui::Image& image, float alpha, const ClipRect& cl
     coverVertex_ = writer.firstVertex();
     coverIndex_ = writer.firstIndex();
   }
-  if (color.a == 255) NoteCover(image, writer);
+  if (color.a == 255) NoteCover(image, writer, clip);
 }
 
-void DrawListBuilder::NoteCover(const ui::Image& image, const MeshWriter& writer) {
-  if (image.type() == ui::Image::Type::Filled && image.fillAmount() < 1) return;
+void DrawListBuilder::NoteCover(const ui::Image& image, const MeshWriter& writer, const ClipRect& clip) {
+  // Windows and panels are sliced or plain colour; asking about the pixels
+  // of every picture would decode its page again.
+  if (image.sprite().valid() && image.type() != ui::Image::Type::Sliced) return;
   const auto& vertices = list_->vertices;
   const int first = writer.firstVertex(), count = static_cast<int>(vertices.size()) - first;
   if (count % 4 != 0) return;
@@ -198,7 +200,12 @@ void DrawListBuilder::NoteCover(const ui::Image& image, const MeshWriter& writer
                d = vertices[q + 3].position;
     const bool upright = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
     if (!upright) continue;
-    const ScreenBox box{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
+    ScreenBox box{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
+    if (clip.on) {
+      box.x0 = std::max(box.x0, float(clip.rect.x)), box.y0 = std::max(box.y0, float(clip.rect.y));
+      box.x1 = std::min(box.x1, float(clip.rect.x + clip.rect.w)), box.y1 = std::min(box.y1, float(clip.rect.y + clip.rect.h));
+      if (box.x1 <= box.x0 || box.y1 <= box.y0) continue;
+    }
     const float area = (box.x1 - box.x0) * (box.y1 - box.y0);
     if (area > bestArea) best = q, bestBox = box, bestArea = area;
   }

@@ -50,9 +50,9 @@ class DrawListBuilder {
   // `tint` greys what a button that does nothing holds, so it looks it.
   Drawn Visit(Node& node, float alpha, float canvasScale, const ClipRect& clip, Color tint);
   void AddImage(ui::Image& image, float alpha, const ClipRect& clip, Color tint);
-  // Tells Visibility about the image's largest quad when it is opaque and
-  // large enough to hide what lies under it.
-  void NoteCover(const ui::Image& image, const MeshWriter& writer);
+  // Tells Visibility about the image's largest quad (inside the clip) when
+  // it is opaque and large enough to hide what lies under it.
+  void NoteCover(const ui::Image& image, const MeshWriter& writer, const ClipRect& clip);
   void AddText(ui::Text& text, float alpha, float canvasScale, const ClipRect& clip, Color tint);
   bool Drawable(const std::shared_ptr<TexturePage>& page);
   // Re-renders the text's picture when it is missing or out of date.

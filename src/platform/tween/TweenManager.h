@@ -84,7 +84,7 @@ class TweenManager {
   // kDecorationRate times a second, all in the same frames; mechanics keep
   // the display's rate. After kRestSeconds of real time without input they
   // come to rest at their start, as in calm motion, until NoteInput.
-  static constexpr double kDecorationRate = 20;
+  static constexpr double kDecorationRate = 15;
   static constexpr double kRestSeconds = 20;
   // A player's press, key or text: resting decorations move again.
   void NoteInput() { sinceInput_ = 0; }

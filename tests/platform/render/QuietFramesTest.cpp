@@ -70,11 +70,11 @@ class QuietFramesTest : public ::testing::Test {
     engine->clock().SetManualStep(kDisplayFrame);
     return int(engine->presentedFrames() - before);
   }
-  // An opaque window over the whole of the star's corner of the screen.
+  // A window of opaque colour over the star, drawn after it.
   Node* Cover(Vec2 size) {
     Node* cover = engine->scene().root().AddChild("Cover");
     cover->rect().SetSizeDelta(size);
-    cover->Add<ui::Image>().SetSprite(testpages::SpriteOf(white, {0, 0, 4, 4}));
+    cover->Add<ui::Image>();
     return cover;
   }
   tween::Tween Twinkle() {
@@ -84,6 +84,11 @@ class QuietFramesTest : public ::testing::Test {
   ScratchFolder scratch;
   std::filesystem::path folder{scratch.path()};
   std::shared_ptr<TexturePage> white = testpages::Solid("white", 8, 8);
+  // Opaque but for its corners.
+  std::shared_ptr<TexturePage> roundedFrame = testpages::Make("frame", 16, 16, [](int x, int y, std::uint8_t* p) {
+    const bool corner = (x < 2 || x > 13) && (y < 2 || y > 13);
+    p[0] = p[1] = p[2] = 255, p[3] = corner ? 0 : 255;
+  });
   std::unique_ptr<Engine> engine;
   Node* layer = nullptr;
   CanvasGroup* group = nullptr;
@@ -102,6 +107,14 @@ TEST_F(QuietFramesTest, ATweenNobodyCanSeeAsksForNoFrame) {
       {"faded out above", [&] { group->alpha = 0; }, [&] { group->alpha = 1; }},
       {"off screen", [&] { star->rect().SetAnchoredPosition({4000, 0}); }, [&] { star->rect().SetAnchoredPosition({}); }},
       {"under an opaque window", [&] { cover = Cover({64, 64}); }, [&] { cover->Destroy(); }},
+      {"under the opaque middle of a sliced window with round corners",
+       [&] {
+         cover = Cover({96, 96});
+         auto& frame = *cover->Get<ui::Image>();
+         frame.SetSprite(testpages::SpriteOf(roundedFrame, {0, 0, 16, 16}, {4, 4, 4, 4}));
+         frame.SetType(ui::Image::Type::Sliced);
+       },
+       [&] { cover->Destroy(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
