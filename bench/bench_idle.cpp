@@ -6,8 +6,6 @@
 // SCREEN: title, signin, dice, wheel, parents, room, dressup. The window is
 // 540x960 unless a size is given; `seconds` shortens both measurements.
 // One screen per process: the game's managers are process-wide.
-#include <sys/resource.h>
-
 #include <SDL.h>
 
 #include <chrono>
@@ -17,16 +15,10 @@
 #include <functional>
 #include <string>
 
+#include "CpuTime.h"
 #include "GameBoot.h"
 
 namespace {
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 struct Screen {
   const char* name;
@@ -65,13 +57,13 @@ struct Figures {
 };
 
 Figures Measure(bench::GameBoot& boot, double seconds) {
-  const double cpu = CpuSeconds();
+  const double cpu = bench::CpuSeconds();
   const auto presented = boot.engine->presentedFrames();
   const auto run = boot.engine->clock().frameCount();
   const auto start = std::chrono::steady_clock::now();
   boot.Wait(seconds);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return {(CpuSeconds() - cpu) / wall, double(boot.engine->presentedFrames() - presented) / wall,
+  return {(bench::CpuSeconds() - cpu) / wall, double(boot.engine->presentedFrames() - presented) / wall,
           double(boot.engine->clock().frameCount() - run) / wall};
 }
 

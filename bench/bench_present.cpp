@@ -11,24 +11,18 @@
 // CPU time per present (all threads, the GL driver's included), at both
 // window sizes. Needs a display (DISPLAY; Xvfb will do).
 //   bench_present [presents]
-#include <sys/resource.h>
-
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <vector>
+#include <utility>
+
+#include "CpuTime.h"
 
 namespace {
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 struct Cost {
   double cpuMs = 0, wallMs = 0;
@@ -36,11 +30,11 @@ struct Cost {
 
 Cost Measure(int presents, const std::function<void(int)>& present) {
   present(0);  // warm
-  const double cpu = CpuSeconds();
+  const double cpu = bench::CpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   for (int i = 1; i <= presents; ++i) present(i);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return {(CpuSeconds() - cpu) * 1000 / presents, wall * 1000 / presents};
+  return {(bench::CpuSeconds() - cpu) * 1000 / presents, wall * 1000 / presents};
 }
 
 void Pump() {

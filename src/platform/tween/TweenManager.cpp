@@ -637,11 +637,13 @@ double TweenManager::SecondsToNextStep(float timeScale) const {
     if (t.killed || t.parent || !t.playing || t.complete || Holds(t)) continue;
     const double scale = t.unscaled ? 1.0 : timeScale;
     if (scale <= 0) continue;  // scaled time stands still
+    // Time owed is already past.
+    const double position = t.position + t.owed;
     if (Unseen(t)) {
-      if (!Decoration(t)) soonest = std::min(soonest, std::max(0.0, Length(t) - t.position) / scale);
+      if (!Decoration(t)) soonest = std::min(soonest, std::max(0.0, Length(t) - position) / scale);
       continue;
     }
-    const double waiting = !t.started ? t.delay - t.position : t.property == TweenData::Property::Sequence ? SequenceGap(t) : 0;
+    const double waiting = !t.started ? t.delay - position : t.property == TweenData::Property::Sequence ? SequenceGap(t) - t.owed : 0;
     double wall = std::max(0.0, waiting) / scale;
     if (Decoration(t)) wall = std::max(wall, 1 / kDecorationRate - sinceDecoration_);
     soonest = std::min(soonest, wall);

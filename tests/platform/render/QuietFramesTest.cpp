@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/files/ScratchFolder.h"
 #include "platform/render/TestPages.h"
+#include "platform/render/WindowEngine.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
@@ -28,14 +29,7 @@ constexpr double kDisplayFrame = 1.0 / 60;
 class QuietFramesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(folder / "content/fonts");
-    std::filesystem::create_symlink(testpages::FontPath(), folder / "content/fonts/game.ttf");
-    EngineOptions options;
-    options.screenSize = {256, 256};  // a 128x128 window
-    options.clock = Clock::Mode::Manual;
-    options.dataDir = folder / "data";
-    options.contentDir = folder / "content";
-    engine = std::make_unique<Engine>(options);
+    engine = testpages::WindowEngine(folder, {256, 256});  // a 128x128 window
     if (!engine->renderer()) GTEST_SKIP() << "no window";
     Node& root = engine->scene().root();
     layer = root.AddChild("Layer");

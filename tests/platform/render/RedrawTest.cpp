@@ -14,6 +14,7 @@
 #include "platform/files/ScratchFolder.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/render/TestPages.h"
+#include "platform/render/WindowEngine.h"
 #include "platform/routine/Wait.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -33,14 +34,7 @@ struct RedOnClick : Component, PointerClickHandler {
 class RedrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(folder / "content/fonts");
-    std::filesystem::create_symlink(testpages::FontPath(), folder / "content/fonts/game.ttf");
-    EngineOptions options;
-    options.screenSize = {128, 128};  // a 64x64 window
-    options.clock = Clock::Mode::Manual;
-    options.dataDir = folder / "data";
-    options.contentDir = folder / "content";
-    engine = std::make_unique<Engine>(options);
+    engine = testpages::WindowEngine(folder, {128, 128});  // a 64x64 window
     if (!engine->renderer()) GTEST_SKIP() << "no window";
     Node& root = engine->scene().root();
     Node* box = root.AddChild("Box");
