@@ -241,6 +241,8 @@ double RoutineScheduler::SecondsToNextResume() const {
       case Wait::Kind::RealSeconds:
         left = e->until - clock_.unscaledTime();
         break;
+      case Wait::Kind::EndOfFrame:
+        continue;  // it rides along with the next frame that runs
       default:
         return 0;
     }

@@ -53,6 +53,9 @@ class RoutineScheduler {
   std::size_t runningCount() const;
   // Wall seconds until some routine can resume: 0 when one waits for a frame
   // or a condition, infinity when none waits (or scaled time stands still).
+  // A wait for the end of a frame asks for no frame of its own: a routine
+  // that keeps something in order after each frame does not keep a still
+  // screen awake.
   double SecondsToNextResume() const;
 
  private:

@@ -15,6 +15,8 @@
 #include "platform/files/ScratchFolder.h"
 #include "platform/render/TestPages.h"
 #include "platform/render/WindowEngine.h"
+#include "platform/routine/Routine.h"
+#include "platform/routine/Wait.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
@@ -177,6 +179,23 @@ TEST_F(QuietFramesTest, CalmMotionHoldsDecorationsStillWithoutFrames) {
   engine->tweens().SetCalm(false);
   engine->RunFrame();
   EXPECT_GT(Play(1), 10);
+}
+
+Routine CountFrameEnds(int* ends) {
+  for (;;) {
+    co_await EndOfFrame();
+    ++*ends;
+  }
+}
+
+TEST_F(QuietFramesTest, AWatchAtTheEndOfEachFrameAsksForNoFrame) {
+  int ends = 0;
+  engine->routines().Start(*star, CountFrameEnds(&ends));
+  Settle();
+  EXPECT_EQ(engine->SecondsToNextFrame(), kNoFrameDue);
+  const int before = ends;
+  engine->RunFrame();
+  EXPECT_EQ(ends, before + 1) << "it still runs at the end of each frame that runs";
 }
 
 }  // namespace
