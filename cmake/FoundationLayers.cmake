@@ -13,7 +13,9 @@ cmake_minimum_required(VERSION 3.25)
 # Lowest first. A new subfolder is added to the layer it belongs to.
 set(FOUNDATION_LAYERS
   # what needs nothing of the game: formatting errors, singletons, time, events
-  "core time events analytics history"
+  "core time events history"
+  # the ports to the services
+  "ports"
   # the key-value store and the values kept in it,
   # and the save files' records and their binary form
   "store save"
@@ -21,8 +23,8 @@ set(FOUNDATION_LAYERS
   "tables"
   # small helpers over the store and the clock
   "helpers"
-  # the player progress record and the dice counters
-  "progress dicedata"
+  # the player progress: the progress record, the dice counters, time away
+  "progress"
   # reward rules shared by several screens
   "rewards"
   # asset bundles and the language texts
@@ -31,6 +33,8 @@ set(FOUNDATION_LAYERS
   "panels"
   # what sits on screens: the coin effect, the parents' settings, backups
   "currency settings backup"
+  # reading windows aloud and the play-time limit, over screens and settings
+  "readaloud playtime"
   # the start-up sequence on the scene's root
   "startup"
   # the game object that wires the foundation together

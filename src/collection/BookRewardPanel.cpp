@@ -4,7 +4,7 @@
 
 #include "collection/RewardWindowParts.h"
 #include "foundation/currency/UICurrentcyCollect.h"
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"

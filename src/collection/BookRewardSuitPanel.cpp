@@ -4,7 +4,7 @@
 
 #include "collection/RewardWindowParts.h"
 #include "foundation/currency/UICurrentcyCollect.h"
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/localization/TextFormat.h"
 #include "foundation/ports/Adverts.h"

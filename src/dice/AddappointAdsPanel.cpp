@@ -1,7 +1,7 @@
 #include "dice/AddappointAdsPanel.h"
 
 #include "dice/DiceData.h"
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/localization/TextFormat.h"
 #include "foundation/panels/PanelController.h"

@@ -4,7 +4,7 @@
 
 #include "dice/DiceData.h"
 #include "dice/DicePanel.h"
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/panels/PanelController.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"

@@ -5,7 +5,7 @@
 #include <random>
 #include <unordered_set>
 
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
 #include "platform/core/Log.h"

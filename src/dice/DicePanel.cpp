@@ -10,7 +10,7 @@
 #include "dice/DiceRole.h"
 #include "dice/PowerCountdown.h"
 #include "foundation/ports/Adverts.h"
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/loading/Assets.h"
 #include "foundation/localization/LanguageManager.h"

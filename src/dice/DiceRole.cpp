@@ -2,7 +2,7 @@
 
 #include "dice/DiceData.h"
 #include "dice/DiceGridBase.h"
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/Assets.h"
 #include "platform/Engine.h"

@@ -5,7 +5,7 @@
 
 #include "dice/DiceData.h"
 #include "foundation/app/DebugTools.h"
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/CrossPromotion.h"
 #include "foundation/localization/LanguageManager.h"

@@ -2,7 +2,7 @@
 
 #include "dice/DiceData.h"
 #include "dice/LuckyPrize.h"
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/loading/Assets.h"
 #include "foundation/loading/LoaderManager.h"

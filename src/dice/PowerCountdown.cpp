@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dice/DiceData.h"
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/time/DateTime.h"
 #include "platform/core/Log.h"
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <functional>
 
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/store/ConstClass.h"

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "foundation/helpers/TIO_TimeManager.h"
+#include "foundation/progress/TIO_TimeManager.h"
 #include "foundation/progress/GameData.h"
 #include "platform/core/Log.h"
 

@@ -6,7 +6,7 @@
 #include "collection/AdsCongratulaWindow.h"
 #include "collection/BookRewardPanel.h"
 #include "collection/BookRewardSuitPanel.h"
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/loading/Assets.h"
 #include "foundation/rewards/RewardInfo.h"
 #include "foundation/tables/CommonData.h"

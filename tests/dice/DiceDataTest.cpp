@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dice/DiceData.h"
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/store/StoreFixture.h"
 #include "foundation/tables/TableManager.h"

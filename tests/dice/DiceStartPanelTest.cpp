@@ -9,7 +9,7 @@
 #include "TitleWorld.h"
 #include "dice/DiceStartPanel.h"
 #include "foundation/app/DebugTools.h"
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/helpers/CrossPromotion.h"
 #include "foundation/panels/DressOpenType.h"
 #include "foundation/progress/GameData.h"

@@ -5,7 +5,7 @@
 
 #include "TitleWorld.h"
 #include "dice/LuckyPanel.h"
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/panels/Toast.h"
 #include "foundation/rewards/NewDressMarks.h"
 #include "foundation/store/PrefsData.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/app/GameWorld.h"
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/progress/GameData.h"

@@ -5,8 +5,9 @@
 #include "foundation/backup/BackupActions.h"
 #include "foundation/backup/ImportJournal.h"
 #include "foundation/backup/ImportPanel.h"
-#include "foundation/dicedata/DiceGameData.h"
-#include "foundation/helpers/TIO_TimeManager.h"
+#include "foundation/progress/DiceGameData.h"
+#include "foundation/progress/TIO_TimeManager.h"
+#include "foundation/readaloud/ReadAloud.h"
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/LoadingPanel.h"
@@ -26,7 +27,7 @@
 #include "foundation/startup/GameLanuch.h"
 #include "foundation/startup/MainScene.h"
 #include "foundation/store/PrefsData.h"
-#include "foundation/store/StoreAlert.h"
+#include "foundation/panels/StoreAlert.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
 #include "platform/Engine.h"
@@ -74,6 +75,7 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   PanelRegistry::Register<LoadingPanel>();
   PanelRegistry::Register<ImportPanel>();
   PanelRegistry::Register<OddsPanel>();
+  PanelController::Instance().SetShownHook(&ReadAloud::WindowShown);
   PanelRegistry::Register<BreakPanel>();
   PanelRegistry::Register<QuitPanel>();
   if (features.registerFeatures) features.registerFeatures(registry_);

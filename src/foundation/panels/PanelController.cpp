@@ -2,12 +2,11 @@
 
 #include <vector>
 
+#include "foundation/core/RoutineHost.h"
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/panels/LoadingPanel.h"
 #include "foundation/panels/Toast.h"
 #include "foundation/panels/ToastType.h"
-#include "foundation/readaloud/ReadAloud.h"
-#include "foundation/startup/GameLanuch.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/routine/Wait.h"
@@ -33,10 +32,12 @@ void Stretch(platform::Node& node) {
   rt.SetSizeDelta({0, 0});
 }
 
+}  // namespace
+
 // Tweens a panel starts while it opens or closes are its window motion,
 // which calm motion turns into a fade.
-void Animate(PanelBase& panel, bool open) {
-  if (open) ReadAloud::WindowShown(panel);
+void PanelController::Animate(PanelBase& panel, bool open) {
+  if (open && Instance().shownHook_) Instance().shownHook_(panel);
   platform::Engine* engine = panel.node().scene().engine();
   if (!engine) {
     open ? panel.OpenAnimation() : panel.CloseAnimation();
@@ -45,8 +46,6 @@ void Animate(PanelBase& panel, bool open) {
   platform::tween::TweenManager::WindowMotion window(engine->tweens(), open);
   open ? panel.OpenAnimation() : panel.CloseAnimation();
 }
-
-}  // namespace
 
 void PanelController::Init(platform::Scene& scene) {
   platform::Node* found = scene.Find("CanvasRoot");
@@ -94,13 +93,14 @@ void PanelController::Open(std::string_view nameView, PanelArgs para) {
   try {
     panel.OnInit();
     if (panel.isLoading) {
-      if (!GameLanuch::_instance) {
+      RoutineHost* host = RoutineHost::Current();
+      if (!host) {
         platform::Log::Error("Panel " + name + ": no start-up object to load it on");
         panel.Destroy(&panel, name);
         return;
       }
       loading_[name] = holder->GetRef<PanelBase>();
-      GameLanuch::_instance->StartRoutine(LoadingSequence(name, holder->GetRef<PanelBase>(), std::move(para)));
+      host->StartRoutine(LoadingSequence(name, holder->GetRef<PanelBase>(), std::move(para)));
       return;
     }
     if (!panel.Init()) {

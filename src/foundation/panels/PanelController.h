@@ -12,6 +12,7 @@
 // after Inited. An unregistered name or a missing or damaged template is
 // logged, the panel is not kept and a toast (kNotLoadedText) tells the
 // player.
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -69,6 +70,10 @@ class PanelController : public SingleTon<PanelController> {
   platform::Node* Layer(PanelOrder order) const;
   platform::Node* root() const { return root_.get(); }
 
+  // Runs each time a panel is shown, before it opens (the read-aloud
+  // speaker); the game sets it, as it lives in a layer above the panels.
+  void SetShownHook(std::function<void(PanelBase&)> hook) { shownHook_ = std::move(hook); }
+
   // Drops `name` from the live panels when it maps to `panel`.
   void Forget(const std::string& name, const PanelBase* panel);
 
@@ -77,6 +82,7 @@ class PanelController : public SingleTon<PanelController> {
   static constexpr int kNotLoadedText = 10941;
 
  private:
+  static void Animate(PanelBase& panel, bool open);
   static platform::Routine LoadingSequence(std::string name, platform::ComponentRef<PanelBase> panel, PanelArgs para);
   // Ends a loading sequence that could not finish.
   static void Abandon(const std::string& name, PanelBase* panel);
@@ -95,6 +101,7 @@ class PanelController : public SingleTon<PanelController> {
   // The last SwitchTo: the screen it opens and the one it closed.
   std::string switchTarget_, switchedFrom_;
   std::string lastScreen_;
+  std::function<void(PanelBase&)> shownHook_;
 };
 
 }  // namespace foundation

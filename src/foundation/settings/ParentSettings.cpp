@@ -1,7 +1,7 @@
 #include "foundation/settings/ParentSettings.h"
 
 #include "foundation/localization/LanguageManager.h"
-#include "foundation/localization/TextRefresh.h"
+#include "foundation/panels/TextRefresh.h"
 #include "foundation/store/PrefsData.h"
 #include "platform/Engine.h"
 

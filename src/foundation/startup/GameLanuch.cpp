@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/helpers/Helper.h"
-#include "foundation/helpers/TIO_TimeManager.h"
+#include "foundation/progress/TIO_TimeManager.h"
 #include "foundation/loading/AssetBundleLoader.h"
 #include "foundation/loading/LoaderManager.h"
-#include "foundation/startup/StartupNotice.h"
+#include "foundation/panels/StartupNotice.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/progress/GameData.h"
@@ -82,6 +82,7 @@ bool GameLanuch::IsTabletShape(platform::Vec2 screen) { return screen.y > 0 && s
 
 void GameLanuch::Awake() {
   _instance = this;
+  Install();
   platform::Scene& scene = node().scene();
   if (platform::Node* loading = scene.Find("Canvas/StartLoading"))
     LanguageManager::SelectLanguageNode(*loading, language_);
@@ -97,6 +98,7 @@ void GameLanuch::OnDestroy() {
   // The scene's root outlives a cleared scene, so what it hosts stops here.
   if (platform::Engine* engine = node().scene().engine()) engine->routines().StopAll(node());
   if (_instance == this) _instance = nullptr;
+  Uninstall();
 }
 
 platform::RoutineHandle GameLanuch::StartRoutine(platform::Routine routine) {

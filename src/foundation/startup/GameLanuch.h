@@ -4,13 +4,14 @@
 // services; start-up bundles and the title screen; the loading picture makes
 // way for the touch effect; the daily resets), then stays for the whole run:
 // losing focus records the time, regaining it regenerates the dice power for
-// the time away. While it lives it also hosts the timed routines of objects
-// that are not behaviours.
+// the time away. While it lives it is the routine host of objects that are
+// not behaviours.
 #include <memory>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "foundation/core/RoutineHost.h"
 #include "platform/core/Math.h"
 #include "platform/locale/Locale.h"
 #include "platform/routine/Routine.h"
@@ -25,7 +26,7 @@ class Engine;
 
 namespace foundation {
 
-class GameLanuch : public platform::Behaviour {
+class GameLanuch : public platform::Behaviour, public RoutineHost {
  public:
   // The registry parses the game's templates and must outlive them.
   GameLanuch(std::string streamingAssets, const platform::ComponentRegistry& registry,
@@ -59,7 +60,7 @@ class GameLanuch : public platform::Behaviour {
   void SetPlatformServices(std::function<void()> start) { platformServices_ = std::move(start); }
 
   // Runs a routine on this object; it stops when the object goes.
-  platform::RoutineHandle StartRoutine(platform::Routine routine);
+  platform::RoutineHandle StartRoutine(platform::Routine routine) override;
   platform::Engine& engine() const;
 
   // Width / height >= 0.75.

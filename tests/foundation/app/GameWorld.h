@@ -14,7 +14,7 @@
 
 #include "foundation/app/ContentFolder.h"
 #include "foundation/app/Game.h"
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/time/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundation/app/GameWorld.h"
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/store/ConstClass.h"

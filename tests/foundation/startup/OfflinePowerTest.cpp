@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/startup/GameLanuch.h"
 #include "foundation/tables/CommonData.h"

@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "foundation/helpers/TIO_TimeManager.h"
+#include "foundation/progress/TIO_TimeManager.h"
 #include "foundation/helpers/Tools.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"

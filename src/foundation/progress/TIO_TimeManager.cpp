@@ -1,4 +1,4 @@
-#include "foundation/helpers/TIO_TimeManager.h"
+#include "foundation/progress/TIO_TimeManager.h"
 
 #include <chrono>
 #include <cstdint>

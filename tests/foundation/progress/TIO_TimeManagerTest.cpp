@@ -3,7 +3,7 @@
 #include <chrono>
 #include <limits>
 
-#include "foundation/helpers/TIO_TimeManager.h"
+#include "foundation/progress/TIO_TimeManager.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/store/StoreFixture.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/localization/TextRefresh.h"
+#include "foundation/panels/TextRefresh.h"
 
 #include "foundation/localization/LanguageText.h"
 #include "foundation/panels/PanelController.h"

@@ -1,4 +1,4 @@
-#include "foundation/store/StoreAlert.h"
+#include "foundation/panels/StoreAlert.h"
 
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/Toast.h"

@@ -1,4 +1,4 @@
-#include "foundation/dicedata/DiceGameData.h"
+#include "foundation/progress/DiceGameData.h"
 
 #include "foundation/events/EventCenter.h"
 #include "foundation/store/ConstClass.h"

@@ -1,4 +1,4 @@
-#include "foundation/startup/StartupNotice.h"
+#include "foundation/panels/StartupNotice.h"
 
 #include <optional>
 
