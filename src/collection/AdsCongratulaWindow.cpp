@@ -5,6 +5,7 @@
 #include "collection/RewardWindowParts.h"
 #include "foundation/loading/Assets.h"
 #include "foundation/panels/PanelController.h"
+#include "foundation/rewards/RewardQueue.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
@@ -47,11 +48,11 @@ void AdsCongratulaWindow::OnShow(const foundation::PanelArgs& para) {
 }
 
 bool AdsCongratulaWindow::ShowQueued() {
-  auto& common = foundation::CommonData::Instance();
-  while (!common.CacheReward.empty()) {
-    foundation::CacheRewardClass e = common.CacheReward.front();
-    common.CacheReward.pop();
-    if (!common.DressPath.Find(e.bigType)) {
+  auto& queue = foundation::RewardQueue::Instance().CacheReward;
+  while (!queue.empty()) {
+    foundation::CacheRewardClass e = queue.front();
+    queue.pop();
+    if (!foundation::CommonData::Instance().DressPath.Find(e.bigType)) {
       platform::Log::Error("AdsCongratulaWindow: queued item " + std::to_string(e.id) + " has category " +
                            std::to_string(e.bigType) + " without a filepath row; skipped");
       continue;
@@ -76,7 +77,7 @@ void AdsCongratulaWindow::CloseAnimation() {
   PanelBase::CloseAnimation();
   // Reopened from inside its own close, the window would be hidden and
   // destroyed by the cache timer the close just started.
-  if (!foundation::CommonData::Instance().CacheReward.empty()) engine().routines().Start(node(), ReopenNextFrame());
+  if (!foundation::RewardQueue::Instance().CacheReward.empty()) engine().routines().Start(node(), ReopenNextFrame());
 }
 
 platform::Routine AdsCongratulaWindow::ReopenNextFrame() {

@@ -1,6 +1,6 @@
 #pragma once
 // Announces a won item, and shows the queue of won items
-// (CommonData::CacheReward) one window after the other. Opened with three
+// (RewardQueue::CacheReward) one window after the other. Opened with three
 // ints (category, id, kind): kind 0 reads the dress category table, any
 // other the room one. With items queued the first of them is shown and
 // taken off the queue; otherwise the item (category, id). Kept for reuse

@@ -1,16 +1,14 @@
 #include "collection/BookGroupItem.h"
 
+#include "collection/BookCells.h"
 #include "collection/BookItem.h"
 #include "foundation/localization/LanguageManager.h"
-#include "foundation/tables/CommonData.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace collection {
-
-using foundation::CommonData;
 
 BookGroupItem::BookGroupItem(platform::Node& transform, int typeID, int LangeuageID)
     : transform_(transform.ref()), typeID_(typeID) {
@@ -23,7 +21,7 @@ BookGroupItem::BookGroupItem(platform::Node& transform, int typeID, int Langeuag
     if (auto* text = caption->Get<platform::ui::Text>())
       text->SetText(foundation::LanguageManager::Instance().Text(LangeuageID));
   if (auto* button = transform.Get<platform::ui::Button>()) button->AddClickListener([this] { Select(); });
-  CommonData::Instance().BookGroupButtonArr[typeID] = this;
+  BookCells::Instance().BookGroupButtonArr[typeID] = this;
 }
 
 void BookGroupItem::DisShow() {
@@ -33,12 +31,12 @@ void BookGroupItem::DisShow() {
 }
 
 void BookGroupItem::Select() {
-  auto& common = CommonData::Instance();
-  for (auto& [type, tab] : common.BookGroupButtonArr) tab->DisShow();
+  BookCells& cells = BookCells::Instance();
+  for (auto& [type, tab] : cells.BookGroupButtonArr) tab->DisShow();
   selected_ = true;
   if (image) image->SetSprite(SelectSprite);
   if (platform::Node* tab = transform_.get()) tab->rect().SetAnchoredPosition({oldPos.x, oldPos.y + kRaise});
-  for (auto& [type, items] : common.BookDict)
+  for (auto& [type, items] : cells.BookDict)
     for (BookItem* item : items)
       if (platform::Node* cell = item->transform()) cell->SetActive(type == typeID_);
 }

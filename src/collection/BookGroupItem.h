@@ -19,7 +19,7 @@ class BookGroupItem {
  public:
   static constexpr float kRaise = 5;
 
-  // Registers itself in CommonData::BookGroupButtonArr under typeID and wires
+  // Registers itself in BookCells::BookGroupButtonArr under typeID and wires
   // the tab's button to Select; the tab's child "Text" shows the language text.
   BookGroupItem(platform::Node& transform, int typeID, int LangeuageID);
 

@@ -14,6 +14,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/ports/Adverts.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/rewards/BookSuits.h"
 #include "foundation/rewards/RewardInfo.h"
 #include "foundation/startup/GameLanuch.h"
@@ -34,6 +35,7 @@
 namespace collection {
 
 using foundation::CommonData;
+using foundation::PlayerProgress;
 using foundation::PanelController;
 
 namespace {
@@ -151,7 +153,7 @@ void BookItem::ShowProgress() {
       SetText("ToBuy/AdsText", Format(kWishProgressText, {signinDays, kSigninDays}));
       break;
     case Kind::Advert: {
-      const int watched = CommonData::Instance().GameData().GetBookSuit(id());
+      const int watched = PlayerProgress::Instance().GameData().GetBookSuit(id());
       SetText("ToBuy/AdsText", Format(kAdvertProgressText, {m_table.AdvUnlockNum, watched, m_table.AdvUnlockNum}));
       break;
     }
@@ -193,7 +195,7 @@ void BookItem::AdvertWatched(int bookId) {
     platform::Log::Warn("Book: suit " + std::to_string(bookId) + " is already owned");
     return;
   }
-  auto& game = common.GameData();
+  auto& game = PlayerProgress::Instance().GameData();
   auto& prefs = foundation::PrefsData::Instance();
   game.SetBookSuit(bookId);
   prefs.SetInt(std::string(foundation::ConstClass::TaskNO) + "4", 1);

@@ -1,5 +1,6 @@
 #include "collection/BookPanel.h"
 
+#include "collection/BookCells.h"
 #include "collection/BookGroupItem.h"
 #include "collection/BookItem.h"
 #include "dressup/OwnedItems.h"
@@ -8,6 +9,7 @@
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/ports/Adverts.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
@@ -18,6 +20,7 @@
 namespace collection {
 
 using foundation::CommonData;
+using foundation::PlayerProgress;
 
 BookPanel::BookPanel() = default;
 BookPanel::~BookPanel() = default;
@@ -47,8 +50,8 @@ void BookPanel::Inited() {
   Wire("BG/AlreadyDis", [this] { OpenAll(false); });
 
   // An earlier book closed in this very frame may not have let go yet.
-  CommonData::Instance().BookGroupButtonArr.clear();
-  CommonData::Instance().BookDict.clear();
+  BookCells::Instance().BookGroupButtonArr.clear();
+  BookCells::Instance().BookDict.clear();
   BuildThemes();
   BuildSuits();
   SetTexts();
@@ -71,7 +74,7 @@ void BookPanel::BuildSuits() {
     // Named by book id, so a node path names one suit.
     cell->SetName(std::to_string(id));
     auto item = std::make_unique<BookItem>(*cell, record, *this);
-    common.BookDict[record.istype].push_back(item.get());
+    BookCells::Instance().BookDict[record.istype].push_back(item.get());
     BookDict[id] = std::move(item);
   }
 }
@@ -114,7 +117,7 @@ BookItem* BookPanel::Item(int bookId) const {
 void BookPanel::ShowTip() {
   if (!Tip) return;
   try {
-    Tip->SetActive(CommonData::Instance().GameData().GetADSDressSuit().empty());
+    Tip->SetActive(PlayerProgress::Instance().GameData().GetADSDressSuit().empty());
   } catch (const std::exception&) {
     Tip->SetActive(false);  // reported by Refresh
   }
@@ -145,9 +148,9 @@ void BookPanel::OnDestroy() {
 }
 
 void BookPanel::ForgetShared() {
-  auto& common = CommonData::Instance();
-  common.BookGroupButtonArr.clear();
-  common.BookDict.clear();
+  BookCells& cells = BookCells::Instance();
+  cells.BookGroupButtonArr.clear();
+  cells.BookDict.clear();
   if (_instance == this) _instance = nullptr;
 }
 

@@ -5,9 +5,9 @@
 
 #include "foundation/events/EventCenter.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/save/SaveRecordCodec.h"
-#include "foundation/tables/CommonData.h"
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
 
@@ -31,7 +31,7 @@ std::optional<foundation::LocalRoleData> ReadPrincessDoll(const std::string& bas
 }
 
 std::optional<int> KeepPrincess(foundation::LocalRoleData doll, const std::string& nickName) {
-  auto& progress = foundation::CommonData::Instance().GameData();
+  auto& progress = foundation::PlayerProgress::Instance().GameData();
   auto& saves = foundation::LocalDataManager::Instance();
   const int n = std::max(progress.BodySaveSum(), saves.HighestDollNumber()) + 1;
   doll.SaveNameID = n;

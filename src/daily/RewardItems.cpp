@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/rewards/RewardQueue.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/GlobalParams.h"
 #include "platform/core/Log.h"
@@ -28,7 +29,7 @@ void QueueRewards(const std::vector<int>& ids) {
   auto& common = CommonData::Instance();
   for (int id : ids) {
     const auto& row = common.SigninTypeTable.At(id);
-    common.CacheReward.push({row.BigEquipTypeID, row.ID});
+    foundation::RewardQueue::Instance().CacheReward.push({row.BigEquipTypeID, row.ID});
   }
 }
 

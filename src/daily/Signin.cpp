@@ -7,6 +7,7 @@
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
@@ -25,7 +26,7 @@ std::optional<SigninResult> SignIn() {
   result.items = RewardIds(std::to_string(result.day + 1) + "day");
 
   auto& prefs = foundation::PrefsData::Instance();
-  auto& progress = foundation::CommonData::Instance().GameData();
+  auto& progress = foundation::PlayerProgress::Instance().GameData();
   prefs.SetInt(ConstClass::SigninDay, result.day + 1);
   foundation::Helper::SetNewDay(ConstClass::Signin);
   if (result.day + 1 == kSigninDays) progress.SetSuitUnlockNum(platform::SaturatingAdd(progress.SuitUnlockNum(), 1));

@@ -5,6 +5,7 @@
 #include "daily/RewardItems.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/progress/TaskProgress.h"
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
@@ -24,7 +25,7 @@ constexpr int kSuitBoxes = 4;
 
 int SyncTaskClaims() {
   auto& prefs = foundation::PrefsData::Instance();
-  auto& progress = foundation::CommonData::Instance().GameData();
+  auto& progress = foundation::PlayerProgress::Instance().GameData();
   const int claimed = foundation::ClaimedTaskBoxes();
   prefs.SetInt(ConstClass::TaskGetSum, claimed);
   if (claimed >= kSuitBoxes && prefs.GetInt(kUnlockTaskSuit, 0) != 1) {
@@ -40,7 +41,7 @@ bool ClaimTaskBox(int box) {
   if (foundation::DoneTaskCount(foundation::TaskRowCount()) < box) return false;
   std::vector<int> items = RewardIds("task" + std::to_string(box));
 
-  auto& progress = foundation::CommonData::Instance().GameData();
+  auto& progress = foundation::PlayerProgress::Instance().GameData();
   foundation::PrefsData::Instance().SetInt(std::string(ConstClass::TaskUnlock) + std::to_string(box), 1);
   for (int id : items) progress.SetTaskItem(id);
   QueueRewards(items);

@@ -8,7 +8,6 @@
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/progress/TaskProgress.h"
-#include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
@@ -36,8 +35,7 @@ void TaskPanel::Inited() {
 }
 
 void TaskPanel::BuildRows() {
-  auto& common = foundation::CommonData::Instance();
-  common.TaskIndex = 0;
+  TaskIndex = 0;
   if (!createItemPos) return;
   for (int id = 1; id <= int(taskT.size()); ++id) {
     const foundation::TaskTable* row = taskT.Find(id);
@@ -51,17 +49,16 @@ void TaskPanel::BuildRows() {
   for (auto& [id, item] : TaskItemArr)
     if (foundation::IsTaskDone(id)) {
       item->SetSuc();
-      ++common.TaskIndex;
+      ++TaskIndex;
     }
-  doneTasks_ = common.TaskIndex;
 }
 
 void TaskPanel::ShowBar() {
   platform::Node* bar = FindNode("BG/SliderBG/Slider");
   if (!bar) return;
-  if (auto* fill = bar->Get<platform::ui::Image>()) fill->SetFillAmount(float(doneTasks_) * kFillPerTask);
+  if (auto* fill = bar->Get<platform::ui::Image>()) fill->SetFillAmount(float(TaskIndex) * kFillPerTask);
   if (platform::Node* light = FindNode("BG/SliderBG/light"))
-    light->rect().SetAnchoredPosition({lightArr[std::size_t(std::clamp(doneTasks_, 0, int(lightArr.size()) - 1))], 0});
+    light->rect().SetAnchoredPosition({lightArr[std::size_t(std::clamp(TaskIndex, 0, int(lightArr.size()) - 1))], 0});
   // Only boxes with a reward entry count; a bar with more children shows
   // the extra ones locked.
   const int boxes = foundation::TaskBoxCount();
@@ -83,7 +80,7 @@ void TaskPanel::ShowBox(int b) {
   if (k >= BoxArr.size()) return;
   const bool exists = b <= foundation::TaskBoxCount();
   const bool claimed = exists && foundation::IsTaskBoxClaimed(b);
-  const bool reached = exists && doneTasks_ >= b;
+  const bool reached = exists && TaskIndex >= b;
   if (BoxArr[k]) BoxArr[k]->SetActive(!reached && !claimed);
   if (BoxGetArr[k]) BoxGetArr[k]->SetActive(reached && !claimed);
   if (BoxAlreadyArr[k]) BoxAlreadyArr[k]->SetActive(claimed);

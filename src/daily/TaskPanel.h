@@ -36,12 +36,12 @@ class TaskPanel : public foundation::PopupPanel {
   std::map<int, std::unique_ptr<TaskItem>> TaskItemArr;
   platform::Node* createItemPos = nullptr;
   std::vector<platform::Node*> BoxArr, BoxGetArr, BoxAlreadyArr;
+  int TaskIndex = 0;  // done tasks, counted when the rows are built
 
  private:
   void BuildRows();
   void ShowBar();
   void ShowBox(int b);
-  int doneTasks_ = 0;
 };
 
 }  // namespace daily

@@ -5,7 +5,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/ports/Analytics.h"
 #include "foundation/progress/GameData.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
@@ -34,7 +34,7 @@ void TestPrincessPanel::OpenResult() {
   auto& panels = foundation::PanelController::Instance();
   panels.Close(kName);
   panels.Open("ResultPrincessPanel");
-  foundation::CommonData::Instance().GameData().SetCollectItem(kWordGoal, false);
+  foundation::PlayerProgress::Instance().GameData().SetCollectItem(kWordGoal, false);
 }
 
 }  // namespace daily

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/rewards/BookSuits.h"
 #include "foundation/rewards/SigninDays.h"
 #include "foundation/tables/CommonData.h"
@@ -18,6 +19,7 @@
 namespace daily {
 
 using foundation::CommonData;
+using foundation::PlayerProgress;
 
 namespace {
 
@@ -26,7 +28,7 @@ PickIndex& PickSource() {
   return pick;
 }
 
-foundation::GameData& Progress() { return CommonData::Instance().GameData(); }
+foundation::GameData& Progress() { return PlayerProgress::Instance().GameData(); }
 
 // The book suits the word can give, in listed order; ids that are not book
 // suits are logged and left out.

@@ -1,11 +1,11 @@
 #include "dice/AddappointAdsPanel.h"
 
 #include "dice/DiceData.h"
-#include "foundation/progress/DiceGameData.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/localization/TextFormat.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/ports/Adverts.h"
+#include "foundation/progress/DiceGameData.h"
 #include "platform/scene/Node.h"
 #include "platform/core/SaturatingAdd.h"
 

@@ -6,6 +6,7 @@
 #include "dice/DicePanel.h"
 #include "foundation/progress/DiceGameData.h"
 #include "foundation/panels/PanelController.h"
+#include "foundation/progress/DiceGameData.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 

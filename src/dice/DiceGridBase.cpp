@@ -9,8 +9,8 @@
 #include "foundation/panels/Toast.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/rewards/RewardInfo.h"
-#include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
@@ -87,11 +87,11 @@ void DiceGridBase::PassBy() {
 }
 
 int DiceGridBase::TodayCount() const {
-  return foundation::CommonData::Instance().GameData().GetDiceReardSum(m_table.awardType);
+  return foundation::PlayerProgress::Instance().GameData().GetDiceReardSum(m_table.awardType);
 }
 
 bool DiceGridBase::isMax() {
-  foundation::GameData& progress = foundation::CommonData::Instance().GameData();
+  foundation::GameData& progress = foundation::PlayerProgress::Instance().GameData();
   if (TodayCount() < m_table.maxValue) {
     if (m_table.ceiling) progress.SetDiceReardSum(m_table.awardType, 1);
     return false;

@@ -5,8 +5,8 @@
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/rewards/TurnRewardType.h"
-#include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/TweenManager.h"
@@ -39,7 +39,7 @@ DiceGridDress::DiceGridDress(platform::Node& parentTransform, int id) : DiceGrid
 void DiceGridDress::OnTrigger() {
   DiceGridBase::OnTrigger();
   if (isMax()) return;
-  foundation::GameData& progress = foundation::CommonData::Instance().GameData();
+  foundation::GameData& progress = foundation::PlayerProgress::Instance().GameData();
   progress.SetWishGold(platform::SaturatingAdd(progress.WishGold(), kGold));
   foundation::TurnRewardType reward;
   reward.num = kGold;

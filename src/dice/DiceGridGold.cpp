@@ -2,7 +2,7 @@
 
 #include "dice/DiceData.h"
 #include "foundation/progress/GameData.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "platform/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/TweenManager.h"
@@ -36,7 +36,7 @@ DiceGridGold::DiceGridGold(platform::Node& parentTransform, int id) : DiceGridGo
 void DiceGridGold::OnTrigger() {
   DiceGridBase::OnTrigger();
   if (isMax()) return;
-  foundation::GameData& progress = foundation::CommonData::Instance().GameData();
+  foundation::GameData& progress = foundation::PlayerProgress::Instance().GameData();
   progress.SetWishGold(platform::SaturatingAdd(progress.WishGold(), m_table.Value));
   AnnounceAmount(kDesId, kPicture, "");
 }

@@ -6,6 +6,7 @@
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/rewards/BookSuits.h"
 #include "foundation/rewards/RewardInfo.h"
 #include "foundation/rewards/TurnRewardType.h"
@@ -52,7 +53,7 @@ void DiceGridSuit::OnWishRareItem() {
     if (!foundation::IsBookSuitOwned(suit)) kachaPool.push_back(suit);
   foundation::PanelController& panels = foundation::PanelController::Instance();
   if (kachaPool.empty()) {
-    foundation::GameData& progress = foundation::CommonData::Instance().GameData();
+    foundation::GameData& progress = foundation::PlayerProgress::Instance().GameData();
     progress.SetWishGold(platform::SaturatingAdd(progress.WishGold(), kGold));
     foundation::TurnRewardType reward;
     reward.num = kGold;

@@ -2,7 +2,7 @@
 
 #include "dice/DiceData.h"
 #include "foundation/progress/GameData.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "platform/Engine.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/scene/Node.h"
@@ -41,7 +41,7 @@ void DiceGridTurn::Spin() {
 void DiceGridTurn::OnTrigger() {
   DiceGridBase::OnTrigger();
   if (isMax()) return;
-  foundation::GameData& progress = foundation::CommonData::Instance().GameData();
+  foundation::GameData& progress = foundation::PlayerProgress::Instance().GameData();
   progress.SetTurnFreeNum(platform::SaturatingAdd(progress.TurnFreeNum(), m_table.Value));
   AnnounceAmount(kDesId, kPicture, kTarget);
 }

@@ -2,7 +2,7 @@
 
 #include "dice/DiceData.h"
 #include "foundation/progress/GameData.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "platform/Engine.h"
 #include "platform/scene/Node.h"
 #include "platform/tween/TweenManager.h"
@@ -39,7 +39,7 @@ DiceGridWish::DiceGridWish(platform::Node& parentTransform, int id) : DiceGridBa
 void DiceGridWish::OnTrigger() {
   DiceGridBase::OnTrigger();
   if (isMax()) return;
-  foundation::GameData& progress = foundation::CommonData::Instance().GameData();
+  foundation::GameData& progress = foundation::PlayerProgress::Instance().GameData();
   progress.SetWishFreeNum(platform::SaturatingAdd(progress.WishFreeNum(), m_table.Value));
   AnnounceAmount(kDesId, kPicture, kTarget);
 }

@@ -18,7 +18,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/ports/Analytics.h"
 #include "foundation/progress/GameData.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/tables/TableManager.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
@@ -123,13 +123,13 @@ void DicePanel::InitValue() {
       {"BG/Step/title", 10063}, {"BG/Turn/Text", 10229}, {"BG/WishButton/Text", 10193}, {"BG/BookButton/Text", 10012}};
   for (const auto& [path, id] : kCaptions) SetText(path, id);
 
-  OnGoldChange(foundation::CommonData::Instance().GameData().WishGold());
+  OnGoldChange(foundation::PlayerProgress::Instance().GameData().WishGold());
   OnAppointChange(DiceData::Instance().GameDatas().Appoint());
 
   StepPowerCountdown();
   engine().routines().InvokeRepeating(node(), [] { StepPowerCountdown(); }, kPowerStepSeconds, kPowerStepSeconds);
 
-  foundation::GameData& progress = foundation::CommonData::Instance().GameData();
+  foundation::GameData& progress = foundation::PlayerProgress::Instance().GameData();
   platform::Node* hand = FindNode("BG/DiceGO/GOButton/hand");
   if (!hand) return;
   hand->SetActive(progress.IsFirstDiceGame());
@@ -206,7 +206,7 @@ platform::Routine DicePanel::Roll(int face) {
       co_await platform::Seconds(kTumbleSeconds);
     }
   ShowFace("dice" + std::to_string(face));
-  foundation::CommonData::Instance().GameData().SetCollectItem(kDiceCollectIndex, false);
+  foundation::PlayerProgress::Instance().GameData().SetCollectItem(kDiceCollectIndex, false);
   co_await platform::Seconds(kFaceSeconds);
   DiceData& data = DiceData::Instance();
   if (!data.RoleIns) co_return;

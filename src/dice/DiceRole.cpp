@@ -2,9 +2,9 @@
 
 #include "dice/DiceData.h"
 #include "dice/DiceGridBase.h"
-#include "foundation/progress/DiceGameData.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/Assets.h"
+#include "foundation/progress/DiceGameData.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/routine/Wait.h"

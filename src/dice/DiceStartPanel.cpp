@@ -11,6 +11,7 @@
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/DressOpenType.h"
 #include "foundation/ports/Links.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/settings/ParentsCorner.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/progress/GameData.h"
@@ -124,7 +125,7 @@ void DiceStartPanel::StartAnimations() {
 
 platform::Routine DiceStartPanel::WaitInit() {
   co_await platform::NextFrame();
-  foundation::GameData& gameData = foundation::CommonData::Instance().GameData();
+  foundation::GameData& gameData = foundation::PlayerProgress::Instance().GameData();
   DiceData& diceData = DiceData::Instance();
   if (!gameData.IsFirstGame() && diceData.IsFirstOpenStart) AskCrossPromotionAutoShow();
   // The welcome shows itself later unless the player turned it off; a build

@@ -14,6 +14,7 @@
 #include "dressup/DressItemMgr.h"
 #include "dressup/DressDraft.h"
 #include "dressup/DressRole.h"
+#include "dressup/DressSession.h"
 #include "dressup/DressUndo.h"
 #include "dressup/DressVerticalItem.h"
 #include "dressup/OwnedItems.h"
@@ -24,6 +25,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/readaloud/ReadAloud.h"
 #include "foundation/rewards/SigninDays.h"
 #include "foundation/save/DollFile.h"
@@ -43,6 +45,7 @@ namespace dressup {
 using foundation::BigEquipType;
 using foundation::CommonData;
 using foundation::PanelController;
+using foundation::PlayerProgress;
 
 namespace {
 
@@ -190,9 +193,9 @@ void DressPanel::SetTexts() {
 }
 
 void DressPanel::ShowFirstWindows() {
-  auto& common = CommonData::Instance();
-  if (common.isFirstOpenDress) {
-    common.isFirstOpenDress = false;
+  DressSession& session = DressSession::Instance();
+  if (session.isFirstOpenDress) {
+    session.isFirstOpenDress = false;
     if (foundation::IsSigninOpen())
       PanelController::Instance().Open("SigninPanel");
     else {
@@ -205,16 +208,16 @@ void DressPanel::ShowFirstWindows() {
 
 void DressPanel::OpenCreate() {
   isAdd = true;
-  auto& common = CommonData::Instance();
-  common.currentSaveID = common.GameData().BodySaveSum();
-  if (DressItem* body = DressData::Instance().Cell(common.GlobalInt("DefaultBodyID")))
+  auto& progress = PlayerProgress::Instance();
+  progress.currentSaveID = progress.GameData().BodySaveSum();
+  if (DressItem* body = DressData::Instance().Cell(CommonData::Instance().GlobalInt("DefaultBodyID")))
     DressItemMgr::Instance().OnClickDressItem(body);
 }
 
 void DressPanel::KeepDraft() {
   // A screen waiting hidden behind the room has nothing on it to keep.
   if (!DressRole::_instance || !panelTransform || !panelTransform->activeInHierarchy() || isCaching) return;
-  const int doll = isAdd ? 0 : CommonData::Instance().currentSaveID;
+  const int doll = isAdd ? 0 : PlayerProgress::Instance().currentSaveID;
   DressDraft::Keep(DressRole::_instance->Record(doll), doll);
 }
 
@@ -225,7 +228,7 @@ void DressPanel::TakeDraft() {
                                                                         "/" + foundation::DollFile::Path(draft->dollNumber));
   if (edited) {
     isAdd = false;
-    CommonData::Instance().currentSaveID = draft->dollNumber;
+    PlayerProgress::Instance().currentSaveID = draft->dollNumber;
   }
   DressRole::_instance->Wear(draft->doll, edited);
   PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, kDraftBackText});
@@ -252,8 +255,8 @@ void DressPanel::OnShow(const foundation::PanelArgs& para) {
       break;
     case foundation::DressOpenType::Edit:
       isAdd = false;
-      common.currentSaveID = IntArg(para, 1);
-      if (DressRole::_instance) DressRole::_instance->CreateBuyLocalData(common.currentSaveID);
+      PlayerProgress::Instance().currentSaveID = IntArg(para, 1);
+      if (DressRole::_instance) DressRole::_instance->CreateBuyLocalData(PlayerProgress::Instance().currentSaveID);
       break;
     case foundation::DressOpenType::Suit:
       OpenCreate();
@@ -293,13 +296,13 @@ void DressPanel::Leave(const char* next) {
 }
 
 void DressPanel::Save(bool ToRoom) {
-  auto& common = CommonData::Instance();
+  auto& progress = PlayerProgress::Instance();
   if (isAdd) {
     isAdd = false;
-    auto& game = common.GameData();
+    auto& game = progress.GameData();
     // After a store reset the count may lag the files: never reuse a number.
     game.SetBodySaveSum(std::max(game.BodySaveSum(), foundation::LocalDataManager::Instance().HighestDollNumber()) + 1);
-    common.currentSaveID = game.BodySaveSum();
+    progress.currentSaveID = game.BodySaveSum();
     auto& prefs = foundation::PrefsData::Instance();
     if (prefs.HasKey("TaskNO1"))
       prefs.SetInt("TaskNO2", 1);
@@ -310,7 +313,7 @@ void DressPanel::Save(bool ToRoom) {
   if (!saved)
     PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, kSaveFailedText});
   else
-    common.GameData().SetCollectItem(3, false);
+    progress.GameData().SetCollectItem(3, false);
   Leave(ToRoom ? "RoomPanel" : "DicePanel");
 }
 

@@ -9,6 +9,7 @@
 #include "dressup/DressItem.h"
 #include "dressup/DressItemMgr.h"
 #include "dressup/RoleItem.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/core/Log.h"
@@ -197,7 +198,7 @@ foundation::LocalRoleData DressRole::Record(int saveID) const {
 
 bool DressRole::SaveRole() {
   auto& common = CommonData::Instance();
-  foundation::LocalRoleData data = Record(common.currentSaveID);
+  foundation::LocalRoleData data = Record(foundation::PlayerProgress::Instance().currentSaveID);
   for (int id : data.roleData) if (const auto* item = common.DressTableData.Find(id)) foundation::ports::Analytics::Get().ItemUse(id, static_cast<int>(item->BigEquipTypeID));
   return foundation::LocalDataManager::Instance().SaveDoll(data);
 }

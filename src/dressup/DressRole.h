@@ -35,7 +35,7 @@ class DressRole : public platform::Behaviour {
   const std::string& HairColorID() const { return hairColorID_; }
   void SetHairColorID(std::string hex);
 
-  // Writes the doll as save CommonData.currentSaveID; false when the file
+  // Writes the doll as save PlayerProgress.currentSaveID; false when the file
   // could not be written (already logged).
   bool SaveRole();
   // The doll as a save record numbered `saveID`.

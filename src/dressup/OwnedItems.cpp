@@ -1,6 +1,7 @@
 #include "dressup/OwnedItems.h"
 
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
 
@@ -21,7 +22,7 @@ bool OwnedItems::Has(int itemId) const {
 
 OwnedItems CollectOwnedItems() {
   auto& common = foundation::CommonData::Instance();
-  auto& game = common.GameData();
+  auto& game = foundation::PlayerProgress::Instance().GameData();
   OwnedItems owned;
   auto add = [&owned](const std::vector<int>& ids) { owned.revealed.insert(owned.revealed.end(), ids.begin(), ids.end()); };
   add(game.GetSigninItem());

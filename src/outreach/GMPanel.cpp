@@ -3,12 +3,12 @@
 #include <chrono>
 #include <functional>
 
-#include "foundation/progress/DiceGameData.h"
 #include "foundation/panels/PanelController.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
-#include "foundation/tables/CommonData.h"
 #include "platform/scene/Node.h"
 #include "platform/core/SaturatingAdd.h"
 
@@ -54,7 +54,7 @@ void GMPanel::ResetSignin() {
 }
 
 void GMPanel::AddGold() {
-  foundation::GameData& data = foundation::CommonData::Instance().GameData();
+  foundation::GameData& data = foundation::PlayerProgress::Instance().GameData();
   data.SetWishGold(platform::SaturatingAdd(data.WishGold(), kGoldStep));
 }
 

@@ -6,7 +6,7 @@
 #include "foundation/events/EventType.h"
 #include "foundation/ports/Links.h"
 #include "foundation/progress/GameData.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "platform/core/Log.h"
 #include "platform/http/ServiceUrl.h"
 #include "platform/scene/Node.h"
@@ -43,7 +43,7 @@ void H5GamePanel::Inited() {
   Wire("ban/backBtn", [this] { BackBtnCallBack(); });
   Wire("webView/card/open", [this] { OpenInBrowser(); });
   bannerHold_.emplace();
-  GameMusic = foundation::CommonData::Instance().GameData().MusicSwitch();
+  GameMusic = foundation::PlayerProgress::Instance().GameData().MusicSwitch();
   foundation::EventCenter::Broadcast(foundation::EventType::Music, false);
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/playtime/PlayLimit.h"
 #include "foundation/readaloud/ReadAloud.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
@@ -82,7 +83,7 @@ void ParentsPanel::OnLanguageChanged() {
 }
 
 void ParentsPanel::ToggleMusic() {
-  foundation::GameData& game = foundation::CommonData::Instance().GameData();
+  foundation::GameData& game = foundation::PlayerProgress::Instance().GameData();
   game.SetMusicSwitch(!game.MusicSwitch());
   ShowStates();
 }
@@ -170,7 +171,7 @@ void ParentsPanel::SetTexts() {
 void ParentsPanel::ShowStates() {
   foundation::LanguageManager& language = foundation::LanguageManager::Instance();
   auto onOff = [&language](bool on) { return language.Text(on ? kOnText : kOffText); };
-  SetText("Rows/Music/State", onOff(foundation::CommonData::Instance().GameData().MusicSwitch()));
+  SetText("Rows/Music/State", onOff(foundation::PlayerProgress::Instance().GameData().MusicSwitch()));
   SetText("Rows/Sound/State", onOff(Settings().SoundEffects()));
   SetText("Rows/Calm/State", onOff(Settings().CalmMotion()));
   static constexpr int kReadModes[] = {kOffText, kReadButtonsText, kReadByItselfText};

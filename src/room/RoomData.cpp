@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
 #include "room/RoomGridItem.h"
@@ -14,12 +15,12 @@ namespace room {
 RoomData::RoomData() = default;
 RoomData::~RoomData() = default;
 
-void RoomData::Init() { AllUnlockType = foundation::CommonData::Instance().GameData().GetRoomTypeItem(); }
+void RoomData::Init() { AllUnlockType = foundation::PlayerProgress::Instance().GameData().GetRoomTypeItem(); }
 
 void RoomData::SaveTypeAllUnlockData(int bigID) {
   if (std::find(AllUnlockType.begin(), AllUnlockType.end(), bigID) != AllUnlockType.end()) return;
   AllUnlockType.push_back(bigID);
-  foundation::CommonData::Instance().GameData().SetRoomTypeItem(bigID);
+  foundation::PlayerProgress::Instance().GameData().SetRoomTypeItem(bigID);
 }
 
 void RoomData::ShowRoomSuitItems() {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "foundation/progress/GameData.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
@@ -76,7 +76,7 @@ std::string RoomMoveItem::GetText() {
 }
 
 void RoomMoveItem::SetOffset() {
-  auto& game = foundation::CommonData::Instance().GameData();
+  auto& game = foundation::PlayerProgress::Instance().GameData();
   int p = game.RoomPos();
   node().rect().SetAnchoredPosition({float(p), float(p)});
   game.SetRoomPos(p + kOffsetStep);

@@ -14,6 +14,7 @@
 #include "foundation/panels/ToastType.h"
 #include "foundation/ports/Analytics.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/progress/TaskProgress.h"
 #include "foundation/rewards/SigninDays.h"
 #include "foundation/save/DollFile.h"
@@ -50,6 +51,7 @@
 namespace room {
 
 using foundation::CommonData;
+using foundation::PlayerProgress;
 using foundation::EventCenter;
 using foundation::EventType;
 using foundation::PanelController;
@@ -120,7 +122,7 @@ void RoomPanel::Inited() {
   EventCenter::AddListener(EventType::Music, this, &RoomPanel::MusicChanged);
   listening_ = true;
 
-  auto& game = CommonData::Instance().GameData();
+  auto& game = PlayerProgress::Instance().GameData();
   if (SigninButtonRed_) SigninButtonRed_->SetActive(foundation::IsSigninOpen());
   // From the stored marks, so the badge is right before the task window was ever opened.
   game.SetTaskUnclaimedSum(foundation::UnclaimedTaskBoxes());
@@ -427,7 +429,7 @@ void RoomPanel::DeleteAll() {
     else
       child->Destroy();
   }
-  CommonData::Instance().GameData().SetRoomPos(0);
+  PlayerProgress::Instance().GameData().SetRoomPos(0);
 }
 
 void RoomPanel::Flex() {
@@ -444,7 +446,7 @@ void RoomPanel::More() {
 }
 
 void RoomPanel::SetBGSwitch() {
-  auto& game = CommonData::Instance().GameData();
+  auto& game = PlayerProgress::Instance().GameData();
   game.SetMusicSwitch(!game.MusicSwitch());  // MusicChanged shows it
 }
 
@@ -473,7 +475,7 @@ void RoomPanel::TaskFlash(int count) {
 
 void RoomPanel::CheckState() {
   auto& common = CommonData::Instance();
-  auto& game = common.GameData();
+  auto& game = PlayerProgress::Instance().GameData();
   bool claimable = false;
   for (int key = 0; key < int(common.CollectTextTable.size()) && !claimable; ++key) {
     const auto* goal = common.CollectTextTable.Find(key);

@@ -3,7 +3,7 @@
 #include "foundation/helpers/Helper.h"
 #include "foundation/panels/DressOpenType.h"
 #include "foundation/panels/PanelController.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "platform/core/Log.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Node.h"
@@ -29,7 +29,7 @@ void RoomVerticalItem::SetCanvasActive(bool isShow) {
 
 void RoomVerticalItem::OnClickAdd() {
   auto& panels = foundation::PanelController::Instance();
-  foundation::CommonData::Instance().currentSaveID = 0;
+  foundation::PlayerProgress::Instance().currentSaveID = 0;
   panels.SwitchTo("RoomPanel", "DressPanel", {foundation::DressOpenType::Create, 0});
 }
 

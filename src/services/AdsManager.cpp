@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/settings/ParentSettings.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
@@ -283,7 +284,7 @@ void AdsManager::RegisterRewardVideoEventHandlers(FullScreenAd& ad) {
       RewardCallBack = nullptr;
       CloseInterstitialGate();
       SDKLocalData::SetRewardAdShowedCount(SDKLocalData::RewardAdShowedCount() + 1);
-      foundation::CommonData::Instance().GameData().SetCollectItem(kWatchVideoGoal, false);
+      foundation::PlayerProgress::Instance().GameData().SetCollectItem(kWatchVideoGoal, false);
       if (callBack) callBack();
     });
   };

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "foundation/progress/TIO_TimeManager.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/TIO_TimeManager.h"
 #include "platform/core/Log.h"
 
 namespace wheelwish {

@@ -12,6 +12,7 @@
 #include "foundation/panels/ToastType.h"
 #include "foundation/ports/Analytics.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/rewards/BookSuits.h"
 #include "foundation/rewards/OddsEntry.h"
 #include "foundation/rewards/RewardInfo.h"
@@ -38,7 +39,7 @@ namespace wheelwish {
 
 namespace {
 
-foundation::GameData& Progress() { return foundation::CommonData::Instance().GameData(); }
+foundation::GameData& Progress() { return foundation::PlayerProgress::Instance().GameData(); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "foundation/events/EventCenter.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/rewards/TurnRewardType.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/core/Log.h"
@@ -39,7 +40,7 @@ void TurnRewardPanel::OnShow(const foundation::PanelArgs& para) {
   const auto* reward = para.empty() ? nullptr : std::any_cast<foundation::TurnRewardType>(&para[0]);
   if (!reward) platform::Log::Error("TurnRewardPanel: opened without a TurnRewardType");
   const foundation::TurnRewardType shown = reward ? *reward : foundation::TurnRewardType{};
-  OnGoldChange(foundation::CommonData::Instance().GameData().WishGold());
+  OnGoldChange(foundation::PlayerProgress::Instance().GameData().WishGold());
   platform::Node* amount = FindNode("BG/Type5/reward/Text");
   IsGold = shown.num > 0;
   GoldNum = shown.num;

@@ -7,6 +7,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
 #include "wheelwish/Captions.h"
+#include "wheelwish/WishCache.h"
 
 namespace wheelwish {
 
@@ -22,6 +23,6 @@ WishItem::WishItem(platform::Node& node, const foundation::WishItemTable& record
   SetText(node.Find("mask/Text"), foundation::LanguageManager::Instance().Text(kNotYetId));
 }
 
-bool WishItem::IsUnlock() const { return foundation::CommonData::Instance().UnLockWishDict.contains(m_table.ID); }
+bool WishItem::IsUnlock() const { return WishCache::Instance().UnLockWishDict.contains(m_table.ID); }
 
 }  // namespace wheelwish

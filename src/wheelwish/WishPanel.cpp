@@ -12,6 +12,7 @@
 #include "foundation/panels/ToastType.h"
 #include "foundation/ports/Analytics.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "wheelwish/Captions.h"
 #include "wheelwish/WheelRandom.h"
+#include "wheelwish/WishCache.h"
 #include "wheelwish/WishCalendar.h"
 #include "platform/core/SaturatingAdd.h"
 #include "foundation/localization/TextFormat.h"
@@ -34,7 +36,8 @@ namespace wheelwish {
 namespace {
 
 foundation::CommonData& Data() { return foundation::CommonData::Instance(); }
-foundation::GameData& Progress() { return Data().GameData(); }
+foundation::GameData& Progress() { return foundation::PlayerProgress::Instance().GameData(); }
+WishCache& Wishes() { return WishCache::Instance(); }
 const std::string& Text(int id) { return foundation::LanguageManager::Instance().Text(id); }
 
 }  // namespace
@@ -46,11 +49,11 @@ void WishPanel::OnInit() {
   week2 = foundation::GlobalIdList("wishweek2suit");
   ChooseWeeks();
   tapWeek = currentWeek;
-  foundation::CommonData& data = Data();
-  for (int id : Progress().GetWishItem()) data.UnLockWishDict.emplace(id, true);
-  WishLists lists = WishDraw::CurrentLists(data.WishItemTable, weekIndex, data.UnLockWishDict);
-  data.CurrentWishItemList = std::move(lists.common);
-  data.CurrentRareWishItemList = std::move(lists.rare);
+  WishCache& wishes = Wishes();
+  for (int id : Progress().GetWishItem()) wishes.UnLockWishDict.emplace(id, true);
+  WishLists lists = WishDraw::CurrentLists(Data().WishItemTable, weekIndex, wishes.UnLockWishDict);
+  wishes.CurrentWishItemList = std::move(lists.common);
+  wishes.CurrentRareWishItemList = std::move(lists.rare);
   foundation::EventCenter::AddListener(foundation::EventType::GoldChange, this, &WishPanel::OnGoldChange);
 }
 
@@ -140,8 +143,8 @@ void WishPanel::OnClosed() {
 }
 
 void WishPanel::OnDestroy() {
-  Data().CurrentWishItemList.clear();
-  Data().CurrentRareWishItemList.clear();
+  Wishes().CurrentWishItemList.clear();
+  Wishes().CurrentRareWishItemList.clear();
   foundation::EventCenter::RemoveListener(foundation::EventType::GoldChange, this, &WishPanel::OnGoldChange);
 }
 
@@ -184,8 +187,8 @@ void WishPanel::UpdateText() {
   foundation::GameData& data = Progress();
   const int free = data.WishFreeNum();
   const int ads = data.WishAdsNum();
-  const bool commonLeft = !Data().CurrentWishItemList.empty();
-  const bool anyLeft = commonLeft || !Data().CurrentRareWishItemList.empty();
+  const bool commonLeft = !Wishes().CurrentWishItemList.empty();
+  const bool anyLeft = commonLeft || !Wishes().CurrentRareWishItemList.empty();
   const bool useFree = free > 0;
   if (FreeWishButton) FreeWishButton->SetActive(useFree);
   if (FreeAdsWishButton) FreeAdsWishButton->SetActive(!useFree);
@@ -203,7 +206,7 @@ void WishPanel::UpdateText() {
 
 void WishPanel::OnClickFreeButton() {
   foundation::GameData& data = Progress();
-  if (Data().CurrentWishItemList.empty()) return;
+  if (Wishes().CurrentWishItemList.empty()) return;
   if (data.WishFreeNum() > 0) {
     if (data.WishFreeDayNum() > 0) data.SetWishFreeDayNum(0);
     Wish();
@@ -236,7 +239,7 @@ void WishPanel::AdsCallBack() {
 }
 
 bool WishPanel::Wish() {
-  std::vector<foundation::WishItemTable>& list = Data().CurrentWishItemList;
+  std::vector<foundation::WishItemTable>& list = Wishes().CurrentWishItemList;
   if (list.empty()) return false;
   Grant(list, std::size_t(WheelRandom::Range(0, int(list.size()))), kCommonKind);
   Progress().SetCollectItem(2, false);
@@ -247,7 +250,7 @@ bool WishPanel::Wish() {
 void WishPanel::Grant(std::vector<foundation::WishItemTable>& list, std::size_t at, int kind) {
   const foundation::WishItemTable item = list[at];
   Progress().SetWishItem(item.ID);
-  Data().UnLockWishDict[item.ID] = true;
+  Wishes().UnLockWishDict[item.ID] = true;
   list.erase(list.begin() + std::ptrdiff_t(at));
   foundation::PanelController::Instance().Open("WishRewardPanel", {int(item.BigEquipTypeID), item.ID, 0, kind});
 }
@@ -260,8 +263,8 @@ void WishPanel::OnClickGoldButton() {
                                                  {foundation::ToastType::LangID, kNoGoldToastId});
     return;
   }
-  std::vector<foundation::WishItemTable>& common = Data().CurrentWishItemList;
-  std::vector<foundation::WishItemTable>& rare = Data().CurrentRareWishItemList;
+  std::vector<foundation::WishItemTable>& common = Wishes().CurrentWishItemList;
+  std::vector<foundation::WishItemTable>& rare = Wishes().CurrentRareWishItemList;
   const int b = WheelRandom::Range(WishDraw::kRollMin, WishDraw::kRollEnd);
   const WishDraw::List pick = WishDraw::GoldList(b, foundation::GlobalIntOr("seniorwishcommon", 30), common.size(), rare.size());
   if (pick == WishDraw::List::None) return;
@@ -281,11 +284,11 @@ void WishPanel::CheckSuitAll() {
   bool completed = false;
   for (const auto& [k, suit] : data.WishSuitTable) {
     const auto& ids = suit.group.suitId;
-    const bool all = std::all_of(ids.begin(), ids.end(), [&](int id) { return data.UnLockWishDict.contains(id); });
+    const bool all = std::all_of(ids.begin(), ids.end(), [&](int id) { return Wishes().UnLockWishDict.contains(id); });
     const std::string key = std::string(foundation::ConstClass::WishSuitIsUnlock) + std::to_string(k);
     if (!all || prefs.GetInt(key, 0) == 1) continue;
     prefs.SetInt(key, 1);
-    data.GameData().SetSuitUnlockNum(platform::SaturatingAdd(data.GameData().SuitUnlockNum(), 1));
+    Progress().SetSuitUnlockNum(platform::SaturatingAdd(Progress().SuitUnlockNum(), 1));
     completed = true;
   }
   if (completed) foundation::EventCenter::Broadcast(foundation::EventType::RewardsChanged);
@@ -315,8 +318,8 @@ foundation::OddsEntry WishPanel::OddsLine(const foundation::WishItemTable& item,
 }
 
 void WishPanel::OnClickOdds() {
-  const auto& common = Data().CurrentWishItemList;
-  const auto& rare = Data().CurrentRareWishItemList;
+  const auto& common = Wishes().CurrentWishItemList;
+  const auto& rare = Wishes().CurrentRareWishItemList;
   const int senior = foundation::GlobalIntOr("seniorwishcommon", 30);
   std::vector<foundation::OddsEntry> entries;
   for (const auto& item : common)

@@ -5,6 +5,7 @@
 #include "foundation/events/EventCenter.h"
 #include "foundation/loading/Assets.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
@@ -43,7 +44,7 @@ void WishRewardPanel::OnShow(const foundation::PanelArgs& para) {
   const int category = *values[0], id = *values[1], kind = *values[3];
   for (int k : {2, 3})
     if (platform::Node* frame = FindNode("BG/Type" + std::to_string(k))) frame->SetActive(k == kind);
-  OnGoldChange(foundation::CommonData::Instance().GameData().WishGold());
+  OnGoldChange(foundation::PlayerProgress::Instance().GameData().WishGold());
   showImage = Find<platform::ui::Image>(kind == 3 ? "BG/Type3/reward/Image" : "BG/Type2/reward/Image");
   IsDress = showImage != nullptr;
   const foundation::PathJsonObject* path = foundation::CommonData::Instance().DressPath.Find(category);

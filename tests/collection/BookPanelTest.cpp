@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BookWorld.h"
+#include "collection/BookCells.h"
 #include "collection/BookGroupItem.h"
 #include "dressup/DressItemMgr.h"
 #include "dressup/DressRole.h"
@@ -315,8 +316,8 @@ TEST_F(BookPanelTest, OpensGrowingAndClosesShrinkingOnTheClock) {
   Advance(0.15);
   EXPECT_FALSE(Live(BookPanel::kName));
   EXPECT_EQ(ads.interstitials, 1);
-  EXPECT_TRUE(foundation::CommonData::Instance().BookDict.empty());
-  EXPECT_TRUE(foundation::CommonData::Instance().BookGroupButtonArr.empty());
+  EXPECT_TRUE(BookCells::Instance().BookDict.empty());
+  EXPECT_TRUE(BookCells::Instance().BookGroupButtonArr.empty());
   EXPECT_EQ(BookPanel::_instance, nullptr);
 }
 

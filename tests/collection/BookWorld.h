@@ -20,8 +20,8 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/PanelRegistry.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/rewards/RewardInfo.h"
-#include "foundation/tables/CommonData.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -150,7 +150,7 @@ class BookWorld : public foundation::testing_support::GameWorld {
   }
 
   foundation::PanelController& Panels() { return foundation::PanelController::Instance(); }
-  foundation::GameData& Progress() { return foundation::CommonData::Instance().GameData(); }
+  foundation::GameData& Progress() { return foundation::PlayerProgress::Instance().GameData(); }
   void OpenBook() {
     Panels().Open(BookPanel::kName);
     Advance(0.4);

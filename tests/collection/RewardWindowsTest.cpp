@@ -6,10 +6,10 @@
 #include "collection/AdsCongratulaWindow.h"
 #include "collection/BookRewardPanel.h"
 #include "collection/BookRewardSuitPanel.h"
-#include "foundation/progress/DiceGameData.h"
 #include "foundation/loading/Assets.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/rewards/RewardInfo.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/rewards/RewardQueue.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -141,7 +141,7 @@ TEST_F(RewardWindowsTest, ASuitAlreadyGrantedHidesTheAdvertAndDoesNotFly) {
 }
 
 TEST_F(RewardWindowsTest, QueuedItemsShowOneWindowAfterTheOtherAndTheLastStaysUntilClosed) {
-  auto& queue = foundation::CommonData::Instance().CacheReward;
+  auto& queue = foundation::RewardQueue::Instance().CacheReward;
   for (auto [category, id] : {std::pair{2, 20207}, std::pair{11, 21107}, std::pair{2, 20208}}) queue.push({category, id});
   Open(0, 0, 0);
   EXPECT_EQ(ItemShown(), "20207");
@@ -167,7 +167,7 @@ TEST_F(RewardWindowsTest, ARoomItemShowsItsThumbnailAndAQueuedItemWithoutACatego
   EXPECT_EQ(ItemShown(), "13005");
   Press(AdsCongratulaWindow::kName, "BG/YesButton");
 
-  auto& queue = foundation::CommonData::Instance().CacheReward;
+  auto& queue = foundation::RewardQueue::Instance().CacheReward;
   queue.push({40, 99999});
   queue.push({11, 21107});
   Open(0, 0, 0);

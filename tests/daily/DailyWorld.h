@@ -15,7 +15,8 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/PanelRegistry.h"
 #include "foundation/progress/GameData.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/progress/PlayerProgress.h"
+#include "foundation/rewards/RewardQueue.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -136,7 +137,7 @@ class DailyWorld : public foundation::testing_support::GameWorld {
   }
 
   foundation::PanelController& Panels() { return foundation::PanelController::Instance(); }
-  foundation::GameData& Progress() { return foundation::CommonData::Instance().GameData(); }
+  foundation::GameData& Progress() { return foundation::PlayerProgress::Instance().GameData(); }
   void Open(const char* name) {
     Panels().Open(name);
     Advance(0.4);
@@ -187,7 +188,7 @@ class DailyWorld : public foundation::testing_support::GameWorld {
   // The queued reward items' ids, emptying the queue.
   std::vector<int> TakeQueued() {
     std::vector<int> ids;
-    auto& queue = foundation::CommonData::Instance().CacheReward;
+    auto& queue = foundation::RewardQueue::Instance().CacheReward;
     for (; !queue.empty(); queue.pop()) ids.push_back(queue.front().id);
     return ids;
   }

@@ -18,10 +18,10 @@
 #include "foundation/panels/PanelRegistry.h"
 #include "foundation/panels/ProbePanels.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/save/DollView.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/save/SaveRecordCodec.h"
-#include "foundation/tables/CommonData.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -141,7 +141,7 @@ class GiftWorld : public foundation::testing_support::GameWorld {
     return opened;
   }
   std::string ToastText() const { return TextOf("Toast", "Text"); }
-  foundation::GameData& Progress() { return foundation::CommonData::Instance().GameData(); }
+  foundation::GameData& Progress() { return foundation::PlayerProgress::Instance().GameData(); }
 
   std::vector<Princess> princesses = {{1, 10341, "Princess_1", {20101, 20201}},
                                       {2, 10342, "Princess_2", {20101, 20202}},

@@ -65,7 +65,7 @@ TEST_F(TaskPanelTest, TheBarTheLightAndTheBoxesFollowTheDoneTasks) {
     EXPECT_EQ(LightX(), c.light);
     EXPECT_EQ(Looks(), c.looks);
     EXPECT_EQ(RowOrder(), c.order) << "done rows sink to the end in id order";
-    EXPECT_EQ(foundation::CommonData::Instance().TaskIndex, int(c.done.size()));
+    EXPECT_EQ(foundation::PanelController::Instance().Find<TaskPanel>()->TaskIndex, int(c.done.size()));
     for (int id : c.done) {
       const std::string row = "BG/Scroll View/Viewport/Content/" + std::to_string(id);
       EXPECT_TRUE(Shown(kPanel, row + "/SucButton"));

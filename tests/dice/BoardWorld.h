@@ -18,6 +18,7 @@
 #include "foundation/ports/Adverts.h"
 #include "foundation/progress/DiceGameData.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/tables/CommonData.h"
 #include "support/RecordingAdverts.h"
 
@@ -113,7 +114,7 @@ class BoardWorld : public TitleWorld {
   DicePanel& Board() const { return *foundation::PanelController::Instance().Find<DicePanel>(); }
   DiceRole& Piece() const { return *DiceData::Instance().RoleIns; }
   DiceGridBase& Tile(int id) const { return *DiceData::Instance().DiceGridList[static_cast<std::size_t>(id)]; }
-  foundation::GameData& Progress() const { return foundation::CommonData::Instance().GameData(); }
+  foundation::GameData& Progress() const { return foundation::PlayerProgress::Instance().GameData(); }
   foundation::DiceGameData& Counters() const { return foundation::DiceGameData::Instance(); }
   // The arguments of the last opening of a stand-in window, or null.
   const foundation::PanelArgs* LastOpened(std::string_view name) const {

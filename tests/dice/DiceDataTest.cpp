@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "dice/DiceData.h"
-#include "foundation/progress/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/store/StoreFixture.h"
 #include "foundation/tables/TableManager.h"
 

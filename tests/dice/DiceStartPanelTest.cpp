@@ -9,10 +9,11 @@
 #include "TitleWorld.h"
 #include "dice/DiceStartPanel.h"
 #include "foundation/app/DebugTools.h"
-#include "foundation/progress/DiceGameData.h"
 #include "foundation/helpers/CrossPromotion.h"
 #include "foundation/panels/DressOpenType.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/scene/Node.h"
 #include "platform/text/FontCache.h"
@@ -48,7 +49,7 @@ class DiceStartPanelTest : public dice::testing_support::TitleWorld {
 
 TEST_F(DiceStartPanelTest, TheFirstGameStartsInDressUpAndEveryLaterOneInTheRoom) {
   StartGame();
-  EXPECT_FALSE(foundation::CommonData::Instance().GameData().IsFirstGame());
+  EXPECT_FALSE(foundation::PlayerProgress::Instance().GameData().IsFirstGame());
   Press(dice::DiceStartPanel::kName, "BG/Start");
   ASSERT_EQ(OpenedPanels().size(), 1u);
   EXPECT_EQ(OpenedPanels()[0].name, "DressPanel");

@@ -5,8 +5,8 @@
 
 #include "TitleWorld.h"
 #include "dice/LuckyPanel.h"
-#include "foundation/progress/DiceGameData.h"
 #include "foundation/panels/Toast.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/rewards/NewDressMarks.h"
 #include "foundation/store/PrefsData.h"
 #include "platform/scene/Node.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include "DressFixture.h"
 #include "dressup/ColorText.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/save/LocalDataManager.h"
 #include "platform/ui/Gradient.h"
 
@@ -42,7 +43,7 @@ TEST_F(DressFixture, SavingAndRebuildingKeepsTheDollAndItsNumber) {
   Click(21001);
   Frames(2);
   role->SetHairColorID("123456");
-  foundation::CommonData::Instance().currentSaveID = 3;
+  foundation::PlayerProgress::Instance().currentSaveID = 3;
   ASSERT_TRUE(role->SaveRole());
   EXPECT_TRUE(std::filesystem::exists(dir / "BodyDir" / "BodySave_3.data"));
   auto saved = foundation::LocalDataManager::Instance().ReadData<foundation::LocalRoleData>("/BodyDir/BodySave_3.data");

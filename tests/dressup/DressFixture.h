@@ -16,10 +16,12 @@
 #include "dressup/DressItemMgr.h"
 #include "dressup/DressRole.h"
 #include "dressup/Registration.h"
+#include "foundation/core/RunCache.h"
 #include "foundation/loading/AssetTemplate.h"
 #include "foundation/loading/ILoader.h"
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/panels/PanelController.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
@@ -131,6 +133,8 @@ class DressFixture : public ::testing::Test {
     DressData::Reset();
     DressItemMgr::Reset();
     foundation::CommonData::Reset();
+    foundation::PlayerProgress::Reset();
+    foundation::RunCaches::ResetAll();
     foundation::LoaderManager::Reset();
     foundation::PanelController::Reset();
     foundation::LocalDataManager::Reset();

@@ -21,6 +21,7 @@
 #include "foundation/panels/ToastType.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/ports/Speech.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/readaloud/ReadAloud.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/store/PrefsData.h"
@@ -166,7 +167,7 @@ class DressPanelTest : public DressFixture {
     return foundation::LocalDataManager::Instance().ReadData<foundation::LocalRoleData>(
         "BodyDir/BodySave_" + std::to_string(number) + ".data");
   }
-  foundation::GameData& Game() { return foundation::CommonData::Instance().GameData(); }
+  foundation::GameData& Game() { return foundation::PlayerProgress::Instance().GameData(); }
   bool Has(const std::vector<int>& ids, int id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
   ::testing_support::RecordingAdverts ads;
@@ -189,12 +190,12 @@ TEST_F(DressPanelTest, NewDollsAreNumberedOnlyWhenSaved) {
   EXPECT_EQ(DressRole::_instance, nullptr);
 
   Open({foundation::DressOpenType::Create, 77});  // a second argument is ignored
-  EXPECT_EQ(foundation::CommonData::Instance().currentSaveID, 0);
+  EXPECT_EQ(foundation::PlayerProgress::Instance().currentSaveID, 0);
   Click(21001);
   Frames(2);
   SaveAndLeave();
   EXPECT_EQ(Game().BodySaveSum(), 1);
-  EXPECT_EQ(foundation::CommonData::Instance().currentSaveID, 1);
+  EXPECT_EQ(foundation::PlayerProgress::Instance().currentSaveID, 1);
   auto first = Doll(1);
   ASSERT_TRUE(first);
   EXPECT_EQ(first->SaveNameID, 1);
@@ -265,7 +266,7 @@ TEST_F(DressPanelTest, AnEditOfAMissingDollStillOpensTheScreen) {
   Open({foundation::DressOpenType::Edit, 9});
   ASSERT_NE(Panel(), nullptr);
   EXPECT_FALSE(Panel()->isAdd);
-  EXPECT_EQ(foundation::CommonData::Instance().currentSaveID, 9);
+  EXPECT_EQ(foundation::PlayerProgress::Instance().currentSaveID, 9);
 }
 
 TEST_F(DressPanelTest, ClosingTheSaveQuestionForgetsItsAnswers) {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "foundation/app/GameWorld.h"
-#include "foundation/progress/DiceGameData.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/panels/PanelController.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/progress/GameData.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "outreach/GMPanel.h"
 #include "outreach/RegisterPanels.h"
 #include "platform/scene/Node.h"
@@ -44,16 +44,16 @@ class GMPanelTest : public foundation::testing_support::GameWorld {
 TEST_F(GMPanelTest, GoldAddsTenThousandWishGoldAPress) {
   Press("Gold");
   Press("Gold");
-  EXPECT_EQ(foundation::CommonData::Instance().GameData().WishGold(), 20000);
+  EXPECT_EQ(foundation::PlayerProgress::Instance().GameData().WishGold(), 20000);
 }
 
 TEST_F(GMPanelTest, GrantsStopAtTheLargestCount) {
   // A backup may carry counts at the edge of int; a grant must not wrap them.
-  foundation::CommonData::Instance().GameData().SetWishGold(INT_MAX - 5);
+  foundation::PlayerProgress::Instance().GameData().SetWishGold(INT_MAX - 5);
   foundation::DiceGameData::Instance().SetEnergy(INT_MAX);
   Press("Gold");
   Press("Energy");
-  EXPECT_EQ(foundation::CommonData::Instance().GameData().WishGold(), INT_MAX);
+  EXPECT_EQ(foundation::PlayerProgress::Instance().GameData().WishGold(), INT_MAX);
   EXPECT_EQ(foundation::DiceGameData::Instance().Energy(), INT_MAX);
 }
 

@@ -4,7 +4,7 @@
 #include "foundation/events/EventCenter.h"
 #include "foundation/events/EventType.h"
 #include "foundation/progress/GameData.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "outreach/H5GamePanel.h"
 #include "support/RecordingAdverts.h"
 
@@ -87,7 +87,7 @@ TEST_F(H5GamePanelTest, MusicAndBannerAreOffWhileThePanelExistsAndComeBackAsThey
   std::vector<bool>& bannerHidden = ads.bannerSwitches;
   for (bool before : {true, false}) {
     bannerHidden.clear();
-    foundation::CommonData::Instance().GameData().SetMusicSwitch(before);
+    foundation::PlayerProgress::Instance().GameData().SetMusicSwitch(before);
     music.seen.clear();
     Open("MakerUp");
     EXPECT_EQ(music.seen, std::vector<bool>{false}) << before;

@@ -11,9 +11,9 @@
 #include "foundation/progress/GameData.h"
 #include "foundation/ports/Backups.h"
 #include "foundation/ports/GrownUpGate.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/settings/ParentSettings.h"
 #include "foundation/settings/ParentsCorner.h"
-#include "foundation/tables/CommonData.h"
 #include "outreach/ParentsPanel.h"
 #include "outreach/RegisterPanels.h"
 #include "platform/Engine.h"
@@ -133,12 +133,12 @@ TEST_F(ParentsPanelTest, DefaultsAreTheGameAsItPlaysWithoutThem) {
 TEST_F(ParentsPanelTest, EachSettingAppliesAtOnceIsStoredAndIsReadAfterARestart) {
   BootAndStart();
   OpenWindow();
-  const bool music = foundation::CommonData::Instance().GameData().MusicSwitch();
+  const bool music = foundation::PlayerProgress::Instance().GameData().MusicSwitch();
   Press("Rows/Music");
   Press("Rows/Sound");
   Press("Rows/Calm");
   Press("Rows/Language/Traditional");
-  EXPECT_EQ(foundation::CommonData::Instance().GameData().MusicSwitch(), !music);
+  EXPECT_EQ(foundation::PlayerProgress::Instance().GameData().MusicSwitch(), !music);
   EXPECT_FALSE(ParentSettings::Instance().SoundEffects());
   EXPECT_TRUE(engine->tweens().calm());
   EXPECT_EQ(TextAt("Frame/Title"), "家長專區");
@@ -147,7 +147,7 @@ TEST_F(ParentsPanelTest, EachSettingAppliesAtOnceIsStoredAndIsReadAfterARestart)
   EXPECT_EQ(store().GetInt(ParentSettings::kLanguageKey), int(LanguageChoice::ChineseTraditional));
 
   BootAndStart();
-  EXPECT_EQ(foundation::CommonData::Instance().GameData().MusicSwitch(), !music);
+  EXPECT_EQ(foundation::PlayerProgress::Instance().GameData().MusicSwitch(), !music);
   EXPECT_FALSE(ParentSettings::Instance().SoundEffects());
   EXPECT_TRUE(engine->tweens().calm());
   EXPECT_EQ(ParentSettings::Instance().ShownLanguage(), platform::SystemLanguage::ChineseTraditional);

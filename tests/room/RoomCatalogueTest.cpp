@@ -3,7 +3,7 @@
 
 #include "RoomWorld.h"
 #include "foundation/progress/GameData.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/progress/PlayerProgress.h"
 
 namespace room::testing_support {
 namespace {
@@ -34,7 +34,7 @@ TEST_F(RoomCatalogueTest, UnlockedCategoryIsStoredOnce) {
   OpenRoom();
   RoomData::Instance().SaveTypeAllUnlockData(3);
   RoomData::Instance().SaveTypeAllUnlockData(3);
-  EXPECT_EQ(foundation::CommonData::Instance().GameData().GetRoomTypeItem(), std::vector<int>{3});
+  EXPECT_EQ(foundation::PlayerProgress::Instance().GameData().GetRoomTypeItem(), std::vector<int>{3});
 }
 
 TEST_F(RoomCatalogueTest, TabsSwitchTheListOnShow) {
@@ -85,14 +85,14 @@ TEST_F(RoomCatalogueTest, DeleteAllGivesEveryCopyBackAndRestartsTheOffsets) {
   EXPECT_TRUE(Items().empty());
   EXPECT_EQ(Placed(13001), 0);
   EXPECT_EQ(Placed(14001), 0);
-  EXPECT_EQ(foundation::CommonData::Instance().GameData().RoomPos(), 0);
+  EXPECT_EQ(foundation::PlayerProgress::Instance().GameData().RoomPos(), 0);
   TapCell(15001);
   EXPECT_EQ(Items().front()->node().rect().anchoredPosition(), (platform::Vec2{0, 0}));
 }
 
 TEST_F(RoomCatalogueTest, NewItemsStepTenUnitsAndWrapAfter290) {
   OpenRoom();
-  foundation::CommonData::Instance().GameData().SetRoomPos(280);
+  foundation::PlayerProgress::Instance().GameData().SetRoomPos(280);
   TapCell(13001);
   TapCell(14001);
   TapCell(15001);

@@ -9,7 +9,7 @@
 #include "foundation/panels/PanelRegistry.h"
 #include "foundation/panels/ProbePanels.h"
 #include "foundation/progress/GameData.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "platform/ui/InputField.h"
 #include "room/RoomGifts.h"
 
@@ -65,7 +65,7 @@ TEST_F(RoomGiftsTest, TheBoxComesWithTheRoomWhileASuitIsMissingAndStaysOutOfPhot
   EXPECT_FALSE(BoxLive());
 
   // Owned: no box.
-  foundation::CommonData::Instance().GameData().SetBookSuit(105);
+  foundation::PlayerProgress::Instance().GameData().SetBookSuit(105);
   OpenRoom();
   EXPECT_FALSE(BoxLive());
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/progress/GameData.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "services/AdsFixture.h"
 #include "services/SDKLocalData.h"
 #include "services/TovSDK/EventCenter.h"
@@ -359,7 +359,7 @@ TEST_F(AdsManagerTest, EveryNotificationIsLogged) {
 
 TEST_F(AdsManagerTest, AClosedRewardedAdvertCountsTheVideoGoalOfTheWordCollection) {
   StartWithAdvertsLoaded();
-  foundation::GameData& progress = foundation::CommonData::Instance().GameData();
+  foundation::GameData& progress = foundation::PlayerProgress::Instance().GameData();
   const int before = progress.GetCollectItem(6);
   ads->ShowRewardAd([] {});
   Ad(Kind::Rewarded).Open();

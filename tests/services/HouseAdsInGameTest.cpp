@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/tables/CommonData.h"
 #include "platform/driver/PlayDriver.h"
 #include "platform/render/Png.h"
@@ -40,6 +41,7 @@ class HouseAdsInGame : public testing_support::EngineFixture {
   }
   void TearDown() override {
     foundation::CommonData::Reset();
+    foundation::PlayerProgress::Reset();
     EngineFixture::TearDown();
   }
 

@@ -6,8 +6,8 @@
 #include "foundation/loading/Assets.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/rewards/TurnRewardType.h"
-#include "foundation/tables/CommonData.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -47,14 +47,14 @@ class TurnRewardPanelTest : public foundation::testing_support::GameWorld {
 };
 
 TEST_F(TurnRewardPanelTest, AnAmountShowsWithoutALineAndTheGoldAlreadyPaid) {
-  foundation::CommonData::Instance().GameData().SetWishGold(120);
+  foundation::PlayerProgress::Instance().GameData().SetWishGold(120);
   Open(20, "", "金币1");
   EXPECT_TRUE(Node("BG/Type5/reward/Text")->activeSelf());
   EXPECT_EQ(Text("BG/Type5/reward/Text"), "X20");
   EXPECT_FALSE(Node("BG/Des")->activeSelf());
   EXPECT_EQ(Text("BG/Gold/Text"), "120");
   EXPECT_EQ(Node("BG/Type5/reward/Image")->Get<platform::ui::Image>()->sprite().name, "金币1");
-  foundation::CommonData::Instance().GameData().SetWishGold(150);
+  foundation::PlayerProgress::Instance().GameData().SetWishGold(150);
   EXPECT_EQ(Text("BG/Gold/Text"), "150") << "the counter follows the gold";
 }
 

@@ -16,7 +16,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/PanelRegistry.h"
 #include "foundation/progress/GameData.h"
-#include "foundation/tables/CommonData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "platform/ui/Button.h"
 #include "wheelwish/RegisterWheelWishPanels.h"
 #include "wheelwish/WheelRandom.h"
@@ -133,7 +133,7 @@ class WheelWishWorld : public foundation::testing_support::GameWorld {
       "components": [{"type": "CanvasGroup"}]})";
   }
 
-  foundation::GameData& Progress() { return foundation::CommonData::Instance().GameData(); }
+  foundation::GameData& Progress() { return foundation::PlayerProgress::Instance().GameData(); }
   platform::Node* PanelNode(std::string_view panel, std::string_view path) const {
     platform::Node* root = foundation::PanelController::Instance().PanelRoot(panel);
     return root ? root->Find(path) : nullptr;

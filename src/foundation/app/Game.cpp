@@ -1,25 +1,28 @@
 #include "foundation/app/Game.h"
-#include "foundation/panels/BackKey.h"
 
 #include "foundation/app/GameComponents.h"
 #include "foundation/backup/BackupActions.h"
 #include "foundation/backup/ImportJournal.h"
 #include "foundation/backup/ImportPanel.h"
-#include "foundation/progress/DiceGameData.h"
-#include "foundation/progress/TIO_TimeManager.h"
-#include "foundation/readaloud/ReadAloud.h"
+#include "foundation/core/RunCache.h"
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/localization/LanguageManager.h"
+#include "foundation/panels/BackKey.h"
 #include "foundation/panels/LoadingPanel.h"
 #include "foundation/panels/OddsPanel.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/PanelRegistry.h"
 #include "foundation/panels/QuitPanel.h"
+#include "foundation/panels/StoreAlert.h"
 #include "foundation/panels/Toast.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/playtime/BreakPanel.h"
 #include "foundation/playtime/PlayLimit.h"
 #include "foundation/playtime/PlayWatch.h"
+#include "foundation/progress/DiceGameData.h"
+#include "foundation/progress/PlayerProgress.h"
+#include "foundation/progress/TIO_TimeManager.h"
+#include "foundation/readaloud/ReadAloud.h"
 #include "foundation/save/DollFile.h"
 #include "foundation/save/LocalDataManager.h"
 #include "foundation/settings/ParentSettings.h"
@@ -27,7 +30,6 @@
 #include "foundation/startup/GameLanuch.h"
 #include "foundation/startup/MainScene.h"
 #include "foundation/store/PrefsData.h"
-#include "foundation/panels/StoreAlert.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
 #include "platform/Engine.h"
@@ -44,6 +46,8 @@ void ResetSingletons() {
   LoaderManager::Reset();
   LanguageManager::Reset();
   CommonData::Reset();
+  PlayerProgress::Reset();
+  RunCaches::ResetAll();
   TableManager::Reset();
   DiceGameData::Reset();
   TIO_TimeManager::Reset();

@@ -5,11 +5,11 @@
 #include <limits>
 #include <string>
 
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/store/StoredValues.h"
 #include "foundation/progress/GameData.h"
-#include "foundation/tables/CommonData.h"
 #include "foundation/time/DateTime.h"
 
 namespace foundation {
@@ -34,7 +34,7 @@ int Whole(TimePoint now, TimePoint last) {
 }  // namespace
 
 int TIO_TimeManager::GetOfflineTimeToInt(TimeType type) {
-  std::string stamp = CommonData::Instance().GameData().LastTime();
+  std::string stamp = PlayerProgress::Instance().GameData().LastTime();
   std::optional<TimePoint> last;
   if (std::optional<std::int64_t> binary = ParseInt64(stamp)) last = FromBinary(*binary);
   TimePoint now = Now();

@@ -2,15 +2,15 @@
 
 #include "foundation/helpers/Helper.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/store/ConstClass.h"
-#include "foundation/tables/CommonData.h"
 
 namespace foundation {
 
 bool ResetWordCollectionIfNewDay() {
   // A stamp that is not a date cannot tell the day: it counts as a new one.
   if (!Helper::IsNewDay(false, ConstClass::CollectNewDay)) return false;
-  CommonData::Instance().GameData().ResetCollectItem(kWordGoalCount);
+  PlayerProgress::Instance().GameData().ResetCollectItem(kWordGoalCount);
   Helper::SetNewDay(ConstClass::CollectNewDay);
   return true;
 }

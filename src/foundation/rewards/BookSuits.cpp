@@ -5,6 +5,7 @@
 
 #include "foundation/events/EventCenter.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
@@ -37,7 +38,7 @@ bool InAdvertList(GameData& progress, int bookId) {
 
 bool IsBookSuitOwned(int bookId) {
   CommonData& data = CommonData::Instance();
-  GameData& progress = data.GameData();
+  GameData& progress = PlayerProgress::Instance().GameData();
   PrefsData& prefs = PrefsData::Instance();
   if (InContainer(data, bookId)) return true;
   if (IsGlobalSuit("signsuit", bookId)) return prefs.GetInt(ConstClass::SigninDay, 0) > 6;
@@ -51,7 +52,7 @@ bool IsBookSuitOwned(int bookId) {
 }
 
 bool GrantBookSuit(int bookId) {
-  GameData& progress = CommonData::Instance().GameData();
+  GameData& progress = PlayerProgress::Instance().GameData();
   if (InAdvertList(progress, bookId)) return false;
   progress.SetADSDressSuit(bookId);
   progress.SetSuitUnlockNum(platform::SaturatingAdd(progress.SuitUnlockNum(), 1));

@@ -8,8 +8,8 @@
 #include "foundation/loading/AssetsPath.h"
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/settings/ParentSettings.h"
-#include "foundation/tables/CommonData.h"
 #include "platform/Engine.h"
 #include "platform/audio/Music.h"
 #include "platform/core/Log.h"
@@ -36,7 +36,7 @@ void CommonObject::Awake() {
   _instance = this;
   if (bg) bg->Load(clip_);
   EventCenter::AddListener(EventType::Music, this, &CommonObject::SetBGSwitch);
-  SetBGSwitch(CommonData::Instance().GameData().MusicSwitch());
+  SetBGSwitch(PlayerProgress::Instance().GameData().MusicSwitch());
 }
 
 void CommonObject::OnDestroy() {

@@ -7,15 +7,16 @@
 #include <optional>
 #include <string>
 
-#include "foundation/progress/DiceGameData.h"
 #include "foundation/helpers/Helper.h"
-#include "foundation/progress/TIO_TimeManager.h"
 #include "foundation/loading/AssetBundleLoader.h"
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/panels/StartupNotice.h"
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/panels/PanelController.h"
+#include "foundation/progress/DiceGameData.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
+#include "foundation/progress/TIO_TimeManager.h"
 #include "foundation/progress/WordCollectionDay.h"
 #include "foundation/startup/CommonObject.h"
 #include "foundation/store/ConstClass.h"
@@ -113,7 +114,10 @@ platform::Routine GameLanuch::StartSequence() {
       return loader ? loader->GetTable(std::string(name)) : std::nullopt;
     });
   });
-  Step("tables", [] { CommonData::Instance().Init(); });
+  Step("tables", [] {
+    CommonData::Instance().InitCommonTable();
+    PlayerProgress::Instance().GameData().Init();
+  });
   Step("panels", [this] { PanelController::Instance().Init(node().scene()); });
   Step("language", [this] { LanguageManager::Instance().Init(language_); });
   co_await platform::NextFrame();
@@ -175,7 +179,7 @@ void GameLanuch::ShowTouchEffect() {
 void GameLanuch::OnFocus(bool hasFocus) {
   if (!hasFocus) {
     beforeTime = float(engine().clock().unscaledTime());
-    CommonData::Instance().GameData().SetLastTime(std::to_string(ToBinary(Now())));
+    PlayerProgress::Instance().GameData().SetLastTime(std::to_string(ToBinary(Now())));
     return;
   }
   // A run left open past midnight starts the new day's collection too.

@@ -3,20 +3,11 @@
 #include <algorithm>
 
 #include "foundation/core/FormatError.h"
-#include "foundation/progress/GameData.h"
 #include "foundation/tables/GlobalParams.h"
 #include "foundation/tables/TableManager.h"
 #include "platform/core/Error.h"
 
 namespace foundation {
-
-CommonData::CommonData() = default;
-CommonData::~CommonData() = default;
-
-void CommonData::Init() {
-  InitCommonTable();
-  GameData().Init();
-}
 
 void CommonData::InitCommonTable() {
   TableManager& tables = TableManager::Instance();
@@ -32,11 +23,6 @@ void CommonData::InitCommonTable() {
   tables.LoadTable("wish", WishItemTable);
   tables.LoadTable("wishrewards", WishSuitTable);
   tables.LoadTable("task", CollectTextTable);
-}
-
-GameData& CommonData::GameData() {
-  if (!gameData_) gameData_ = std::make_unique<foundation::GameData>();
-  return *gameData_;
 }
 
 int CommonData::GlobalInt(std::string_view stringID) const {

@@ -1,17 +1,12 @@
 #pragma once
-// What the whole run shares: the common configuration tables (loaded once at
-// start-up), the player progress record, and a few lookups and flags that
-// screens hand to each other.
-#include <map>
-#include <memory>
-#include <queue>
+// The common configuration tables, loaded once at start-up and read for the
+// whole run. The player's progress is PlayerProgress; what one screen hands
+// another lives in its own folder's run cache.
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "foundation/core/SingleTon.h"
 #include "foundation/tables/BookJsonObject.h"
-#include "foundation/tables/CacheRewardClass.h"
 #include "foundation/tables/ColoObject.h"
 #include "foundation/tables/CollectTable.h"
 #include "foundation/tables/DressJsonObject.h"
@@ -25,27 +20,12 @@
 #include "foundation/tables/WishItemTable.h"
 #include "foundation/tables/WishSuitTable.h"
 
-namespace collection {
-class BookItem;
-class BookGroupItem;
-}  // namespace collection
-
 namespace foundation {
-
-class GameData;
 
 class CommonData : public SingleTon<CommonData> {
  public:
-  CommonData();
-  ~CommonData();
-
-  // Loads the common tables, then initialises the progress record.
-  void Init();
   // Loads the common tables in their fixed order.
   void InitCommonTable();
-
-  // The progress record, created on first use.
-  foundation::GameData& GameData();
 
   // The integer in param1 of a "global" entry the code relies on. Raises
   // platform::Error when the entry is missing and FormatError when it is
@@ -65,21 +45,6 @@ class CommonData : public SingleTon<CommonData> {
   Table<int, foundation::WishSuitTable> WishSuitTable;     // "wishrewards"
   Table<int, CollectTable> CollectTextTable;               // "task"
   Table<int, LanguageJsonObject> LanguageData;             // the player's language
-
-  int currentSaveID = 0;          // save slot of the doll being edited
-  bool isFirstOpenDress = true;   // the dress-up screen has not been opened this run
-  std::queue<CacheRewardClass> CacheReward;  // won items the reward window shows next
-  int TaskIndex = 0;              // done tasks, counted by the task screen
-  std::map<int, bool> UnLockWishDict;        // items won from wishes
-  std::vector<foundation::WishItemTable> CurrentWishItemList;      // drawable this week
-  std::vector<foundation::WishItemTable> CurrentRareWishItemList;  // drawable this week, rare
-  // The open suit book's entries and theme tabs by theme group; the book
-  // owns them and clears both maps when it closes.
-  std::map<int, std::vector<collection::BookItem*>> BookDict;
-  std::map<int, collection::BookGroupItem*> BookGroupButtonArr;
-
- private:
-  std::unique_ptr<foundation::GameData> gameData_;
 };
 
 }  // namespace foundation

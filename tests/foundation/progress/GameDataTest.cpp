@@ -5,6 +5,7 @@
 
 #include "foundation/events/EventCenter.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
 #include "foundation/store/StoreFixture.h"
@@ -17,7 +18,7 @@ using foundation::GameData;
 
 class GameDataTest : public foundation::testing_support::StoreFixture {
  protected:
-  GameData& data() { return foundation::CommonData::Instance().GameData(); }
+  GameData& data() { return foundation::PlayerProgress::Instance().GameData(); }
 };
 
 TEST_F(GameDataTest, AFreshInstallReadsTheDefaults) {

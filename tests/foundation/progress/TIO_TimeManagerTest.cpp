@@ -3,8 +3,9 @@
 #include <chrono>
 #include <limits>
 
-#include "foundation/progress/TIO_TimeManager.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
+#include "foundation/progress/TIO_TimeManager.h"
 #include "foundation/store/StoreFixture.h"
 
 namespace {
@@ -16,7 +17,7 @@ class TIO_TimeManagerTest : public foundation::testing_support::StoreFixture {
  protected:
   // Stamps the last-seen time `away` before the pinned now.
   void LeftAgo(std::chrono::system_clock::duration away) {
-    foundation::CommonData::Instance().GameData().SetLastTime(
+    foundation::PlayerProgress::Instance().GameData().SetLastTime(
         std::to_string(foundation::ToBinary(foundation::Now() - away)));
   }
   int Span(TimeType type) { return foundation::TIO_TimeManager::Instance().GetOfflineTimeToInt(type); }
@@ -59,7 +60,7 @@ TEST_F(TIO_TimeManagerTest, AnAbsenceTooLongForAnIntIsCapped) {
 
 TEST_F(TIO_TimeManagerTest, AStampThatIsNotABinaryDateMeansNoTimeAway) {
   for (const char* stamp : {"2024/4/25 10:30:00", "-12x", "99999999999999999999"}) {
-    foundation::CommonData::Reset();
+    foundation::PlayerProgress::Reset();
     store().SetString("LastTime", stamp);
     EXPECT_EQ(Span(TimeType::Second), 0) << stamp;
   }

@@ -4,6 +4,7 @@
 
 #include "foundation/events/EventCenter.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/rewards/BookSuits.h"
 #include "foundation/store/StoreFixture.h"
 #include "foundation/tables/CommonData.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using foundation::CommonData;
+using foundation::PlayerProgress;
 
 // Book 1 sign-in, 2 task, 3 wish, 4 advert (two adverts), 5 starter (no
 // advert), 6 advert listed by the container 7.
@@ -84,7 +86,7 @@ TEST_F(BookSuitsTest, AGrantIsCountedOnce) {
     void On() { f(); }
   } counter{count};
   foundation::EventCenter::AddListener(foundation::EventType::RewardsChanged, &counter, &Counter::On);
-  auto& progress = CommonData::Instance().GameData();
+  auto& progress = PlayerProgress::Instance().GameData();
   EXPECT_TRUE(foundation::GrantBookSuit(4));
   EXPECT_FALSE(foundation::GrantBookSuit(4));
   foundation::EventCenter::RemoveListener(foundation::EventType::RewardsChanged, &counter, &Counter::On);

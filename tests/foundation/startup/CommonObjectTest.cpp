@@ -6,8 +6,8 @@
 
 #include "foundation/app/GameWorld.h"
 #include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/settings/ParentSettings.h"
-#include "foundation/tables/CommonData.h"
 #include "platform/audio/Music.h"
 #include "platform/ui/Image.h"
 
@@ -100,9 +100,9 @@ TEST_F(CommonObjectTest, TheMusicSwitchPlaysAndStopsTheBackgroundMusic) {
   music.FinishOpening();
   if (!music.available()) GTEST_SKIP() << "no audio device";
   EXPECT_TRUE(music.playing());
-  foundation::CommonData::Instance().GameData().SetMusicSwitch(false);
+  foundation::PlayerProgress::Instance().GameData().SetMusicSwitch(false);
   EXPECT_FALSE(music.playing());
-  foundation::CommonData::Instance().GameData().SetMusicSwitch(true);
+  foundation::PlayerProgress::Instance().GameData().SetMusicSwitch(true);
   EXPECT_TRUE(music.playing());
 }
 

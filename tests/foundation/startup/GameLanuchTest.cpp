@@ -5,10 +5,13 @@
 #include <chrono>
 #include <string>
 
+#include "foundation/Version.h"
 #include "foundation/app/GameWorld.h"
-#include "foundation/progress/DiceGameData.h"
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/panels/PanelController.h"
+#include "foundation/progress/DiceGameData.h"
+#include "foundation/progress/GameData.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/store/ConstClass.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/time/DateTime.h"
@@ -35,6 +38,8 @@ TEST_F(GameLanuchTest, TheFiveStepsRunOnFiveConsecutiveFrames) {
   EXPECT_EQ(PanelController::Instance().Layer(PanelOrder::CanvasTips), Find("CanvasRoot/CanvasTips"));
   EXPECT_EQ(PanelController::Instance().Layer(PanelOrder::CanvasWindows), Find("CanvasRoot/CanvasWindows"));
   EXPECT_EQ(foundation::CommonData::Instance().LanguageData.At(10001).text, "Hello");
+  EXPECT_EQ(foundation::PlayerProgress::Instance().GameData().BuildVersion(), std::to_string(foundation::VersionCode()))
+      << "the progress record starts once the tables are in";
 
   Frames(1);  // platform services
   EXPECT_FALSE(Logged("DiceStartPanel"));

@@ -6,8 +6,8 @@
 
 #include "foundation/progress/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
+#include "foundation/progress/PlayerProgress.h"
 #include "foundation/startup/GameLanuch.h"
-#include "foundation/tables/CommonData.h"
 #include "foundation/store/StoreFixture.h"
 #include "foundation/time/DateTime.h"
 
@@ -69,7 +69,7 @@ TEST_F(OfflinePowerTest, OnePointPerTenMinutesAwayUpToTen) {
   for (const Case& c : cases) {
     // Both records keep what they read.
     DiceGameData::Reset();
-    foundation::CommonData::Reset();
+    foundation::PlayerProgress::Reset();
     store().SetInt("Power", c.power);
     store().DeleteKey("PowerTime");
     AwayFor(c.away);
@@ -117,7 +117,7 @@ TEST_F(OfflinePowerTest, UnreadableTextsReadAsTheirDefaults) {
   AwayFor(1800);
   store().SetString("PowerTime", "soon");
   DiceGameData::Reset();
-  foundation::CommonData::Reset();
+  foundation::PlayerProgress::Reset();
   GameLanuch::RegeneratePower();
   EXPECT_EQ(store().GetInt("Power"), 7);
   EXPECT_EQ(store().GetString("PowerTime"), "2020/7/23 17:10:00");

@@ -10,8 +10,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "foundation/progress/TIO_TimeManager.h"
+#include "foundation/core/RunCache.h"
 #include "foundation/helpers/Tools.h"
+#include "foundation/progress/PlayerProgress.h"
+#include "foundation/progress/TIO_TimeManager.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
@@ -54,6 +56,8 @@ class StoreFixture : public ::testing::Test {
   static void ResetSingletons() {
     PrefsData::Reset();
     CommonData::Reset();
+    PlayerProgress::Reset();
+    RunCaches::ResetAll();
     TableManager::Reset();
     TIO_TimeManager::Reset();
     Tools::Reset();

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Version.h"
 #include "foundation/core/FormatError.h"
-#include "foundation/progress/GameData.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
 #include "foundation/store/StoreFixture.h"
@@ -47,7 +45,7 @@ TEST_F(CommonDataTest, LoadsTheCommonTablesInOrderAndGoesOnPastBrokenOnes) {
       {"task", "[\n{\"ID\":6,\"nameId\":40006}\n]"},
   });
   CommonData& data = CommonData::Instance();
-  data.Init();
+  data.InitCommonTable();
   EXPECT_EQ(requested, (std::vector<std::string>{"deploy_dressup", "global", "filepath", "roomfilepath",
                                                  "total_color", "deploy_shopsuit", "deploy_book", "signin",
                                                  "default_language", "wish", "wishrewards", "task"}));
@@ -60,7 +58,6 @@ TEST_F(CommonDataTest, LoadsTheCommonTablesInOrderAndGoesOnPastBrokenOnes) {
   EXPECT_EQ(logs[0], "deploy_dressup: line 3: duplicate key 1");
   EXPECT_EQ(logs[1], "filepath: table not found");
   EXPECT_EQ(logs[2], "total_color: line 2: not a JSON object");
-  EXPECT_EQ(data.GameData().BuildVersion(), std::to_string(foundation::VersionCode()));
 }
 
 TEST_F(CommonDataTest, GlobalIntReportsMissingAndMalformedEntries) {
@@ -68,14 +65,6 @@ TEST_F(CommonDataTest, GlobalIntReportsMissingAndMalformedEntries) {
   CommonData::Instance().InitCommonTable();
   EXPECT_THROW(CommonData::Instance().GlobalInt("wheelsuitadd"), platform::Error);
   EXPECT_THROW(CommonData::Instance().GlobalInt("diceawards"), foundation::FormatError);
-}
-
-TEST_F(CommonDataTest, StartsWithTheRunFlagsAndCreatesTheProgressRecordOnce) {
-  CommonData& data = CommonData::Instance();
-  EXPECT_TRUE(data.isFirstOpenDress);
-  EXPECT_EQ(data.currentSaveID, 0);
-  EXPECT_TRUE(data.CacheReward.empty());
-  EXPECT_EQ(&data.GameData(), &data.GameData());
 }
 
 // The shipped tables must load without a single complaint.
