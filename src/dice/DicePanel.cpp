@@ -42,6 +42,7 @@ foundation::PanelController& Panels() { return foundation::PanelController::Inst
 
 void DicePanel::OnInit() {
   PanelPath = "DiceDicePanel";
+  artBundle = "dicestaticui";  // the board's static art, in a bundle of its own
   DiceData& data = DiceData::Instance();
   // A board that went down half-built must not leave rows the load would refuse.
   data.ClearBoard();

@@ -5,6 +5,7 @@
 #include "dice/DicePanel.h"
 #include "dice/DiceStartPanel.h"
 #include "dice/LuckyPanel.h"
+#include "foundation/backup/BackupActions.h"
 #include "foundation/panels/PanelRegistry.h"
 
 namespace dice {
@@ -13,6 +14,7 @@ void RegisterPanels() {
   foundation::PanelRegistry::Register<DiceStartPanel>();
   foundation::PanelRegistry::Register<LuckyPanel>();
   foundation::PanelRegistry::Register<DicePanel>();
+  foundation::BackupActions::CloseBeforeImport(DicePanel::kName);  // it writes progress as it closes
   foundation::PanelRegistry::Register<AddappointAdsPanel>();
   foundation::PanelRegistry::Register<AddappointPanel>();
 }

@@ -4,6 +4,7 @@
 #include "dressup/CustomColor.h"
 #include "dressup/DressPanel.h"
 #include "dressup/DressRole.h"
+#include "foundation/backup/BackupActions.h"
 #include "foundation/panels/PanelRegistry.h"
 #include "platform/scene/Node.h"
 
@@ -15,6 +16,9 @@ void RegisterComponents(platform::ComponentRegistry& registry) {
   CustomColor::Register(registry);
 }
 
-void RegisterPanels() { foundation::PanelRegistry::Register<DressPanel>(); }
+void RegisterPanels() {
+  foundation::PanelRegistry::Register<DressPanel>();
+  foundation::BackupActions::CloseBeforeImport(DressPanel::kName);  // it writes saves as it closes
+}
 
 }  // namespace dressup

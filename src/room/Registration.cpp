@@ -1,5 +1,6 @@
 #include "room/Registration.h"
 
+#include "foundation/backup/BackupActions.h"
 #include "foundation/panels/PanelRegistry.h"
 #include "room/RoomPanel.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -9,7 +10,12 @@
 
 namespace room {
 
-void RegisterPanels() { foundation::PanelRegistry::Register<RoomPanel>(); }
+void RegisterPanels() {
+  foundation::PanelRegistry::Register<RoomPanel>();
+  // It writes the room as it closes, and is where a failed import returns.
+  foundation::BackupActions::CloseBeforeImport(RoomPanel::kName);
+  foundation::BackupActions::OpenAfterImport(RoomPanel::kName);
+}
 
 void RegisterComponents(platform::ComponentRegistry& registry) {
   registry.Register("RoomRole", [](platform::Node& node, const nlohmann::json& properties, const platform::TemplateContext&) {

@@ -9,6 +9,7 @@
 #include <future>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "foundation/backup/ImportJournal.h"
 #include "foundation/localization/LanguageManager.h"
@@ -27,8 +28,9 @@ namespace foundation {
 
 namespace {
 
-// The screens that write saves or progress when they close.
-constexpr const char* kWritingScreens[] = {"DressPanel", "RoomPanel", "DicePanel"};
+// Named by the features that own the screens.
+std::vector<std::string> beforeImport_;
+std::string afterImport_;
 
 std::tm LocalNow() {
   const std::time_t now = std::time(nullptr);
@@ -98,9 +100,9 @@ platform::Routine WaitShowingProgress(platform::Engine& engine, std::shared_ptr<
 
 platform::Routine ImportWhenClosed(platform::Engine& engine, std::shared_ptr<const BackupContents> contents) {
   auto& panels = PanelController::Instance();
-  for (const char* name : kWritingScreens) panels.Close(name);
+  for (const std::string& name : beforeImport_) panels.Close(name);
   co_await platform::Until([&panels] {
-    for (const char* name : kWritingScreens)
+    for (const std::string& name : beforeImport_)
       if (panels.Find(name)) return false;
     return true;
   });
@@ -109,7 +111,10 @@ platform::Routine ImportWhenClosed(platform::Engine& engine, std::shared_ptr<con
   auto fail = [&panels](const std::string& error) {
     platform::Log::Error("Import: " + error);
     panels.Close(LoadingPanel::kName);
-    panels.Open("RoomPanel");
+    if (afterImport_.empty())
+      platform::Log::Error("Import: no screen to open afterwards");
+    else
+      panels.Open(afterImport_);
     ToastId(BackupActions::kBadFileText);
   };
   // What is there now goes out first, so an import can always be undone.
@@ -162,6 +167,13 @@ platform::Routine OfferWhenRead(platform::Engine& engine, std::shared_ptr<const 
 }
 
 }  // namespace
+
+void BackupActions::CloseBeforeImport(std::string screen) {
+  if (std::find(beforeImport_.begin(), beforeImport_.end(), screen) == beforeImport_.end())
+    beforeImport_.push_back(std::move(screen));
+}
+
+void BackupActions::OpenAfterImport(std::string screen) { afterImport_ = std::move(screen); }
 
 std::string BackupActions::DefaultFileName(const std::tm& local) {
   char text[64];

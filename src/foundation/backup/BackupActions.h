@@ -54,8 +54,15 @@ class BackupActions {
   // or says there is none.
   static void OfferNewestImport(platform::Engine& engine);
   // After "Yes": closes the screens that write saves (they save as they go),
-  // imports, reloads the progress record and opens the room.
+  // imports and starts the game anew; a failed import opens the screen after
+  // import again.
   static void ImportInGame(platform::Engine& engine, std::shared_ptr<const BackupContents> contents);
+
+  // What an import in game closes first, and opens again when it fails,
+  // named by the features that own the screens: those that write saves or
+  // progress when they close, and the one the player comes back to.
+  static void CloseBeforeImport(std::string screen);
+  static void OpenAfterImport(std::string screen);
 
   // --export / --import; the process's exit code.
   static int RunCommand(platform::Engine& engine, const std::string& exportPath, const std::string& importPath);

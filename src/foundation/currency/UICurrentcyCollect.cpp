@@ -4,8 +4,9 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <string>
 
-#include "foundation/panels/PanelController.h"
+#include "foundation/panels/PanelBase.h"
 #include "platform/Engine.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -58,14 +59,15 @@ void UICurrentcyCollect::SetSprite(platform::Sprite sprite) {
 }
 
 void UICurrentcyCollect::FindTargets() {
-  platform::Node* board = PanelController::Instance().PanelRoot(kTargetPanel);
-  if (!board) {
-    platform::Log::Warn("UICurrentcyCollect: no live DicePanel to fly coins to");
+  const PanelBase* screen = node().GetInParent<PanelBase>();
+  if (!screen || !screen->panelTransform) {
+    platform::Log::Warn("UICurrentcyCollect: not on a screen, so no gold counter to fly coins to");
     return;
   }
-  if (platform::Node* gold = board->Find("BG/Gold")) target = gold->ref();
-  if (platform::Node* flash = board->Find("BG/Gold/Image")) GoldEffect = flash->ref();
-  if (!target) platform::Log::Warn("UICurrentcyCollect: DicePanel has no BG/Gold");
+  const std::string counter = kCounterPath;
+  if (platform::Node* gold = screen->panelTransform->Find(counter)) target = gold->ref();
+  if (platform::Node* flash = screen->panelTransform->Find(counter + "/Image")) GoldEffect = flash->ref();
+  if (!target) platform::Log::Warn("UICurrentcyCollect: " + screen->className() + " has no " + counter);
 }
 
 void UICurrentcyCollect::BoombToCollectCurrency(int count) {

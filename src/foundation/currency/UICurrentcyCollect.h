@@ -1,8 +1,7 @@
 #pragma once
-// The gold-collection effect of the dice board: a burst of coins explodes
-// around the widget, pauses, and flies into the board's gold counter
-// ("BG/Gold" of "DicePanel"), whose flash ("BG/Gold/Image") then shows for a
-// second. It also flies a copy of an icon to a node. A layout component: the
+// A gold-collection effect: a burst of coins explodes around the widget,
+// pauses, and flies into the gold counter ("BG/Gold") of the screen the
+// widget sits on, whose flash ("BG/Gold/Image") then shows for a second. It also flies a copy of an icon to a node. A layout component: the
 // tuning and the hidden coin template (a child with an Image) are set on the
 // node, and the widget lives as long as that node; `_instance` is the live
 // one or null. It never changes the gold balance itself.
@@ -29,7 +28,7 @@ namespace foundation {
 class UICurrentcyCollect : public platform::Behaviour {
  public:
   static inline UICurrentcyCollect* _instance = nullptr;
-  static constexpr const char* kTargetPanel = "DicePanel";
+  static constexpr const char* kCounterPath = "BG/Gold";
   static constexpr float kFlashSeconds = 1.0f;
   static constexpr float kIconSeconds = 1.0f;
 

@@ -76,7 +76,7 @@ bool PanelBase::Init() {
     platform::Log::Error("Panel " + className_ + ": no asset loader installed");
     return false;
   }
-  if (className_ == "DicePanel") loader->GetABGORes("dicestaticui");
+  if (!artBundle.empty()) loader->GetABGORes(artBundle);
   // The file name is lower-cased by the loader; the template inside keeps
   // the class name's case.
   std::shared_ptr<const AssetTemplate> layout = loader->GetABGO(className_);

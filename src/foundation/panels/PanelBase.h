@@ -41,13 +41,16 @@ class PanelBase : public platform::Behaviour {
   // Shown on the windows or tips layer, the panel takes every tap outside
   // its own controls, so nothing beneath it reacts (a toast sets it false).
   bool isModal = true;
+  // A bundle "item/<name>" of art the template shows besides its own,
+  // opened before the template is built; empty for none (set in OnInit).
+  std::string artBundle;
 
   // Runs OnShowing, draws the panel on top of its layer, shows it, OnShowed.
   virtual void OpenAnimation();
   // Runs OnClosing, hides the panel, OnClosed, then DestroyThisPanelObj.
   virtual void CloseAnimation();
   // Before the template exists: set PanelPath, the layer, the cache policy,
-  // isLoading; subscribe to events.
+  // isLoading, artBundle; subscribe to events.
   virtual void OnInit() {}
   // Once the template exists: look nodes up, wire buttons.
   virtual void Inited() {}
