@@ -1,6 +1,7 @@
 #include "outreach/RegisterPanels.h"
 
 #include "foundation/panels/PanelRegistry.h"
+#include "foundation/startup/GameLanuch.h"
 #include "outreach/AgePanel.h"
 #include "outreach/ContactPanel.h"
 #include "outreach/GMPanel.h"
@@ -22,6 +23,7 @@ void RegisterPanels() {
   foundation::PanelRegistry::Register<ParentalGatePanel>();
   foundation::PanelRegistry::Register<ParentsPanel>();
   foundation::PanelRegistry::Register<RateAwardPanel>();
+  foundation::GameLanuch::rateRewardScreen = RateAwardPanel::kName;
   foundation::PanelRegistry::Register<RatePanel>();
 }
 

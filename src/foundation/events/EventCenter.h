@@ -2,7 +2,7 @@
 // The game's process-wide event bus. It lives for the whole run and is not
 // cleared when the scene reloads; screens subscribe when created and
 // unsubscribe when destroyed:
-//   EventCenter::AddListener(EventType::GoldChange, this, &WishPanel::OnGoldChange);
+//   EventCenter::AddListener(EventType::GoldChange, this, &MyPanel::OnGoldChange);
 //   EventCenter::Broadcast(EventType::GoldChange, gold);
 #include <utility>
 

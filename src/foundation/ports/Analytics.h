@@ -1,7 +1,7 @@
 #pragma once
 // How screens report their analytics events ("ui_open", "item_use",
 // "item_get") without knowing the service. Unbound, events are dropped.
-//   Analytics::Get().UiOpen("BookPanel");
+//   Analytics::Get().UiOpen(kName);
 // Parameters keep the order they were given in. No event carries text the
 // player typed.
 #include <string>

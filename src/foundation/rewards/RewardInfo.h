@@ -22,7 +22,7 @@ struct RewardInfo {
   GridInstanceType gridType = GridInstanceType::Start;
   bool isGold = false;        // burst coins to the gold counter on close
   bool isMoveToIcon = false;  // fly the picture to `target` on close
-  std::string target;         // node path under "DicePanel"
+  std::string target;         // node path on the board screen
   std::string adsText;
 };
 

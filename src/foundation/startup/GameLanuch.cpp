@@ -37,6 +37,13 @@ namespace foundation {
 
 namespace {
 
+void OpenNamed(const std::string& screen, const char* what) {
+  if (screen.empty())
+    platform::Log::Error(std::string("Start-up: no ") + what + " screen was registered");
+  else
+    PanelController::Instance().Open(screen);
+}
+
 // Calendar arithmetic on a date text's fields, as the countdown needs: no
 // time zone or daylight saving takes part.
 DateTime AddSeconds(const DateTime& t, long long seconds) {
@@ -127,7 +134,7 @@ platform::Routine GameLanuch::StartSequence() {
 
   Step("bundles", [this] { LoadStartBundles(); });
   Step("title screen", [] {
-    PanelController::Instance().Open("DiceStartPanel");
+    OpenNamed(titleScreen, "title");
     StartupNotice::ShowPending();
   });
   co_await platform::NextFrame();
@@ -187,7 +194,7 @@ void GameLanuch::OnFocus(bool hasFocus) {
   if (isToStore) {
     exitTime = float(engine().clock().unscaledTime()) - beforeTime;
     if (exitTime >= ConstClass::RateTime) {
-      PanelController::Instance().Open("RateAwardPanel");
+      OpenNamed(rateRewardScreen, "rating reward");
       isToStore = false;
     }
   }

@@ -44,6 +44,12 @@ class GameLanuch : public platform::Behaviour, public RoutineHost {
   // Length of the last absence on the store page, seconds.
   float exitTime = 0;
 
+  // The first screen, opened once the start-up bundles are in, and the
+  // reward a return from the store page opens; named by the features that
+  // own them when they register.
+  static inline std::string titleScreen;
+  static inline std::string rateRewardScreen;
+
   // Names of the two bundles loaded at start-up (lower-cased for the file).
   static constexpr const char* kStartBundles[] = {"FZY4JW", "HYE0GJM"};
   // One power point per this many seconds away, up to kPowerCap.

@@ -15,6 +15,7 @@
 #include "foundation/app/ContentFolder.h"
 #include "foundation/app/Game.h"
 #include "foundation/progress/DiceGameData.h"
+#include "foundation/startup/GameLanuch.h"
 #include "foundation/time/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
@@ -31,6 +32,9 @@ class GameWorld : public ::testing::Test {
       (level == platform::LogLevel::Info ? infoLogs : logs).emplace_back(m);
     });
     PinNow({2024, 4, 25, 10, 30, 0});
+    // The screens the dice and outreach features name when they register.
+    GameLanuch::titleScreen = "DiceStartPanel";
+    GameLanuch::rateRewardScreen = "RateAwardPanel";
     content.Tables({
         {"default_language",
          {R"({"ID":7,"stringID":"Chinese","jsonName":"language_cn"})",
