@@ -5,11 +5,11 @@
 #include <limits>
 #include <string>
 
+#include "foundation/progress/GameData.h"
 #include "foundation/progress/PlayerProgress.h"
 #include "foundation/store/ConstClass.h"
 #include "foundation/store/PrefsData.h"
 #include "foundation/store/StoredValues.h"
-#include "foundation/progress/GameData.h"
 #include "foundation/time/DateTime.h"
 
 namespace foundation {
