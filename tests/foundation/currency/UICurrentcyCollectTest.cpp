@@ -16,13 +16,13 @@ namespace {
 
 using foundation::UICurrentcyCollect;
 
-// A stand-in board: the gold counter with its flash, and the widget.
+// A screen with a gold counter, its flash, and the widget: any screen will do.
 class Board : public foundation::PanelBase {
  public:
-  static constexpr const char* kName = "DicePanel";
+  static constexpr const char* kName = "GoldScreen";
 };
 
-constexpr const char* kBoardLayout = R"({"name": "DicePanel",
+constexpr const char* kBoardLayout = R"({"name": "GoldScreen",
   "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
   "components": [{"type": "CanvasGroup"}],
   "children": [{"name": "BG", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, "children": [
