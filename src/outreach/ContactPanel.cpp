@@ -28,6 +28,7 @@ std::string TableText(const std::string& name) {
 
 void ContactPanel::OnInit() {
   PanelPath = kName;
+  readAloud = false;
   panelOrder = foundation::PanelOrder::CanvasWindows;
 }
 

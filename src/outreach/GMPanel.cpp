@@ -26,6 +26,7 @@ int DaysInMonth(int year, int month) {
 
 void GMPanel::OnInit() {
   PanelPath = "GMPanel";
+  readAloud = false;
   panelOrder = foundation::PanelOrder::CanvasWindows;
 }
 

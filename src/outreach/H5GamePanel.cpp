@@ -33,6 +33,7 @@ std::string H5GamePanel::AvatarUrl(const WebGamesSite& site) {
 
 void H5GamePanel::OnInit() {
   PanelPath = kName;
+  readAloud = false;
   isLoading = true;
   cacheType = foundation::CacheType::RealTime;
   panelOrder = foundation::PanelOrder::CanvasWindows;

@@ -12,6 +12,7 @@ namespace outreach {
 
 void MatrixPanel::OnInit() {
   PanelPath = kName;
+  readAloud = false;
   panelOrder = foundation::PanelOrder::CanvasWindows;
 }
 

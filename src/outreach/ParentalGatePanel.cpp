@@ -13,6 +13,7 @@ namespace outreach {
 
 void ParentalGatePanel::OnInit() {
   PanelPath = kName;
+  readAloud = false;
   panelOrder = foundation::PanelOrder::CanvasTips;
 }
 

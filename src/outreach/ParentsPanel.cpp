@@ -40,6 +40,7 @@ foundation::ParentSettings& Settings() { return foundation::ParentSettings::Inst
 
 void ParentsPanel::OnInit() {
   PanelPath = kName;
+  readAloud = false;
   panelOrder = foundation::PanelOrder::CanvasWindows;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/backup/BackupActions.h"
 #include "foundation/panels/PanelRegistry.h"
+#include "foundation/playtime/HubClock.h"
 #include "room/RoomPanel.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Node.h"
@@ -15,6 +16,7 @@ void RegisterPanels() {
   // It writes the room as it closes, and is where a failed import returns.
   foundation::BackupActions::CloseBeforeImport(RoomPanel::kName);
   foundation::BackupActions::OpenAfterImport(RoomPanel::kName);
+  foundation::HubClock::hubScreen = RoomPanel::kName;  // the play clock shows here
 }
 
 void RegisterComponents(platform::ComponentRegistry& registry) {

@@ -15,6 +15,7 @@ namespace foundation {
 
 void LoadingPanel::OnInit() {
   PanelPath = "LoadingPanel";
+  readAloud = false;
   panelOrder = PanelOrder::CanvasTips;
   cacheType = CacheType::RealTime;
 }

@@ -14,6 +14,7 @@ namespace foundation {
 
 void OddsPanel::OnInit() {
   PanelPath = "OddsPanel";
+  readAloud = false;
   panelOrder = PanelOrder::CanvasWindows;
 }
 

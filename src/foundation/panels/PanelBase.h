@@ -41,6 +41,9 @@ class PanelBase : public platform::Behaviour {
   // Shown on the windows or tips layer, the panel takes every tap outside
   // its own controls, so nothing beneath it reacts (a toast sets it false).
   bool isModal = true;
+  // A child reads this window, so read-aloud may offer it a speaker;
+  // grown-ups' windows and those with nothing to read clear it in OnInit.
+  bool readAloud = true;
   // A bundle "item/<name>" of art the template shows besides its own,
   // opened before the template is built; empty for none (set in OnInit).
   std::string artBundle;

@@ -28,6 +28,7 @@ std::optional<std::string> Shown(const std::any& value) {
 
 void Toast::OnInit() {
   PanelPath = "Toast";
+  readAloud = false;
   panelOrder = PanelOrder::CanvasWindows;
   cacheType = CacheType::RealTime;
   // A message passing by never stops the player's next tap.

@@ -50,7 +50,7 @@ platform::Node* Make(platform::Node& hub) {
 }  // namespace
 
 void HubClock::Show(std::optional<int> secondsLeft) {
-  platform::Node* hub = PanelController::Instance().PanelRoot(kHub);
+  platform::Node* hub = PanelController::Instance().PanelRoot(hubScreen);
   if (!hub) return;
   platform::Node* clock = hub->Find(kNode);
   if (!secondsLeft) {

@@ -1,5 +1,5 @@
 #pragma once
-// The small clock in the hub (the room screen) in the last minutes of play:
+// The small clock in the hub screen in the last minutes of play:
 // a clock face and the time left, "4:59". Made on the hub when first
 // needed, hidden otherwise; nothing when the hub is not open.
 #include <optional>
@@ -8,7 +8,8 @@
 namespace foundation {
 
 struct HubClock {
-  static constexpr const char* kHub = "RoomPanel";
+  // The hub screen, named by the feature that owns it when it registers.
+  static inline std::string hubScreen;
   static constexpr const char* kNode = "PlayClock";
 
   // Shows the seconds left, or hides the clock (nullopt).

@@ -1,8 +1,5 @@
 #include "foundation/readaloud/ReadAloud.h"
 
-#include <algorithm>
-#include <array>
-
 #include "foundation/panels/PanelBase.h"
 #include "foundation/ports/Speech.h"
 #include "foundation/readaloud/SpeakerButton.h"
@@ -11,14 +8,6 @@
 #include "platform/scene/Node.h"
 
 namespace foundation {
-
-namespace {
-// Windows for grown-ups, or with nothing to read.
-constexpr std::array<std::string_view, 9> kNotRead = {
-    "ParentsPanel", "ParentalGatePanel", "GMPanel",     "ContactPanel", "H5GamePanel",
-    "MatrixPanel",  "OddsPanel",         "LoadingPanel", "Toast",
-};
-}  // namespace
 
 ReadAloudMode ReadAloud::Mode() {
   return ReadAloudMode(PrefsData::Instance().GetIntInRange(kKey, int(ReadAloudMode::Off), int(ReadAloudMode::Off),
@@ -29,7 +18,7 @@ void ReadAloud::SetMode(ReadAloudMode mode) { PrefsData::Instance().SetInt(kKey,
 
 bool ReadAloud::IsChildWindow(const PanelBase& panel) {
   if (panel.panelOrder != PanelOrder::CanvasWindows && panel.panelOrder != PanelOrder::CanvasTips) return false;
-  return std::find(kNotRead.begin(), kNotRead.end(), panel.className()) == kNotRead.end();
+  return panel.readAloud;
 }
 
 void ReadAloud::WindowShown(PanelBase& panel) {

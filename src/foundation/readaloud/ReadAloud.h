@@ -24,8 +24,8 @@ struct ReadAloud {
 
   static ReadAloudMode Mode();
   static void SetMode(ReadAloudMode mode);
-  // Whether the class is a window a child reads (grown-ups' windows, toasts
-  // and the loading screen are not).
+  // Whether the panel is a window a child reads (PanelBase::readAloud, on
+  // the windows and tips layers).
   static bool IsChildWindow(const PanelBase& panel);
   // Called each time a panel is shown: adds, shows or hides its speaker and,
   // in ReadWhenOpened, has it read the window once its texts are set.

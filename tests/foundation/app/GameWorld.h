@@ -14,6 +14,7 @@
 
 #include "foundation/app/ContentFolder.h"
 #include "foundation/app/Game.h"
+#include "foundation/playtime/HubClock.h"
 #include "foundation/progress/DiceGameData.h"
 #include "foundation/startup/GameLanuch.h"
 #include "foundation/time/DateTime.h"
@@ -32,9 +33,10 @@ class GameWorld : public ::testing::Test {
       (level == platform::LogLevel::Info ? infoLogs : logs).emplace_back(m);
     });
     PinNow({2024, 4, 25, 10, 30, 0});
-    // The screens the dice and outreach features name when they register.
+    // The screens the dice, outreach and room features name when they register.
     GameLanuch::titleScreen = "DiceStartPanel";
     GameLanuch::rateRewardScreen = "RateAwardPanel";
+    HubClock::hubScreen = "RoomPanel";
     content.Tables({
         {"default_language",
          {R"({"ID":7,"stringID":"Chinese","jsonName":"language_cn"})",

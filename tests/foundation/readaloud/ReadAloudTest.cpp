@@ -28,10 +28,17 @@ using foundation::ReadAloudMode;
 using Parts = std::vector<std::string>;
 
 inline constexpr char kReadRewardName[] = "RewardProbePanel";
-inline constexpr char kReadParentsName[] = "ParentsPanel";
+inline constexpr char kReadParentsName[] = "GrownUpsProbePanel";
 inline constexpr char kReadScreenName[] = "ScreenProbePanel";
 using ReadRewardWindow = ProbePanel<kReadRewardName, foundation::CacheType::RealTime>;
-using ReadGrownUpsWindow = ProbePanel<kReadParentsName, foundation::CacheType::RealTime>;
+// A grown-ups' window says that no child reads it.
+class ReadGrownUpsWindow : public ProbePanel<kReadParentsName, foundation::CacheType::RealTime> {
+ public:
+  void OnInit() override {
+    ProbePanel::OnInit();
+    readAloud = false;
+  }
+};
 using ReadScreen = ProbePanel<kReadScreenName, foundation::CacheType::RealTime, foundation::PanelOrder::Canvas>;
 
 // A reward window: a title, a text with a placeholder the test fills, a
