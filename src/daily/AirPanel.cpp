@@ -65,12 +65,16 @@ void AirPanel::Inited() {
 
 void AirPanel::Fall(float delay) {
   auto& tweens = engine().tweens();
+  // Without a wait it falls from now, not from the next decoration step.
+  falling_ = delay <= 0;
   drop_ = tweens.NewSequence();
   if (delay > 0) drop_.AppendInterval(delay);
   drop_.AppendCallback([this] { falling_ = true; });
   drop_.Append(
       tweens.LocalMoveY(*air, target->rect().localPosition().y, kFallSeconds).SetEase(platform::tween::Ease::Linear));
   drop_.AppendCallback([this] { ResetAir(); });
+  // A drifting box decorates the room: it falls at the decoration rate.
+  drop_.SetDecorative();
 }
 
 void AirPanel::ResetAir() {

@@ -7,6 +7,7 @@
 #include "foundation/panels/PanelController.h"
 #include "platform/Engine.h"
 #include "platform/scene/Node.h"
+#include "platform/tween/TweenManager.h"
 
 namespace dice {
 
@@ -22,17 +23,20 @@ DiceGridAppoint::DiceGridAppoint(platform::Node& parentTransform, int id) : Dice
   platform::Engine* e = engine();
   if (!show || !e) return;
   // A real in [0.4, 0.6], to the millisecond.
-  const double every = DiceData::Instance().Random(kFlipMinMs, kFlipMaxMs + 1) / 1000.0;
-  platform::NodeRef flipped = show->ref();
-  e->routines().InvokeRepeating(
-      *show,
-      [flipped] {
-        if (platform::Node* node = flipped.get()) {
-          platform::Vec3 scale = node->rect().localScale();
-          node->rect().SetLocalScale(platform::Vec3{-scale.x, scale.y, 1});
-        }
-      },
-      every, every);
+  const float every = static_cast<float>(DiceData::Instance().Random(kFlipMinMs, kFlipMaxMs + 1) / 1000.0);
+  // The tile's picture turns over every `every` seconds: a decoration, so it
+  // rests (facing its own way) with the others.
+  platform::Node* node = show;
+  const float facing = node->rect().localScale().x;
+  e->tweens()
+      .Value(*node, 0, 2, 2 * every,
+             [node, facing](float turn) {
+               platform::Vec3 scale = node->rect().localScale();
+               node->rect().SetLocalScale(platform::Vec3{turn < 1 ? facing : -facing, scale.y, scale.z});
+             })
+      .SetEase(platform::tween::Ease::Linear)
+      .SetLoops(-1, platform::tween::LoopType::Restart)
+      .SetDecorative();
 }
 
 void DiceGridAppoint::OnTrigger() {

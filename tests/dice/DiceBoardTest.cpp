@@ -272,6 +272,14 @@ TEST_F(DiceBoardTest, TheTilesIdleAnimationsRunOnTheBoardsClock) {
   const float stopped = turn->rect().rotation();
   Advance(5);
   EXPECT_EQ(turn->rect().rotation(), stopped) << "then rests again";
+
+  // Nobody plays: the flipping tile comes to rest facing its own way.
+  Advance(platform::tween::TweenManager::kRestSeconds);
+  EXPECT_GT(appoint->rect().localScale().x, 0.0f);
+  for (int i = 0; i < 6; ++i) {
+    Advance(0.25);
+    EXPECT_GT(appoint->rect().localScale().x, 0.0f) << "still after " << i;
+  }
 }
 
 // ---------------------------------------------------------------- daily caps

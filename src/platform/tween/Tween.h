@@ -37,7 +37,8 @@ class Tween {
   // Motion that only decorates its node (a shine, a pulse, a hint, a value
   // tween that only changes how its node looks): calm motion holds it still
   // when it loops forever and halves how far it goes otherwise; looping
-  // forever it is a decoration (see TweenManager).
+  // forever it is a decoration (see TweenManager). Either way it steps at
+  // the decoration rate.
   Tween& SetDecorative();
   Tween& OnComplete(std::function<void()> callback);
   // At the end of every loop, the last one included.

@@ -286,7 +286,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     if (unseen && Decoration(t)) continue;
     t.owed += std::max(0.0f, t.unscaled ? unscaledDelta : scaledDelta);
     if (unseen && !(t.position + t.owed + kTimeSlack >= Length(t))) continue;
-    if (Decoration(t) && !decorationsStep) continue;
+    if (Paced(t) && !decorationsStep) continue;
     const double dt = std::exchange(t.owed, 0.0);
     if (dt == 0 && t.started) continue;
     if (!Goto(t, t.position + dt, true, Pass{&t, t.epoch})) continue;
@@ -645,7 +645,7 @@ double TweenManager::SecondsToNextStep(float timeScale) const {
     }
     const double waiting = !t.started ? t.delay - position : t.property == TweenData::Property::Sequence ? SequenceGap(t) - t.owed : 0;
     double wall = std::max(0.0, waiting) / scale;
-    if (Decoration(t)) wall = std::max(wall, 1 / kDecorationRate - sinceDecoration_);
+    if (Paced(t)) wall = std::max(wall, 1 / kDecorationRate - sinceDecoration_);
     soonest = std::min(soonest, wall);
   }
   return soonest;

@@ -80,9 +80,9 @@ class TweenManager {
   void SetCalm(bool calm) { calm_ = calm; }
   bool calm() const { return calm_; }
 
-  // Decorations (decorative tweens that loop forever) step at most
-  // kDecorationRate times a second, all in the same frames; mechanics keep
-  // the display's rate. After kRestSeconds of real time without input they
+  // Decorative tweens step at most kDecorationRate times a second, all in
+  // the same frames; mechanics keep the display's rate. Decorations (the
+  // decorative ones that loop forever) also rest and hold still. After kRestSeconds of real time without input they
   // come to rest at their start, as in calm motion, until NoteInput.
   static constexpr double kDecorationRate = 15;
   static constexpr double kRestSeconds = 20;
@@ -148,6 +148,7 @@ class TweenManager {
   bool HeldStill(TweenData& t);
   bool Holds(const TweenData& t) const { return (calm_ || resting()) && Decoration(t); }
   static bool Decoration(const TweenData& t) { return t.motion == Motion::Decorative && t.loops < 0; }
+  static bool Paced(const TweenData& t) { return t.motion == Motion::Decorative; }
   // Whether nothing the tween changes could be seen in the last picture.
   static bool Unseen(const TweenData& t);
 

@@ -152,6 +152,12 @@ TEST_F(QuietFramesTest, ADecorationStepsAtItsOwnRateAndAMechanicAtTheDisplays) {
   Settle();
   engine->tweens().AnchorPosX(*star, 60, 1).SetEase(tween::Ease::Linear);
   EXPECT_NEAR(Play(1), 60, 2);
+  Settle();
+  // A decorative flight that ends (a drifting gift) is paced the same way.
+  engine->tweens().AnchorPosX(*star, 0, 1).SetEase(tween::Ease::Linear).SetDecorative();
+  EXPECT_NEAR(Play(1), tween::TweenManager::kDecorationRate, 2);
+  Play(0.1);
+  EXPECT_FLOAT_EQ(star->rect().anchoredPosition().x, 0) << "it still lands";
 }
 
 TEST_F(QuietFramesTest, ADecorationComesToRestAndWakesAtTheNextPress) {
