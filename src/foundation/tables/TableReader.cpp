@@ -59,6 +59,8 @@ std::string NumberText(double value) {
 // A whole number within [low, high]; JSON numbers with a zero fraction count.
 std::string ReadWhole(od::value& value, std::int64_t low, std::int64_t high, const char* what,
                       std::int64_t& out) {
+  // Most are plain integers: read at once, the slow path only for the rest.
+  if (value.get_int64().get(out) == simdjson::SUCCESS && out >= low && out <= high) return {};
   od::json_type type;
   if (auto error = value.type().get(type)) return InvalidJson(error);
   if (type != od::json_type::number) return "expected a number";
@@ -172,21 +174,27 @@ std::string ReadFields(od::object object, const RecordInfo& info, void* record) 
   for (auto member : object) {
     od::field field;
     if (auto error = std::move(member).get(field)) return InvalidJson(error);
-    std::string_view key;
-    if (auto error = field.unescaped_key().get(key)) return InvalidJson(error);
+    // Field names hold no escapes: the raw key matches most members, and
+    // only the others are unescaped to be sure.
     const FieldInfo* target = nullptr;
-    for (std::size_t i = 0; i < count; ++i) {
+    const od::raw_json_string raw = field.key();
+    for (std::size_t i = 0; i < count && !target; ++i) {
       const std::size_t at = next + i < count ? next + i : next + i - count;
-      if (info.fields[at].name == key) {
-        target = &info.fields[at];
-        next = at + 1;
-        break;
-      }
+      if (raw.unsafe_is_equal(info.fields[at].name)) target = &info.fields[at], next = at + 1;
+    }
+    std::string_view key;
+    if (!target) {
+      if (auto error = field.unescaped_key().get(key)) return InvalidJson(error);
+      for (std::size_t at = 0; at < count && !target; ++at)
+        if (info.fields[at].name == key) target = &info.fields[at], next = at + 1;
     }
     // Members the record does not have are skipped.
     if (!target) continue;
     std::string reason = ReadField(*target, field.value(), target->address(record));
-    if (!reason.empty()) return "member \"" + std::string(key) + "\": " + reason;
+    if (!reason.empty()) {
+      if (key.empty()) key = target->name;
+      return "member \"" + std::string(key) + "\": " + reason;
+    }
   }
   return {};
 }
@@ -195,18 +203,26 @@ std::string ReadFields(od::object object, const RecordInfo& info, void* record) 
 
 struct TableReader::Impl {
   std::string table;
-  // One padded copy of the whole text: every line is parsed in place, and
-  // the bytes after a line serve as its padding.
+  // One padded copy of the whole text: parsed whole where every record sits
+  // on a line of its own, else line by line in place, the bytes after a
+  // line serving as its padding.
   simdjson::padded_string text;
   std::vector<std::string_view> lines;
   od::parser parser;
+  // The whole text's array while its elements match the record lines; a
+  // line that does not match, or a bad record, ends it for the lines left.
+  bool whole = false;
+  od::document document;
+  od::array_iterator next, end;
+
+  bool ReadWhole(std::string_view line, const RecordInfo& info, void* record, std::string& reason);
+  std::string ReadLine(std::string_view line, const RecordInfo& info, void* record);
 };
 
 TableReader::TableReader(std::string_view table, std::string_view text) : impl_(std::make_unique<Impl>()) {
   impl_->table = table;
   impl_->text = simdjson::padded_string(text.data(), text.size());
   std::string_view all(impl_->text.data(), text.size());
-  impl_->lines.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
   while (true) {
     std::size_t end = all.find('\n');
     impl_->lines.push_back(all.substr(0, end));
@@ -214,6 +230,11 @@ TableReader::TableReader(std::string_view table, std::string_view text) : impl_(
     all.remove_prefix(end + 1);
   }
   while (!impl_->lines.empty() && IsBlank(impl_->lines.back())) impl_->lines.pop_back();
+  od::array array;
+  impl_->whole = impl_->parser.iterate(impl_->text).get(impl_->document) == simdjson::SUCCESS &&
+                 impl_->document.get_array().get(array) == simdjson::SUCCESS &&
+                 array.begin().get(impl_->next) == simdjson::SUCCESS &&
+                 array.end().get(impl_->end) == simdjson::SUCCESS;
 }
 
 TableReader::~TableReader() = default;
@@ -225,27 +246,56 @@ bool TableReader::NextLine() {
   return lineNumber_ < static_cast<int>(impl_->lines.size());
 }
 
-bool TableReader::Read(const RecordInfo& info, void* record) {
-  std::string_view line = impl_->lines[lineNumber_ - 1];
-  std::size_t first = line.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos || line[first] != '{') {
-    Reject("not a JSON object");
+// The next element of the whole text when it starts where `line` does and
+// ends on it: true with `reason` set as the line's own read would. False
+// when the element does not match the line, which is then read alone.
+bool TableReader::Impl::ReadWhole(std::string_view line, const RecordInfo& info, void* record,
+                                  std::string& reason) {
+  whole = false;
+  od::value value;
+  const char* start = nullptr;
+  if (next == end || (*next).get(value) || value.current_location().get(start) ||
+      start != line.data() + line.find_first_not_of(" \t\r") || *start != '{')
     return false;
+  od::object object;
+  if (auto error = value.get_object().get(object)) {
+    reason = InvalidJson(error);
+    return true;
   }
+  reason = ReadFields(object, info, record);
+  if (!reason.empty()) return true;
+  // The object's closing brace is the last thing before the next token.
+  const char* after = nullptr;
+  if (document.current_location().get(after)) return false;
+  while (after > start && (after[-1] == ' ' || after[-1] == '\t' || after[-1] == '\r' || after[-1] == '\n'))
+    --after;
+  if (after > line.data() + line.size()) return false;
+  ++next;
+  whole = true;
+  return true;
+}
+
+std::string TableReader::Impl::ReadLine(std::string_view line, const RecordInfo& info, void* record) {
+  std::size_t first = line.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos || line[first] != '{') return "not a JSON object";
   std::size_t last = line.find_last_not_of(" \t\r,");
   line = line[last] == '}' ? line.substr(0, last + 1) : line.substr(0, FirstValueLength(line));
-  std::size_t capacity = impl_->text.size() + simdjson::SIMDJSON_PADDING -
-                         static_cast<std::size_t>(line.data() - impl_->text.data());
-  od::document document;
+  std::size_t capacity =
+      text.size() + simdjson::SIMDJSON_PADDING - static_cast<std::size_t>(line.data() - text.data());
+  od::document single;
   od::object object;
+  if (auto error = parser.iterate(line.data(), line.size(), capacity).get(single)) return InvalidJson(error);
+  if (auto error = single.get_object().get(object)) return InvalidJson(error);
+  return ReadFields(object, info, record);
+}
+
+bool TableReader::Read(const RecordInfo& info, void* record) {
+  std::string_view line = impl_->lines[lineNumber_ - 1];
   std::string reason;
-  if (auto error = impl_->parser.iterate(line.data(), line.size(), capacity).get(document)) {
-    reason = InvalidJson(error);
-  } else if (auto error = document.get_object().get(object)) {
-    reason = InvalidJson(error);
-  } else {
-    reason = ReadFields(object, info, record);
-  }
+  // A line the whole text's element does not match was not read for good:
+  // it fails alone too (the same bytes close the same object), and its
+  // record is dropped.
+  if (!impl_->whole || !impl_->ReadWhole(line, info, record, reason)) reason = impl_->ReadLine(line, info, record);
   if (reason.empty()) return true;
   Reject(reason);
   return false;

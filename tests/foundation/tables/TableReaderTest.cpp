@@ -142,6 +142,31 @@ TEST_F(TableReaderTest, BadLinesAreLoggedAndSkippedTheRestLoads) {
   }
 }
 
+// Good texts are read whole; lines that do not hold one record each read as
+// they would alone, in any place.
+TEST_F(TableReaderTest, ARecordOverTwoLinesOrTwoOnOneReadLineByLine) {
+  struct Case {
+    const char* text;
+    std::vector<int> keys;
+    std::vector<std::string> logs;
+  };
+  const Case cases[] = {
+      {"[\n{\"ID\":1},\n{\"ID\":2,\n\"isNew\":true},\n{\"ID\":3}\n]",
+       {1, 3},
+       {"t: line 3: invalid JSON", "t: line 4: not a JSON object"}},
+      {"[\n{\"ID\":1},\n{\"I\\u0044\":5},\n{\"ID\":3}, {\"ID\":4},\n{\"ID\":6},\n{\"ID\":2,\n\"isNew\":true}\n]",
+       {1, 5, 3, 6},
+       {"t: line 6: invalid JSON", "t: line 7: not a JSON object"}},
+  };
+  for (const Case& c : cases) {
+    logs.clear();
+    auto table = Read<foundation::DressJsonObject>(c.text);
+    EXPECT_EQ(Keys(table), c.keys) << c.text;
+    ASSERT_EQ(logs.size(), c.logs.size()) << c.text;
+    for (std::size_t i = 0; i < logs.size(); ++i) EXPECT_EQ(logs[i].rfind(c.logs[i], 0), 0u) << logs[i];
+  }
+}
+
 TEST_F(TableReaderTest, NestedBadValuesNameTheElement) {
   auto map = Read<foundation::DiceMapJsonObject>("[\n{\"ID\":0,\"language\":[7,\"x\"]}\n]");
   EXPECT_TRUE(map.empty());
