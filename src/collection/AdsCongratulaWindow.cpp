@@ -4,6 +4,7 @@
 
 #include "collection/RewardWindowParts.h"
 #include "foundation/loading/Assets.h"
+#include "foundation/localization/WonText.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/rewards/RewardQueue.h"
 #include "foundation/tables/CommonData.h"
@@ -12,6 +13,7 @@
 #include "platform/routine/Wait.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace collection {
 
@@ -37,6 +39,7 @@ void AdsCongratulaWindow::Inited() {
                     .starFadeSeconds = 0.1f,
                     .starSpacingSeconds = 0.1f});
   showImage = Find<platform::ui::Image>("BG/item");
+  wonText = Find<platform::ui::Text>("BG/Won");
   SetText("BG/YesButton/Text", 10016);
   Wire("BG/YesButton", [this] { Close(); });
 }
@@ -71,6 +74,10 @@ void AdsCongratulaWindow::ShowItem(int category, int id, int kind) {
     return;
   }
   if (showImage) showImage->SetSprite(foundation::SheetSprite(path->picName, std::to_string(id)));
+  if (wonText) {
+    wonText->SetText(kind == 0 ? foundation::WonDressText(static_cast<foundation::BigEquipType>(category))
+                               : foundation::WonRoomText());
+  }
 }
 
 void AdsCongratulaWindow::CloseAnimation() {

@@ -1,6 +1,7 @@
 #pragma once
-// Announces a won item, and shows the queue of won items
-// (RewardQueue::CacheReward) one window after the other. Opened with three
+// Announces a won item by picture and name ("New for your wardrobe: top!"),
+// and shows the queue of won items (RewardQueue::CacheReward) one window
+// after the other. Opened with three
 // ints (category, id, kind): kind 0 reads the dress category table, any
 // other the room one. With items queued the first of them is shown and
 // taken off the queue; otherwise the item (category, id). Kept for reuse
@@ -12,6 +13,7 @@ namespace platform {
 class Node;
 namespace ui {
 class Image;
+class Text;
 }
 }  // namespace platform
 
@@ -28,6 +30,8 @@ class AdsCongratulaWindow : public foundation::RewardWindow {
   void CloseAnimation() override;
 
   platform::ui::Image* showImage = nullptr;
+  // "BG/Won": what the item is.
+  platform::ui::Text* wonText = nullptr;
 
  private:
   // Shows the next queued item; false when none could be shown.

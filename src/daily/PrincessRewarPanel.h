@@ -1,6 +1,7 @@
 #pragma once
 // Shows the princess just kept, drawn again from her doll (the open
-// argument, a LocalRoleData) under "BG/Show", with a "collect" button.
+// argument, a LocalRoleData) under "BG/Show" and named under it ("Rosy
+// joins your dolls!"), with a "collect" button.
 #include "foundation/panels/PanelBase.h"
 
 namespace platform {

@@ -1,12 +1,12 @@
 #include "dice/LuckyPanel.h"
 
 #include "dice/DiceData.h"
-#include "dice/LuckyPrize.h"
 #include "foundation/progress/DiceGameData.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/loading/Assets.h"
 #include "foundation/loading/LoaderManager.h"
 #include "foundation/localization/LanguageManager.h"
+#include "foundation/localization/WonText.h"
 #include "foundation/panels/OddsPanel.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/rewards/OddsEntry.h"
@@ -148,7 +148,7 @@ void LuckyPanel::ShowWonItem() {
     tweens.Scale(*shine, rest.x * kWonScale, kSparkleSeconds).SetLoops(2, platform::tween::LoopType::Yoyo);
   }
   if (wonText) {
-    wonText->SetText(WonText(record->BigEquipTypeID));
+    wonText->SetText(foundation::WonDressText(record->BigEquipTypeID));
     wonText->node().SetActive(true);
   }
 }

@@ -44,7 +44,8 @@ class RewardWindowWorld : public foundation::testing_support::GameWorld {
     std::vector<std::string> texts;
     for (auto [id, text] : std::initializer_list<std::pair<int, const char*>>{
              {10066, "Collect"}, {10067, "Reward"}, {10016, "Great!"}, {10223, "A new suit"}, {10034, "Watch"},
-             {10207, "Watch {0} more"}, {11142, "Watch 1 more"}, {10912, "Later"}, {10061, "OK"}})
+             {10207, "Watch {0} more"}, {11142, "Watch 1 more"}, {10912, "Later"}, {10061, "OK"},
+             {10957, "New for your wardrobe: {0}!"}, {10958, "hair"}, {10965, "dress"}, {11170, "New for your room!"}})
       texts.push_back("{\"ID\":" + std::to_string(id) + ",\"text\":\"" + text + "\"}");
     content.Tables({
         {"default_language", {R"({"ID":11,"stringID":"English","jsonName":"language_en"})"}},

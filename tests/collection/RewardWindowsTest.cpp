@@ -42,6 +42,7 @@ class RewardWindowsTest : public collection::testing_support::RewardWindowWorld 
   std::string ItemShown() const {
     return Node(AdsCongratulaWindow::kName, "BG/item")->Get<platform::ui::Image>()->sprite().name;
   }
+  std::string ItemNamed() const { return Text(AdsCongratulaWindow::kName, "BG/Won"); }
 };
 
 TEST_F(RewardWindowsTest, TheRewardWindowShowsTheRewardAndBurstsGoldWhenItCloses) {
@@ -145,12 +146,15 @@ TEST_F(RewardWindowsTest, QueuedItemsShowOneWindowAfterTheOtherAndTheLastStaysUn
   for (auto [category, id] : {std::pair{2, 20207}, std::pair{11, 21107}, std::pair{2, 20208}}) queue.push({category, id});
   Open(0, 0, 0);
   EXPECT_EQ(ItemShown(), "20207");
-  for (const char* next : {"21107", "20208"}) {
+  EXPECT_EQ(ItemNamed(), "New for your wardrobe: hair!");
+  for (auto [next, named] : {std::pair{"21107", "New for your wardrobe: dress!"},
+                             std::pair{"20208", "New for your wardrobe: hair!"}}) {
     Press(AdsCongratulaWindow::kName, "BG/YesButton");
     Frames(2);
     ASSERT_TRUE(Live(AdsCongratulaWindow::kName));
     EXPECT_FALSE(foundation::PanelController::Instance().Find(AdsCongratulaWindow::kName)->isCaching) << next;
     EXPECT_EQ(ItemShown(), next);
+    EXPECT_EQ(ItemNamed(), named);
   }
   EXPECT_TRUE(queue.empty());
   // Reopened on the next frame, the window is not cut short by its own cache timer.

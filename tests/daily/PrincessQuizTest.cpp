@@ -7,6 +7,7 @@
 #include "daily/ResultPrincessPanel.h"
 #include "daily/TestPrincessPanel.h"
 #include "foundation/events/EventCenter.h"
+#include "platform/ui/Text.h"
 #include "support/RecordingAdverts.h"
 
 namespace daily {
@@ -136,6 +137,9 @@ TEST_F(PrincessQuizTest, KeepingWritesTheNextDollWithHerNameOnceAndAnnouncesIt) 
   EXPECT_EQ(doll->roleData, princesses[shown - 1].layers);
   EXPECT_FALSE(Live(ResultPrincessPanel::kName));
   EXPECT_TRUE(Live("PrincessRewarPanel"));
+  platform::Node* won = PanelNode("PrincessRewarPanel", "BG/Won");
+  ASSERT_TRUE(won);
+  EXPECT_EQ(won->Get<platform::ui::Text>()->text(), doll->NickName + " joins your dolls!");
   platform::Node* show = PanelNode("PrincessRewarPanel", "BG/Show");
   ASSERT_TRUE(show && show->childCount() == 1);
   EXPECT_EQ(show->child(0)->Get<DollProbe>()->drawn.roleData, princesses[shown - 1].layers);
