@@ -54,6 +54,16 @@ TEST_F(RoomItemsTest, ANameLeftEmptyIsHerDefaultNameAgain) {
             expected);
 }
 
+// A kept princess's name is longer than one a child types in a hurry: the
+// list shows it whole (the text shrinks first), and editing keeps it.
+TEST_F(RoomItemsTest, ALongNameIsShownWholeAndKept) {
+  SaveDoll(3, "Princess Snowflake");
+  OpenRoom();
+  platform::Node* cell = Node("UI/Scroll/Vertical/RoomBodyVerticalItem(Clone)/Viewport/Content/RoomGridBodyItem(Clone)/InputField");
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->Get<platform::ui::InputField>()->text(), "Princess Snowflake");
+}
+
 TEST_F(RoomItemsTest, PressingSelectsAndHidesThePreviousItemsHandles) {
   OpenRoom();
   RoomMoveItem* a = Place(13001);

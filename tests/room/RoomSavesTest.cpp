@@ -39,7 +39,7 @@ TEST_F(RoomSavesTest, OpeningTheRoomLeavesALongNamedDollsFileAsItWas) {
   const auto written = std::filesystem::last_write_time(DollFile(1));
   OpenRoom();
   auto* field = Node(kDollList)->child(1)->Find("InputField")->Get<platform::ui::InputField>();
-  EXPECT_EQ(field->text(), "Princess Ros") << "the field shows what fits";
+  EXPECT_EQ(field->text(), "Princess Rosalind th") << "the field holds at most 20 characters";
   CloseRoom();
   EXPECT_EQ(platform::ReadWholeFile(DollFile(1).string()), before);
   EXPECT_EQ(std::filesystem::last_write_time(DollFile(1)), written) << "not even written back unchanged";

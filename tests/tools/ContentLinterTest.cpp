@@ -123,7 +123,8 @@ TEST(ContentLinter, NamesClashingOnceLowerCasedAreReported) {
 }
 
 // A finger needs 96 x 96 of button or of a pointer-hit graphic in it, and
-// text needs 28 px, both after anchors and scales; nothing else is named.
+// text needs 28 px (26 at the least a long one shrinks to), both after
+// anchors and scales; nothing else is named.
 TEST(ContentLinter, SmallButtonsAndTextsAreNamedWithPathAndSize) {
   FixtureFolder folder("small-targets");
   std::vector<std::string> sizes;
@@ -136,6 +137,7 @@ TEST(ContentLinter, SmallButtonsAndTextsAreNamedWithPathAndSize) {
                        file + ":36: text at Tiny/Half/Small is 20 px; the least readable size is 28",
                        file + ":37: button Tiny/Half/Big is 150x90 with no hit area of 96x96",
                        file + ":46: text at Tiny/Fine is 22 px; the least readable size is 28",
+                       file + ":48: text at Tiny/Shrinks shrinks to 20 px; the least a text may shrink to is 26",
                    }));
 }
 

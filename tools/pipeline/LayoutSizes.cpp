@@ -23,6 +23,10 @@ float Scale(const nlohmann::json& rect, int i) {
   return s == 0 ? 1 : s;
 }
 
+float Field(const nlohmann::json& component, const char* key, float fallback) {
+  return component.contains(key) && component[key].is_number() ? component[key].get<float>() : fallback;
+}
+
 std::string Number(float v) {
   std::ostringstream out;
   out << std::round(v * 10) / 10;
@@ -74,18 +78,23 @@ class Walker {
           gridCell = Size{At(c, "cellSize", 0, 100), At(c, "cellSize", 1, 100)};
         if (type == "LanguageText" && c.contains("id") && c["id"].is_number_integer()) languageId = c["id"].get<int>();
         if (type == "Text") {
-          const float font = (c.contains("fontSize") && c["fontSize"].is_number() ? c["fontSize"].get<float>() : 40) * scaleY;
+          const float font = Field(c, "fontSize", 40) * scaleY;
           if (font < LayoutSizes::kMinFontSize)
             out_.Add(file_, line, "text at " + path + " is " + Number(font) + " px; the least readable size is " +
                                       Number(LayoutSizes::kMinFontSize));
+          // A long text that shrinks to fit may go a little under it.
+          const float smallest = Field(c, "minFontSize", 0) * scaleY;
+          if (smallest > 0 && smallest < LayoutSizes::kMinShrunkFontSize)
+            out_.Add(file_, line, "text at " + path + " shrinks to " + Number(smallest) +
+                                      " px; the least a text may shrink to is " + Number(LayoutSizes::kMinShrunkFontSize));
         }
       }
 
-    if (languageId && node.contains("components"))
+    if (node.contains("components"))
       for (const nlohmann::json& c : node["components"])
         if (c.is_object() && c.value("type", "") == "Text")
-          boxes_.push_back({path, line, own.w, own.h, c.contains("fontSize") && c["fontSize"].is_number() ? c["fontSize"].get<float>() : 40,
-                            c.value("wrap", true), *languageId});
+          boxes_.push_back({path, line, own.w, own.h, Field(c, "fontSize", 40), Field(c, "minFontSize", 0),
+                            c.value("wrap", true), languageId.value_or(0)});
 
     Hits hits{hit, hit && Fits(shown)};
     if (node.contains("children") && node["children"].is_array())

@@ -302,7 +302,7 @@ void DrawListBuilder::AddText(ui::Text& text, float alpha, float canvasScale, co
   if (color.a == 0) return;
   const RectTransform& rt = text.node().rect();
   Rect rect = rt.rect();
-  int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * canvasScale)));
+  int pixelSize = std::max(1, static_cast<int>(std::lround(text.shownFontSize() * canvasScale)));
   int wrapWidth = text.wrap() ? std::max(1, static_cast<int>(std::lround(rect.w * canvasScale))) : 0;
   if (!RefreshText(text, pixelSize, wrapWidth)) return;
   auto& rendered = text.rendered();

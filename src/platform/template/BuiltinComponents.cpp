@@ -85,6 +85,9 @@ void ReadText(Node& node, const json& properties, const TemplateContext&) {
   int size = p.Int("fontSize", text.fontSize());
   if (size <= 0) p.Fail("fontSize", "must be positive");
   text.SetFontSize(size);
+  int smallest = p.Int("minFontSize", 0);
+  if (smallest < 0 || smallest > size) p.Fail("minFontSize", "must be between 0 and fontSize");
+  text.SetMinFontSize(smallest);
   text.SetAlignment(ReadAlignment(p, "alignment", text.alignment()));
   text.SetWrap(p.Bool("wrap", text.wrap()));
   p.Finish();

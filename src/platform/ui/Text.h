@@ -1,7 +1,9 @@
 #pragma once
 // A UTF-8 text (Latin and Chinese) drawn in the node's rectangle with one
-// font size, colour, alignment and optional word wrapping. The rendered text
-// is cached until the text, size or width changes.
+// font size, colour, alignment and optional word wrapping. With a smallest
+// size, a text too big for its rectangle is drawn at the largest size down
+// to that one at which it fits. The rendered text is cached until the text,
+// size or width changes.
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,6 +32,15 @@ class Text : public Graphic {
     fontSize_ = size;
     ++revision_;
   }
+  // 0: always drawn at fontSize.
+  int minFontSize() const { return minFontSize_; }
+  void SetMinFontSize(int size) {
+    if (size == minFontSize_) return;
+    minFontSize_ = size;
+    ++revision_;
+  }
+  // The size the text is drawn at: fontSize, or smaller to fit its rectangle.
+  int shownFontSize() const;
   Align alignment() const { return alignment_; }
   void SetAlignment(Align align) { alignment_ = align; }
   bool wrap() const { return wrap_; }
@@ -62,6 +73,14 @@ class Text : public Graphic {
  private:
   std::string text_;
   int fontSize_ = 40;
+  int minFontSize_ = 0;
+  // shownFontSize for this revision and rectangle.
+  struct Fit {
+    unsigned revision = ~0u;
+    float width = -1, height = -1, scale = -1;
+    int size = 0;
+  };
+  mutable Fit fit_;
   Align alignment_ = Align::MiddleCenter;
   bool wrap_ = true;
   unsigned revision_ = 0;

@@ -200,4 +200,31 @@ TEST(Image, SetNativeSizeUsesTheOriginalSize) {
   EXPECT_EQ(n->rect().size(), (Vec2{50, 40}));
 }
 
+// A text with a smallest size draws at the largest size that fits its box,
+// never above its own size nor below the smallest; the rendered pixels follow.
+TEST_F(TextTest, ATextWithASmallestSizeShrinksToFitItsBox) {
+  auto& text = AddText(scene.root(), "Princess Snowflake", {200, 60});
+  text.SetWrap(false);
+  text.SetFontSize(40);
+  EXPECT_EQ(text.shownFontSize(), 40) << "no smallest size: never shrinks";
+  text.SetMinFontSize(10);
+  const int shown = text.shownFontSize();
+  EXPECT_LT(shown, 40);
+  EXPECT_LE(text.preferredWidth(), 200.5f);
+  text.SetFontSize(shown + 1);
+  text.SetMinFontSize(shown + 1);
+  EXPECT_GT(text.preferredWidth(), 200.5f) << "one size larger would not fit";
+  text.SetFontSize(40);
+  text.SetMinFontSize(10);
+  Build();
+  EXPECT_EQ(text.rendered().pixelSize, shown);
+
+  text.SetText("Hi");
+  EXPECT_EQ(text.shownFontSize(), 40) << "a short text keeps its size";
+  text.SetText("Princess Snowflake and all her friends from far away");
+  EXPECT_EQ(text.shownFontSize(), 10) << "too long at any size: the smallest";
+  text.node().rect().SetSizeDelta({4000, 60});
+  EXPECT_EQ(text.shownFontSize(), 40) << "a wider box is measured again";
+}
+
 }  // namespace

@@ -181,6 +181,12 @@ TEST_F(InputFieldTest, AOneLineFieldCutsWhatDoesNotFitWithAnEllipsis) {
     EXPECT_EQ(text->text().ends_with("\u2026"), c.cut) << text->text();
     EXPECT_LE(text->preferredWidth(), 400);
   }
+  // A text that may shrink is cut only when it does not fit at its smallest size.
+  text->SetMinFontSize(20);
+  field.SetText("Princess Snowflake Sunny");
+  EXPECT_EQ(text->text(), "Princess Snowflake Sunny");
+  EXPECT_LT(text->shownFontSize(), 40);
+  EXPECT_LE(text->preferredWidth(), 400);
   scene.SetFonts(nullptr);
 }
 
