@@ -38,6 +38,7 @@ void AddappointPanel::OnShow(const foundation::PanelArgs& para) {
   const AppointSource* from = para.empty() ? nullptr : std::any_cast<AppointSource>(&para[0]);
   if (!from) platform::Log::Warn("AddappointPanel: opened without an AppointSource; the choice is free");
   source = from ? *from : AppointSource::Tile;
+  SetText("BG/Cost", source == AppointSource::Step ? kCostsARollId : kFreeId);
 }
 
 void AddappointPanel::Select(int value) {

@@ -88,7 +88,8 @@ class BoardWorld : public TitleWorld {
     for (auto [id, text] : std::initializer_list<std::pair<int, const char*>>{
              {10232, "Capped"}, {10234, "Gold {0}/{1}"}, {10235, "Spins {0}/{1}"}, {10236, "Tickets {0}/{1}"},
              {10225, "Dress gold"}, {10224, "All suits"}, {10062, "Rolls: {0}"}, {10063, "Pick"}, {10229, "Wheel"},
-             {10193, "Wish"}, {10012, "Book"}, {10060, "Pick one"}, {10061, "OK"}, {10065, "Watch for {0}"}})
+             {10193, "Wish"}, {10012, "Book"}, {10060, "Pick one"}, {10061, "OK"}, {10065, "Watch for {0}"},
+             {11172, "Uses a roll"}, {11173, "Free"}})
       texts.push_back("{\"ID\":" + std::to_string(id) + ",\"text\":\"" + text + "\"}");
     content.Tables({
         {"default_language",

@@ -74,9 +74,10 @@ class DiceBoardTest : public BoardWorld {
     }
     return walkLog;
   }
-  std::string Text(std::string_view path) const {
-    return PanelNode(DicePanel::kName, path)->Get<platform::ui::Text>()->text();
+  std::string Text(std::string_view panel, std::string_view path) const {
+    return PanelNode(panel, path)->Get<platform::ui::Text>()->text();
   }
+  std::string Text(std::string_view path) const { return Text(DicePanel::kName, path); }
   std::vector<std::string> walkLog;
 };
 
@@ -448,11 +449,26 @@ TEST_F(DiceBoardTest, TheStepButtonOffersTheAdvertWithoutChosenRollsAndTheChoose
   EXPECT_TRUE(surplus->activeSelf());
   EXPECT_FALSE(offer->activeSelf());
   EXPECT_EQ(Text("BG/Step/surplus/Appoint"), "Rolls: 1");
+  // The count stays clear of every tile, even one swelled by a fifth as it spins.
+  auto box = [](const platform::Node& node, float grow) {
+    platform::Vec2 q[4];
+    node.rect().WorldCorners(q);
+    const platform::Vec2 centre = (q[0] + q[2]) * 0.5f, half = (q[2] - q[0]) * (0.5f * grow);
+    return std::pair{centre - half, centre + half};
+  };
+  const auto [low, high] = box(*PanelNode(DicePanel::kName, "BG/Step/surplus/Appoint"), 1);
+  const platform::Node* grid = PanelNode(DicePanel::kName, "BG/Grid");
+  for (std::size_t i = 0; i < grid->childCount(); ++i) {
+    const auto [tileLow, tileHigh] = box(*grid->child(i), 1.2f);
+    const bool apart = high.x <= tileLow.x || tileHigh.x <= low.x || high.y <= tileLow.y || tileHigh.y <= low.y;
+    EXPECT_TRUE(apart) << grid->child(i)->name();
+  }
 
   Press(DicePanel::kName, "BG/Step");
   ASSERT_TRUE(Live("AddappointPanel"));
   auto* chooser = foundation::PanelController::Instance().Find<dice::AddappointPanel>();
   EXPECT_EQ(chooser->source, dice::AppointSource::Step);
+  EXPECT_EQ(Text("AddappointPanel", "BG/Cost"), "Uses a roll");
 }
 
 TEST_F(DiceBoardTest, TheAdvertRewardComesEvenWhenTheOfferWasClosedMeanwhile) {
@@ -492,6 +508,7 @@ TEST_F(DiceBoardTest, TheAppointTileOpensTheChooserFree) {
   Counters().SetAppoint(1);
   Tile(1).OnTrigger();
   ASSERT_TRUE(Live("AddappointPanel"));
+  EXPECT_EQ(Text("AddappointPanel", "BG/Cost"), "Free");
   Press("AddappointPanel", "BG/Select/3");
   Press("AddappointPanel", "BG/YesButton");
   EXPECT_EQ(Counters().Appoint(), 1) << "the tile's choice costs nothing";
