@@ -1,5 +1,5 @@
 #pragma once
-// A cpp-httplib server on 127.0.0.1, plain or TLS, on a free port, run on
+// A cpp-httplib server on 127.0.0.1 (or another loopback address), plain or TLS, on a free port, run on
 // its own thread for one test. Handlers are added before Start. Handlers
 // that hold an answer back wait on Released() so the test can end at once.
 #include <arpa/inet.h>
@@ -25,9 +25,10 @@ class LoopbackServer {
   httplib::Server& server() { return *server_; }
 
   // False when no port could be had or the server would not run.
-  bool Start() {
+  bool Start(const std::string& host = "127.0.0.1") {
+    host_ = host;
     server_->set_keep_alive_max_count(1);
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    port_ = server_->bind_to_any_port(host_);
     if (port_ <= 0) return false;
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -83,12 +84,13 @@ class LoopbackServer {
     return ntohs(address.sin_port);
   }
   std::string Url(const std::string& path) const {
-    return std::string(secure_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
+    return std::string(secure_ ? "https" : "http") + "://" + host_ + ":" + std::to_string(port_) + path;
   }
 
  private:
   std::unique_ptr<httplib::Server> server_;
   bool secure_ = false;
+  std::string host_ = "127.0.0.1";
   int port_ = 0;
   std::thread thread_;
   std::mutex mutex_;

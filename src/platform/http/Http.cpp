@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/http/CurlLibrary.h"
+#include "platform/http/ServiceUrl.h"
 
 namespace platform {
 
@@ -18,6 +19,9 @@ struct Http::Transfer {
   std::size_t maxBodyBytes = 0;
   std::string extraCaFile;  // read by the TLS set-up callback
   bool tooLarge = false;
+  bool isPost = false;
+  int redirects = 0;
+  std::string refusal;  // why a redirect was not followed
   Completion completion;
   HttpResponse response;
   char errorText[CURL_ERROR_SIZE] = {};
@@ -35,6 +39,11 @@ struct Http::Transfer {
 namespace {
 
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+
+// No service of the game moves more than a step or two.
+constexpr int kMaxRedirects = 4;
+
+bool IsRedirect(long code) { return code == 301 || code == 302 || code == 303 || code == 307 || code == 308; }
 
 bool IsHttps(const std::string& url) {
   return url.size() >= 8 && std::equal(url.begin(), url.begin() + 8, "https://", [](char a, char b) {
@@ -128,10 +137,8 @@ HttpHandle Http::Start(HttpRequest request, const std::string* postBody, Complet
   curl_->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
   curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  // Dropping from https to http on a redirect would hand the answer to anyone on the path.
-  curl_->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(request.url) ? "https" : "http,https");
-  curl_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_->easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+  // Redirects are followed here, one hop at a time, so each hop is checked (FollowRedirect).
+  curl_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
@@ -146,6 +153,7 @@ HttpHandle Http::Start(HttpRequest request, const std::string* postBody, Complet
     transfer->headers = curl_->slist_append(transfer->headers, (name + ": " + value).c_str());
   if (transfer->headers) curl_->easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
   if (postBody) {
+    transfer->isPost = true;
     transfer->postBody = *postBody;
     curl_->easy_setopt(easy, CURLOPT_POST, 1L);
     curl_->easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.data());
@@ -195,8 +203,40 @@ void Http::Poll() {
     curl_->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     const CURLcode result = message->data.result;
     curl_->multi_remove_handle(Multi(multi_), transfer->easy);
+    if (result == CURLE_OK && FollowRedirect(*transfer)) continue;
     Finish(*transfer, result);
   }
+}
+
+// Every hop must pass the rule the first address passed: a redirect may not
+// lead to an address the game would refuse, nor from https to plain http.
+// A POST is never sent again, to whatever host: its body is the player's
+// events. True when the transfer goes on at the next address.
+bool Http::FollowRedirect(Transfer& transfer) {
+  long code = 0;
+  curl_->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
+  char* location = nullptr;
+  curl_->easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location);
+  if (!IsRedirect(code) || !location) return false;
+  char* from = nullptr;
+  curl_->easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &from);
+  const std::string next = location;
+  if (transfer.isPost)
+    transfer.refusal = "a POST is not sent again after a redirect to " + next;
+  else if (transfer.redirects >= kMaxRedirects)
+    transfer.refusal = "more than " + std::to_string(kMaxRedirects) + " redirects";
+  else if (!IsAllowedServiceUrl(next) || (from && IsHttps(from) && !IsHttps(next)))
+    transfer.refusal = "redirect to a refused address " + next;
+  if (!transfer.refusal.empty()) {
+    Log::Warn("Web request to " + std::string(from ? from : "?") + ": " + transfer.refusal);
+    return false;
+  }
+  ++transfer.redirects;
+  transfer.response.body.clear();
+  curl_->easy_setopt(transfer.easy, CURLOPT_URL, next.c_str());
+  if (curl_->multi_add_handle(Multi(multi_), transfer.easy) == CURLM_OK) return true;
+  transfer.refusal = "could not follow the redirect";
+  return false;
 }
 
 // Takes the transfer out of the list, then runs its completion.
@@ -205,8 +245,10 @@ void Http::Finish(Transfer& transfer, int result) {
   HttpResponse& response = transfer.response;
   if (transfer.easy) curl_->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.code);
   response.done = true;
-  response.error = Classify(code, response.code);
-  if (transfer.tooLarge)
+  response.error = transfer.refusal.empty() ? Classify(code, response.code) : HttpError::Connection;
+  if (!transfer.refusal.empty())
+    response.message = transfer.refusal;
+  else if (transfer.tooLarge)
     response.message = "answer longer than " + std::to_string(transfer.maxBodyBytes) + " bytes";
   else if (code != CURLE_OK && response.message.empty())
     response.message = transfer.errorText[0] ? transfer.errorText : curl_->easy_strerror(code);

@@ -3,8 +3,9 @@
 // over its fetch: HttpWeb.cpp). Nothing runs in the background: Poll(),
 // called once per frame, moves the transfers on and calls the completion of
 // each finished request, on the caller's thread.
-// TLS certificates are always checked, and an https request never follows a
-// redirect to plain http.
+// TLS certificates are always checked. On the desktop a GET follows a few
+// redirects, each to an address the service rule allows (never from https
+// to plain http); a POST follows none.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,6 +69,7 @@ class Http {
   struct Transfer;
   HttpHandle Start(HttpRequest request, const std::string* postBody, Completion completion);
   void Finish(Transfer& transfer, int result);
+  bool FollowRedirect(Transfer& transfer);
   static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* transfer);
 
   // Loads libcurl and its multi handle at the first request; false when it cannot.

@@ -36,6 +36,43 @@ bool IsDamage(int code) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// The prefs table as this game makes it; a file whose "prefs" is anything
+// else (other columns, no key, a view) cannot keep a single value.
+struct Column {
+  std::string_view name, type;
+  int notNull, primaryKey;
+};
+constexpr Column kShape[] = {
+    {"key", "TEXT", 1, 1}, {"kind", "INTEGER", 1, 0}, {"int_value", "INTEGER", 0, 0}, {"text_value", "TEXT", 0, 0}};
+
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+              : std::string_view{};
+}
+
+// True too when there is no "prefs" yet: the game makes it.
+bool PrefsCanBeUsed(sqlite3* db) {
+  sqlite3_stmt* query = nullptr;
+  std::string type;
+  if (sqlite3_prepare_v2(db, "SELECT type FROM sqlite_schema WHERE name='prefs'", -1, &query, nullptr) == SQLITE_OK &&
+      sqlite3_step(query) == SQLITE_ROW)
+    type = ColumnText(query, 0);
+  sqlite3_finalize(query);
+  if (type.empty()) return true;
+  if (type != "table") return false;
+  std::size_t matched = 0;
+  bool same = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &query, nullptr) == SQLITE_OK;
+  while (same && sqlite3_step(query) == SQLITE_ROW) {
+    same = matched < std::size(kShape) && ColumnText(query, 1) == kShape[matched].name &&
+           ColumnText(query, 2) == kShape[matched].type && sqlite3_column_int(query, 3) == kShape[matched].notNull &&
+           sqlite3_column_int(query, 5) == kShape[matched].primaryKey;
+    ++matched;
+  }
+  sqlite3_finalize(query);
+  return same && matched == std::size(kShape);
+}
+
 std::string Timestamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -57,6 +94,8 @@ struct Store::Impl {
   Cache cache;
   // The file cannot take writes (set at open or by the first failed write).
   bool lostWrites = false;
+  // The file was there but unusable and was moved aside for a fresh one.
+  bool startedOver = false;
   // Keys whose value in memory is not on disk yet, and keys already logged.
   std::unordered_set<std::string> pending;
   std::unordered_set<std::string> reported;
@@ -73,7 +112,8 @@ struct Store::Impl {
   // Opens the file and loads every row; on failure the error code, with the
   // connection closed.
   int TryOpen() {
-    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                               nullptr);
     if (code == SQLITE_OK) code = Prepare();
     if (code != SQLITE_OK) {
       Log::Error("Store " + path + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
@@ -125,8 +165,13 @@ struct Store::Impl {
         "CREATE TABLE IF NOT EXISTS prefs ("
         " key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
         " int_value INTEGER, text_value TEXT) WITHOUT ROWID;";
-    if (int code = sqlite3_exec(db, setup, nullptr, nullptr, nullptr); code != SQLITE_OK) return code;
+    // Checked before anything is written, so a file moved aside is kept as it was.
     if (int code = QuickCheck(); code != SQLITE_OK) return code;
+    if (!PrefsCanBeUsed(db)) {
+      Log::Error("Store " + path + ": its prefs table is not one this game can use");
+      return SQLITE_CORRUPT;
+    }
+    if (int code = sqlite3_exec(db, setup, nullptr, nullptr, nullptr); code != SQLITE_OK) return code;
     if (int code = Load(); code != SQLITE_OK) return code;
     const char* upsertInt =
         "INSERT INTO prefs(key, kind, int_value, text_value) VALUES(?1, 0, ?2, NULL)"
@@ -182,13 +227,36 @@ struct Store::Impl {
     return code;
   }
 
+  // A link where the store or its log should be would send every write
+  // through it, or make the store refuse writes; it goes aside, once, and
+  // the game makes its own file there.
+  void MoveLinksAside() const {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+      const std::string name = path + suffix;
+      std::error_code error;
+      if (!std::filesystem::is_symlink(name, error)) continue;
+      const std::string target = FreeName(name + ".link-" + Timestamp());
+      std::filesystem::rename(name, target, error);
+      if (error)
+        Log::Error("Store: a link stands at " + name + " and could not be moved aside: " + error.message());
+      else
+        Log::Warn("Store: a link stood at " + name + "; moved aside to " + target);
+    }
+  }
+
+  static std::string FreeName(const std::string& base) {
+    std::string name = base;
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, error)); ++n)
+      name = base + "-" + std::to_string(n);
+    return name;
+  }
+
   // Keeps the damaged file (and its log) for a look later, out of the way of
   // the fresh store.
   bool MoveAside() {
-    std::string base = path + ".damaged-" + Timestamp();
-    std::string target = base;
+    const std::string target = FreeName(path + ".damaged-" + Timestamp());
     std::error_code error;
-    for (int n = 2; std::filesystem::exists(target, error); ++n) target = base + "-" + std::to_string(n);
     std::filesystem::rename(path, target, error);
     if (error) {
       Log::Error("Store " + path + " is damaged and could not be moved aside: " + error.message());
@@ -234,6 +302,8 @@ struct Store::Impl {
   void Keep(std::string_view key) {
     if (db && Persist(key)) {
       if (!pending.empty()) RetryPending();
+      // Everything in memory is on disk again: the cause went away.
+      if (pending.empty()) lostWrites = false;
       return;
     }
     Refused(key, LastError());
@@ -274,11 +344,13 @@ struct Store::Impl {
 Store::Store(std::string filePath) : impl_(std::make_unique<Impl>()) {
   Impl& impl = *impl_;
   impl.path = std::move(filePath);
+  impl.MoveLinksAside();
   std::error_code error;
   bool fresh = !std::filesystem::exists(impl.path, error);
   int code = impl.TryOpen();
   if (code != SQLITE_OK && IsDamage(code) && !fresh && impl.MoveAside()) {
     fresh = true;
+    impl.startedOver = true;
     code = impl.TryOpen();
   }
   if (code == SQLITE_OK) {
@@ -379,5 +451,7 @@ bool Store::ReplaceAll(const Values& values) {
 }
 
 bool Store::keepsWrites() const { return !impl_->lostWrites; }
+
+bool Store::startedOver() const { return impl_->startedOver; }
 
 }  // namespace platform

@@ -15,9 +15,12 @@ namespace platform {
 
 class Store {
  public:
-  // Opens (or creates) the store file. Only a file that is not a database or
-  // is malformed is moved aside (logged) and replaced by a fresh store; any
-  // other failure leaves the file as it is and reads what it can from it.
+  // Opens (or creates) the store file. Only a file that is not a database,
+  // is malformed or holds a prefs table of another shape is moved aside
+  // (logged) and replaced by a fresh store; any other failure leaves the
+  // file as it is and reads what it can from it. Links standing where the
+  // file or its logs go are moved aside first, and the file is never opened
+  // through one.
   explicit Store(std::string filePath);
   ~Store();
   Store(const Store&) = delete;
@@ -44,6 +47,9 @@ class Store {
   // False once a set or delete could not be written to the file, or from
   // the start when the file cannot be written at all.
   bool keepsWrites() const;
+  // True when a store file was there but could not be used and a fresh one
+  // was begun (the old one kept beside it), so the game can say so.
+  bool startedOver() const;
 
  private:
   struct Impl;

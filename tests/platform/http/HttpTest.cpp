@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -220,6 +221,94 @@ TEST_F(HttpTest, CancelledRequestNeverCompletes) {
   Http other;
   other.Get(To(Url("/slow")), [&called](const HttpResponse&) { called = true; });
   other.Poll();
+}
+
+// A redirect from an allowed address must not reach one the service rule
+// refuses. 127.0.0.2 is this machine too, so the server there sees any
+// request that got through, yet the rule allows only 127.0.0.1.
+class RedirectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    outside_.server().Get("/.*", [this](const httplib::Request&, httplib::Response& r) {
+      ++outsideHits_;
+      r.set_content("outside", "text/plain");
+    });
+    outside_.server().Post("/.*", [this](const httplib::Request&, httplib::Response& r) {
+      ++outsideHits_;
+      r.set_content("outside", "text/plain");
+    });
+    if (!outside_.Start("127.0.0.2")) GTEST_SKIP() << "127.0.0.2 cannot be bound here";
+    auto& server = allowed_.server();
+    server.Get("/hello", [](const httplib::Request&, httplib::Response& r) { r.set_content("inside", "text/plain"); });
+    server.Post("/hello", [this](const httplib::Request&, httplib::Response& r) {
+      ++insidePosts_;
+      r.set_content("inside", "text/plain");
+    });
+    for (int status : {301, 302, 303, 307, 308}) {
+      const std::string away = "/away" + std::to_string(status), home = "/home" + std::to_string(status);
+      auto to = [this, status](std::string target) {
+        return [status, target](const httplib::Request&, httplib::Response& r) { r.set_redirect(target, status); };
+      };
+      server.Get(away, to(outside_.Url("/config")));
+      server.Post(away, to(outside_.Url("/events")));
+      server.Get(home, to("/hello"));
+      server.Post(home, to("/hello"));
+    }
+    server.Get("/loop", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/loop"); });
+    server.Get("/twice", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/home302"); });
+    ASSERT_TRUE(allowed_.Start());
+  }
+
+  HttpResponse Run(const std::string& url, bool post) {
+    std::optional<HttpResponse> result;
+    auto done = [&result](const HttpResponse& r) { result = r; };
+    HttpRequest request = To(url, 5);
+    if (post)
+      http_.Post(request, "[{\"event\":1}]", done);
+    else
+      http_.Get(request, done);
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (!result && Clock::now() < deadline) {
+      http_.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return result.value_or(HttpResponse{});
+  }
+
+  LoopbackServer outside_, allowed_;
+  std::atomic<int> outsideHits_{0}, insidePosts_{0};
+  Http http_;
+};
+
+TEST_F(RedirectTest, EveryHopPassesTheAddressRule) {
+  struct Case {
+    std::string path;
+    bool post;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"/away301", false, false}, {"/away302", false, false}, {"/away303", false, false},
+      {"/away307", false, false}, {"/away308", false, false}, {"/away302", true, false},
+      {"/away303", true, false},  {"/away307", true, false},  {"/away308", true, false},
+      {"/home302", false, true},  {"/home307", false, true},  {"/twice", false, true},
+      {"/home307", true, false},  {"/home308", true, false},  {"/loop", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + (c.post ? " POST" : " GET"));
+    const HttpResponse response = Run(allowed_.Url(c.path), c.post);
+    ASSERT_TRUE(response.done);
+    EXPECT_EQ(response.ok(), c.ok) << response.message;
+    const std::string body(response.body.begin(), response.body.end());
+    if (c.ok) {
+      EXPECT_EQ(body, "inside");
+    } else {
+      EXPECT_EQ(response.error, HttpError::Connection);
+      EXPECT_NE(body, "outside");
+      EXPECT_FALSE(response.message.empty());
+    }
+  }
+  EXPECT_EQ(outsideHits_, 0) << "a redirect reached an address the rule refuses";
+  EXPECT_EQ(insidePosts_, 0) << "a POST was sent again after a redirect";
 }
 
 }  // namespace

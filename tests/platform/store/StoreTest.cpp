@@ -244,6 +244,34 @@ void Truncate(const std::string& path, std::uintmax_t keep) {
 void TruncateHeader(const std::string& path) { Truncate(path, 60); }
 void TruncatePages(const std::string& path) { Truncate(path, 4096 * 3 + 100); }
 
+// A database of the wrong shape: a "prefs" the game cannot use.
+void MakeWithSql(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+void OtherColumns(const std::string& path) {
+  MakeWithSql(path, "CREATE TABLE prefs(name TEXT PRIMARY KEY, value BLOB); INSERT INTO prefs VALUES('key1', x'00');");
+}
+void NoPrimaryKey(const std::string& path) {
+  MakeWithSql(path,
+              "CREATE TABLE prefs(key TEXT NOT NULL, kind INTEGER NOT NULL, int_value INTEGER, text_value TEXT);"
+              "INSERT INTO prefs VALUES('key1', 0, 1, NULL);");
+}
+void AView(const std::string& path) {
+  MakeWithSql(path, "CREATE TABLE t(a); CREATE VIEW prefs AS SELECT 'key1' AS key, 0 AS kind, 1 AS int_value,"
+                    " NULL AS text_value;");
+}
+void ExtraColumn(const std::string& path) {
+  MakeWithSql(path,
+              "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value INTEGER,"
+              " text_value TEXT, extra TEXT NOT NULL) WITHOUT ROWID;");
+}
+void AnIndexNamedPrefs(const std::string& path) {
+  MakeWithSql(path, "CREATE TABLE t(a); CREATE INDEX prefs ON t(a);");
+}
+
 class DamagedStoreTest : public StoreTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreStarts) {
@@ -253,8 +281,10 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreStarts) {
 
   auto store = Open();
   EXPECT_FALSE(store->HasKey("key1"));
+  EXPECT_TRUE(store->startedOver());
   store->SetInt("Gold", 9);
   EXPECT_EQ(store->GetInt("Gold"), 9);
+  EXPECT_TRUE(store->keepsWrites());
   EXPECT_TRUE(Logged("damaged"));
 
   const auto copies = DamagedCopies();
@@ -262,15 +292,52 @@ TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreStarts) {
   EXPECT_EQ(ReadWholeFile(copies[0].string()), damagedBytes) << "the damaged file is kept as it was";
 
   store.reset();
-  EXPECT_EQ(Open()->GetInt("Gold"), 9);
+  auto reopened = Open();
+  EXPECT_EQ(reopened->GetInt("Gold"), 9);
+  EXPECT_FALSE(reopened->startedOver());
   EXPECT_EQ(DamagedCopies().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest,
                          ::testing::Values(Damage{"NotADatabase", &WriteGarbage}, Damage{"CorruptPages", &CorruptPages},
                                            Damage{"TruncatedHeader", &TruncateHeader},
-                                           Damage{"TruncatedPages", &TruncatePages}),
+                                           Damage{"TruncatedPages", &TruncatePages},
+                                           Damage{"OtherColumns", &OtherColumns},
+                                           Damage{"NoPrimaryKey", &NoPrimaryKey}, Damage{"AView", &AView},
+                                           Damage{"ExtraColumn", &ExtraColumn},
+                                           Damage{"AnIndexNamedPrefs", &AnIndexNamedPrefs}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A link planted where the store or its logs go is moved aside, and the
+// store is the game's own file again; what the link pointed at is untouched.
+TEST_F(StoreTest, PlantedLinksAreMovedAsideOnce) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    SCOPED_TRACE(std::string("link at prefs.db") + suffix);
+    ScratchFolder outside;
+    const std::string target = outside / "target";
+    ASSERT_TRUE(WriteFileAtomically(target, "not the game's"));
+    if (std::string_view(suffix).empty()) {
+      Open()->SetInt("Gold", 3);
+      std::filesystem::remove(path_);
+    }
+    std::filesystem::create_symlink(target, path_ + suffix);
+    logged_.clear();
+    {
+      auto store = Open();
+      EXPECT_TRUE(store->keepsWrites());
+      store->SetInt("Gold", 5);
+      EXPECT_TRUE(Logged("a link stood at " + path_ + suffix));
+    }
+    EXPECT_EQ(ReadTextFile(target), "not the game's");
+    EXPECT_FALSE(std::filesystem::is_symlink(path_ + suffix));
+    EXPECT_EQ(Open()->GetInt("Gold"), 5);
+    std::size_t links = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+      if (entry.is_symlink()) ++links;
+    EXPECT_EQ(links, 1u) << "the link is kept aside, once";
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) std::filesystem::remove(entry.path());
+  }
+}
 
 // Faults of the disk, not of the file: the player's store must stay where it
 // is, its values must still be read, and writes live on in memory.
