@@ -5,7 +5,10 @@
 # when a file system cannot be mounted here.
 game=$1 content=$2 script=$3 shots=$4
 data=$(mktemp -d) || exit 1
-cleanup() { umount "$data" 2>/dev/null; rmdir "$data"; }
+# A home of its own: no backup zip in its documents folder to offer.
+HOME=$(mktemp -d) || exit 1
+export HOME XDG_CONFIG_HOME="$HOME/.config"
+cleanup() { umount "$data" 2>/dev/null; rmdir "$data"; rm -rf "$HOME"; }
 trap cleanup EXIT
 mount -t tmpfs -o size=2m tmpfs "$data" 2>/dev/null || { echo "cannot mount a tmpfs here"; exit 77; }
 

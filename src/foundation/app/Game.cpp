@@ -1,5 +1,7 @@
 #include "foundation/app/Game.h"
 
+#include <utility>
+
 #include "foundation/app/GameComponents.h"
 #include "foundation/backup/BackupActions.h"
 #include "foundation/backup/ImportJournal.h"
@@ -70,6 +72,11 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   LocalDataManager::Instance().onRestored = [](const std::string&) {
     PanelController::Instance().Open("Toast", {ToastType::LangID, BackupActions::kRestoredText});
   };
+  // Once a session, however many files could not be opened.
+  LocalDataManager::Instance().onLost = [told = false](const std::string&) mutable {
+    if (std::exchange(told, true)) return;
+    PanelController::Instance().Open("Toast", {ToastType::LangID, BackupActions::kLostText});
+  };
   dropListener_ = engine.input().AddDropListener(
       [&engine](const std::string& path) { BackupActions::OfferImport(engine, path); });
   const std::string& content = engine.paths().streamingAssets;
@@ -100,6 +107,7 @@ Game::~Game() {
   engine_.input().RemoveBackListener(backListener_);
   engine_.input().RemoveDropListener(dropListener_);
   LocalDataManager::Instance().onRestored = nullptr;
+  LocalDataManager::Instance().onLost = nullptr;
   // Templates refer to this game's registry, and behaviours to the services.
   engine_.scene().Clear();
   ResetSingletons();

@@ -232,7 +232,15 @@ bool BackupActions::Import(const std::string& root, platform::Store& store, cons
     platform::Log::Error("Import: " + error);
     return false;
   }
-  if (!ImportJournal::Apply(root, store, contents, error)) return false;
+  if (!ImportJournal::Apply(root, store, contents, error)) {
+    // The state before is worth keeping only when the import changed
+    // something, that is when a start-up will finish it.
+    std::error_code ec;
+    if (!std::filesystem::exists(root + "/" + std::string(ImportJournal::kPending), ec) &&
+        std::filesystem::remove(before, ec))
+      platform::Log::Info("Import: nothing was changed, so " + before + " is removed again");
+    return false;
+  }
   platform::Log::Info("Import: " + std::to_string(contents.dolls.size()) + " dolls, " + (contents.room ? "the room" : "no room") + " and " +
                       std::to_string(contents.store.size()) + " stored values put in place; the state before is in " +
                       before);

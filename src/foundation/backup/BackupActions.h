@@ -20,6 +20,8 @@ namespace foundation {
 class BackupActions {
  public:
   static constexpr int kRestoredText = 10970;
+  // "A saved doll or the room could not be opened. A copy of it is kept."
+  static constexpr int kLostText = 11312;
   static constexpr int kExportedText = 10971;
   static constexpr int kExportFailedText = 10972;
   static constexpr int kBadFileText = 10973;

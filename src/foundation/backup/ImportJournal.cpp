@@ -12,6 +12,7 @@
 #include "foundation/save/SaveRecordCodec.h"
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/PlantedLinks.h"
 #include "platform/store/Store.h"
 
 namespace foundation {
@@ -67,11 +68,7 @@ bool ImportJournal::Stage(const std::string& root, const BackupContents& content
   };
   const std::string stage = root + "/" + std::string(kStage);
   std::error_code ec;
-  fs::create_directories(stage + "/BodyDir", ec);
-  if (ec) {
-    error = "cannot create " + stage + ": " + ec.message();
-    return false;
-  }
+  if (!platform::MakeRealFolders(root, std::string(kStage) + "/BodyDir", error)) return false;
   auto stageFile = [&](const std::string& name, std::string_view bytes) {
     if (platform::WriteFileAtomically(stage + "/" + name, bytes)) {
       step();
@@ -154,7 +151,8 @@ bool ImportJournal::FinishFiles(const std::string& root, std::string& error, con
   }
   step();
   const std::string dolls = root + "/BodyDir";
-  fs::create_directories(dolls, ec);
+  std::string folderError;
+  if (!platform::MakeRealFolders(root, "BodyDir", folderError)) platform::Log::Error("Import: " + folderError);
   std::set<std::string> incoming;
   for (fs::directory_iterator it(pending + "/BodyDir", ec), end; !ec && it != end; it.increment(ec))
     incoming.insert(it->path().filename().string());

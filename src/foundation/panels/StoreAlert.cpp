@@ -1,18 +1,32 @@
 #include "foundation/panels/StoreAlert.h"
 
+#include "foundation/backup/BackupActions.h"
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/Toast.h"
 #include "foundation/panels/ToastType.h"
+#include "foundation/settings/ParentsCorner.h"
 #include "foundation/store/PrefsData.h"
+#include "platform/system/UserFolders.h"
 
 namespace foundation {
 
 void StoreAlert::Update() {
-  if (PrefsData::Instance().KeepsWrites()) return;
+  PrefsData& prefs = PrefsData::Instance();
+  if (prefs.KeepsWrites()) notKeptTold_ = false;
   PanelController& panels = PanelController::Instance();
-  const std::string& screen = panels.LastScreen();
-  if (screen.empty() || screen == shownOn_) return;
-  shownOn_ = screen;
+  // Told on a screen, one toast at a time.
+  if (panels.LastScreen().empty() || panels.Find(Toast::kName)) return;
+  if (prefs.StartedOver() && !startedOverTold_) {
+    startedOverTold_ = true;
+    const std::string folder = platform::DocumentsFolder();
+    const bool haveBackup = !folder.empty() && !BackupActions::NewestBackupIn(folder).empty();
+    const bool canRestore = haveBackup && ParentsCorner::AskGrownUp && ParentsCorner::Restore;
+    panels.Open(Toast::kName, {ToastType::LangID, canRestore ? kStartedOverWithBackupText : kStartedOverText});
+    if (canRestore) ParentsCorner::AskGrownUp([] { ParentsCorner::Restore(); });
+    return;
+  }
+  if (prefs.KeepsWrites() || notKeptTold_) return;
+  notKeptTold_ = true;
   panels.Open(Toast::kName, {ToastType::LangID, kProgressNotKeptText});
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/save/SaveRecordCodec.h"
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/PlantedLinks.h"
 
 namespace foundation {
 
@@ -79,14 +80,16 @@ bool LocalDataManager::Write(const T& data, std::string_view relative) {
     platform::Log::Error("Write:" + error);
     return false;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(*path).parent_path(), ec);
-  if (ec) {
-    platform::Log::Error("Write:could not create the folder of " + *path + ": " + ec.message());
+  const std::string folder = std::filesystem::path(path->substr(root_.size() + 1)).parent_path().string();
+  if (!platform::MakeRealFolders(root_, folder, error)) {
+    platform::Log::Error("Write:" + error);
     return false;
   }
   std::vector<std::uint8_t> bytes = SaveRecordCodec::Encode(data);
-  SaveBackup::KeepBeforeWrite(*path, bytes, Decodes<T>);
+  if (!SaveBackup::KeepBeforeWrite(*path, bytes, Decodes<T>)) {
+    platform::Log::Error("Write:" + *path + " does not read and could not be kept aside, so it is not replaced");
+    return false;
+  }
   if (!platform::WriteFileAtomically(*path,
                                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
     platform::Log::Error("Write:could not write " + *path);
@@ -104,7 +107,9 @@ std::optional<T> LocalDataManager::ReadData(std::string_view pathName) {
     return std::nullopt;
   }
   std::error_code ec;
-  if (!std::filesystem::exists(*path, ec)) return std::nullopt;
+  // A missing file is not damage: a deleted doll stays deleted. Nor is a
+  // planted link, which goes aside.
+  if (!platform::MoveLinkAside(*path) || !std::filesystem::exists(*path, ec)) return std::nullopt;
   auto bytes = platform::ReadWholeFile(*path, platform::Links::Refuse);
   std::optional<T> data;
   if (!bytes)
@@ -113,12 +118,18 @@ std::optional<T> LocalDataManager::ReadData(std::string_view pathName) {
     data = Decode<T>(*bytes, error);
   if (data) return data;
   platform::Log::Warn("Read:" + *path + " is damaged: " + error);
-  // A missing file is not damage: a deleted doll stays deleted.
   const std::string backup = SaveBackup::PathFor(*path);
   auto kept = platform::ReadWholeFile(backup, platform::Links::Refuse);
-  if (!kept || !(data = Decode<T>(*kept, error))) return std::nullopt;
+  if (!kept || !(data = Decode<T>(*kept, error))) {
+    // Left where it is (a later save keeps it aside before replacing it).
+    if (onLost) onLost(*path);
+    return std::nullopt;
+  }
   platform::Log::Warn("Read:" + *path + " restored from its backup copy");
-  if (!platform::WriteFileAtomically(*path, std::string_view(reinterpret_cast<const char*>(kept->data()), kept->size())))
+  if (!SaveBackup::KeepDamaged(*path))
+    platform::Log::Error("Read:" + *path + " is read from its backup but left as it is");
+  else if (!platform::WriteFileAtomically(*path,
+                                          std::string_view(reinterpret_cast<const char*>(kept->data()), kept->size())))
     platform::Log::Error("Write:could not write " + *path + " again from its backup");
   if (onRestored) onRestored(*path);
   return data;
@@ -137,8 +148,11 @@ bool LocalDataManager::DeleteData(std::string_view pathName) {
 
 void LocalDataManager::RemoveStaleTemporaryFiles() const {
   if (root_.empty()) return;
-  platform::RemoveStaleTemporaryFiles(root_);
-  platform::RemoveStaleTemporaryFiles(root_ + "/" + std::string(DollFile::kFolder));
+  // Every folder the save writers write temporaries in.
+  const std::string dolls = "/" + std::string(DollFile::kFolder);
+  for (const std::string& folder : {std::string(), dolls, std::string("/Backup"), dolls + "/Backup",
+                                    std::string("/TestPrincessData"), std::string("/TestPrincessData/Backup")})
+    platform::RemoveStaleTemporaryFiles(root_ + folder);
 }
 
 int LocalDataManager::HighestDollNumber() const {

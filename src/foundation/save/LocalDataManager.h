@@ -34,7 +34,8 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
 
   // Reads Root + "/" + pathName. Nothing when the file is missing (silently),
   // unreadable, damaged or holding another record (each logged with the
-  // file's path). T is LocalRoleData or LocalRoomData.
+  // file's path; the file is kept aside as damaged, and read from its
+  // backup when that reads). T is LocalRoleData or LocalRoomData.
   template <class T>
   std::optional<T> ReadData(std::string_view pathName);
   // Deletes Root + "/" + pathName, keeping it as the backup when it reads
@@ -50,6 +51,9 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
   // Told the path of a damaged or unreadable file that was just restored
   // from its backup (the game shows a toast).
   std::function<void(const std::string& path)> onRestored;
+  // Told the path of a damaged or unreadable file that had no good backup
+  // (kept aside as damaged; the game tells the player once).
+  std::function<void(const std::string& path)> onLost;
 
   // Removes the temporaries of interrupted saves; called at start.
   void RemoveStaleTemporaryFiles() const;

@@ -1,11 +1,16 @@
 #include "foundation/save/SaveBackup.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/PlantedLinks.h"
 
 namespace foundation {
 
@@ -15,25 +20,72 @@ std::string SaveBackup::PathFor(const std::string& path) {
 }
 
 namespace {
-bool MakeFolderFor(const std::string& backup) {
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(backup).parent_path(), ec);
-  if (ec) platform::Log::Error("Backup: could not create the folder of " + backup + ": " + ec.message());
-  return !ec;
+
+namespace fs = std::filesystem;
+
+// The folder beside the save file, a real one (a link there is moved aside).
+bool MakeFolderFor(const std::string& kept) {
+  const fs::path folder = fs::path(kept).parent_path();
+  std::string error;
+  if (platform::MakeRealFolders(folder.parent_path().string(), folder.filename().string(), error)) return true;
+  platform::Log::Error("Backup: " + error);
+  return false;
 }
+
+// Local time to the nanosecond: names that sort as they were made.
+std::string Timestamp() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count() % 1000000000;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[48];
+  const std::size_t length = std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  std::snprintf(text + length, sizeof text - length, ".%09lld", static_cast<long long>(nanos));
+  return text;
+}
+
+// Names begin with the time, so the oldest sort first.
+void DropOldestDamaged(const fs::path& folder) {
+  std::vector<fs::path> kept;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) kept.push_back(it->path());
+  if (kept.size() <= SaveBackup::kDamagedKept) return;
+  std::sort(kept.begin(), kept.end());
+  for (std::size_t i = 0; i + SaveBackup::kDamagedKept < kept.size(); ++i) fs::remove(kept[i], ec);
+}
+
 }  // namespace
+
+bool SaveBackup::KeepDamaged(const std::string& path) {
+  const fs::path file(path);
+  const fs::path folder = file.parent_path() / kDamagedFolder;
+  std::string target = (folder / (Timestamp() + "-" + file.filename().string())).string();
+  std::error_code ec;
+  for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n)
+    target = (folder / (Timestamp() + "-" + std::to_string(n) + "-" + file.filename().string())).string();
+  if (!MakeFolderFor(target)) return false;
+  fs::rename(path, target, ec);
+  if (ec) {
+    platform::Log::Error("Could not keep the damaged " + path + " aside: " + ec.message());
+    return false;
+  }
+  platform::Log::Warn("Kept the damaged " + path + " as " + target);
+  DropOldestDamaged(folder);
+  return true;
+}
 
 bool SaveBackup::KeepBeforeWrite(const std::string& path, std::span<const std::uint8_t> next, const Check& good) {
   auto present = platform::ReadWholeFile(path, platform::Links::Refuse);
-  if (!present || !good(*present)) return true;  // nothing worth keeping
+  std::error_code ec;
+  if (!present) return !fs::exists(fs::symlink_status(path, ec)) || KeepDamaged(path);
+  if (!good(*present)) return KeepDamaged(path);
   if (std::equal(present->begin(), present->end(), next.begin(), next.end())) return true;
   const std::string backup = PathFor(path);
-  if (!MakeFolderFor(backup)) return false;
-  if (!platform::WriteFileAtomically(
-          backup, std::string_view(reinterpret_cast<const char*>(present->data()), present->size()))) {
+  if (!MakeFolderFor(backup) ||
+      !platform::WriteFileAtomically(
+          backup, std::string_view(reinterpret_cast<const char*>(present->data()), present->size())))
     platform::Log::Error("Backup: could not keep " + path);
-    return false;
-  }
   return true;
 }
 
@@ -48,6 +100,8 @@ bool SaveBackup::KeepBeforeDelete(const std::string& path, const Check& good) {
       platform::Log::Error("Backup: could not keep " + path + ": " + ec.message());
     }
   }
+  // What does not read is kept aside like any damaged file.
+  if (present && !good(*present) && KeepDamaged(path)) return true;
   ec.clear();
   std::filesystem::remove(path, ec);
   if (ec) platform::Log::Error("Delete " + path + ": " + ec.message());

@@ -69,6 +69,8 @@ bool PrefsData::HasKey(std::string_view key) { return store().HasKey(key); }
 
 bool PrefsData::KeepsWrites() { return store().keepsWrites(); }
 
+bool PrefsData::StartedOver() { return store().startedOver(); }
+
 void PrefsData::ReportBadValue(std::string_view key, std::string_view text, std::string_view expected) {
   if (reported_.contains(key)) return;
   reported_.emplace(key);

@@ -46,6 +46,8 @@ class PrefsData : public SingleTon<PrefsData> {
   bool HasKey(std::string_view key);
   // Whether the store keeps what is written beyond this session.
   bool KeepsWrites();
+  // The store file was unusable and a fresh one was begun at start.
+  bool StartedOver();
 
   // Logs once per key that its stored text is unusable and the default is
   // read instead; for typed reads made outside this class.

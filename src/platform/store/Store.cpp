@@ -11,6 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/files/Durability.h"
+#include "platform/files/PlantedLinks.h"
 #include "platform/store/Journal.h"
 
 namespace platform {
@@ -228,20 +229,9 @@ struct Store::Impl {
   }
 
   // A link where the store or its log should be would send every write
-  // through it, or make the store refuse writes; it goes aside, once, and
-  // the game makes its own file there.
+  // through it, or make the store refuse writes.
   void MoveLinksAside() const {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-      const std::string name = path + suffix;
-      std::error_code error;
-      if (!std::filesystem::is_symlink(name, error)) continue;
-      const std::string target = FreeName(name + ".link-" + Timestamp());
-      std::filesystem::rename(name, target, error);
-      if (error)
-        Log::Error("Store: a link stands at " + name + " and could not be moved aside: " + error.message());
-      else
-        Log::Warn("Store: a link stood at " + name + "; moved aside to " + target);
-    }
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) MoveLinkAside(path + suffix);
   }
 
   static std::string FreeName(const std::string& base) {

@@ -84,6 +84,40 @@ TEST(EventFileTest, RotatesToDotOneBeforePassingOneMebibyte) {
   EXPECT_EQ(Lines(path), std::vector<std::string>{"third file"});
 }
 
+// A link planted at the log, or in place of its folder, must not take the
+// game's lines out of the data folder: it is moved aside and a real file or
+// folder made in its place.
+TEST(EventFileTest, PlantedLinksAreMovedAsideNotWrittenThrough) {
+  struct Case {
+    const char* name;
+    const char* link;  // relative to the data folder
+  };
+  for (const Case c : {Case{"the log", "events/stats.jsonl"}, Case{"its folder", "events"}}) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder data, outside;
+    const std::string target = std::string(c.link) == "events" ? outside.path() : outside / "elsewhere.jsonl";
+    if (std::string(c.link) != "events") {
+      std::filesystem::create_directories(data / "events");
+      std::ofstream(target) << "theirs\n";
+    }
+    std::filesystem::create_symlink(target, data / c.link);
+    {
+      EventFile file(data / "events/stats.jsonl");
+      ASSERT_TRUE(file.Append("ours"));
+    }
+    EXPECT_EQ(Lines(data / "events/stats.jsonl"), std::vector<std::string>{"ours"});
+    EXPECT_FALSE(std::filesystem::is_symlink(data / c.link));
+    EXPECT_FALSE(std::filesystem::exists(outside / "stats.jsonl"));
+    if (std::string(c.link) != "events") {
+      EXPECT_EQ(Lines(target), std::vector<std::string>{"theirs"});
+    }
+    int keptAside = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path()))
+      if (entry.is_symlink() && entry.path().filename().string().find(".link-") != std::string::npos) ++keptAside;
+    EXPECT_EQ(keptAside, 1);
+  }
+}
+
 // The endpoint on a loopback server; the test moves the uploader's clock.
 class EventUploaderTest : public ::testing::Test {
  protected:

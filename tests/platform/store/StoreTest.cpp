@@ -326,7 +326,7 @@ TEST_F(StoreTest, PlantedLinksAreMovedAsideOnce) {
       auto store = Open();
       EXPECT_TRUE(store->keepsWrites());
       store->SetInt("Gold", 5);
-      EXPECT_TRUE(Logged("a link stood at " + path_ + suffix));
+      EXPECT_TRUE(Logged("A link stood at " + path_ + suffix));
     }
     EXPECT_EQ(ReadTextFile(target), "not the game's");
     EXPECT_FALSE(std::filesystem::is_symlink(path_ + suffix));
