@@ -13,7 +13,7 @@ PACKAGES=(
   libsqlite3-dev nlohmann-json3-dev libzip-dev libcurl4-openssl-dev libssl-dev libzstd-dev
   libsimdjson-dev libstb-dev librsvg2-dev libcpp-httplib-dev libgtest-dev libbenchmark-dev
   fonts-wqy-microhei fonts-dejavu-core fonts-noto-color-emoji libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev xvfb xauth
   libespeak-ng-dev espeak-ng-data
 )
 
@@ -111,7 +111,8 @@ case "${1:-}" in
     cmake --preset debug >/dev/null
     cmake --build --preset debug -j "$(cores)"
     fuzz_briefly
-    ctest --preset debug -j "$(cores)"
+    # The leak checker skips the system's D-Bus library only (tests/lsan.supp).
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --preset debug -j "$(cores)"
     web_build
     web_test
     ;;

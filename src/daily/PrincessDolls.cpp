@@ -1,6 +1,5 @@
 #include "daily/PrincessDolls.h"
 
-#include <algorithm>
 #include <span>
 
 #include "foundation/events/EventCenter.h"
@@ -33,7 +32,12 @@ std::optional<foundation::LocalRoleData> ReadPrincessDoll(const std::string& bas
 std::optional<int> KeepPrincess(foundation::LocalRoleData doll, const std::string& nickName) {
   auto& progress = foundation::PlayerProgress::Instance().GameData();
   auto& saves = foundation::LocalDataManager::Instance();
-  const int n = std::max(progress.BodySaveSum(), saves.HighestDollNumber()) + 1;
+  const auto number = saves.NextDollNumber(progress.BodySaveSum());
+  if (!number) {
+    platform::Log::Error("No doll number is free; the princess is not kept");
+    return std::nullopt;
+  }
+  const int n = *number;
   doll.SaveNameID = n;
   doll.NickName = nickName;
   if (!saves.SaveDoll(doll)) return std::nullopt;

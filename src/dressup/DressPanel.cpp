@@ -297,19 +297,25 @@ void DressPanel::Leave(const char* next) {
 
 void DressPanel::Save(bool ToRoom) {
   auto& progress = PlayerProgress::Instance();
+  std::optional<int> number = progress.currentSaveID;
   if (isAdd) {
     isAdd = false;
     auto& game = progress.GameData();
     // After a store reset the count may lag the files: never reuse a number.
-    game.SetBodySaveSum(std::max(game.BodySaveSum(), foundation::LocalDataManager::Instance().HighestDollNumber()) + 1);
-    progress.currentSaveID = game.BodySaveSum();
+    number = foundation::LocalDataManager::Instance().NextDollNumber(game.BodySaveSum());
+    if (number) {
+      game.SetBodySaveSum(*number);
+      progress.currentSaveID = *number;
+    } else {
+      platform::Log::Error("No doll number is free; the doll is not saved");
+    }
     auto& prefs = foundation::PrefsData::Instance();
     if (prefs.HasKey("TaskNO1"))
       prefs.SetInt("TaskNO2", 1);
     else
       prefs.SetInt("TaskNO1", 1);
   }
-  bool saved = DressRole::_instance && DressRole::_instance->SaveRole();
+  bool saved = number && DressRole::_instance && DressRole::_instance->SaveRole();
   if (!saved)
     PanelController::Instance().Open("Toast", {foundation::ToastType::LangID, kSaveFailedText});
   else

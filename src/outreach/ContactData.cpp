@@ -1,7 +1,11 @@
 #include "outreach/ContactData.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
 
+#include "platform/core/JsonNumber.h"
 #include "platform/core/Log.h"
 
 namespace outreach {
@@ -31,6 +35,16 @@ void ForEachRecord(std::string_view text, std::string_view file, Read read) {
   }
 }
 
+// A whole number field (the fallback when absent); checked before it is
+// converted, as a number out of range would be undefined.
+int WholeField(const nlohmann::json& record, const char* key, std::optional<int> fallback = std::nullopt) {
+  const auto found = record.find(key);
+  if (found == record.end() && fallback) return *fallback;
+  if (found == record.end()) throw std::runtime_error(std::string("no \"") + key + "\"");
+  if (auto n = platform::WholeNumberIn(*found, INT_MIN, INT_MAX)) return *n;
+  throw std::runtime_error(std::string("\"") + key + "\" is not a whole number");
+}
+
 }  // namespace
 
 ContactLanguage ContactLanguageFor(platform::SystemLanguage language) {
@@ -46,13 +60,13 @@ std::vector<ContactData> ParseContactData(std::string_view text, std::string_vie
   ForEachRecord(text, file, [&entries](int line, const nlohmann::json& r) {
     ContactData d;
     d.line = line;
-    d.locaGame = r.value("locaGame", 0);
+    d.locaGame = WholeField(r, "locaGame", 0);
     d.icon = r.value("icon", "");
     d.socialname = r.value("socialname", "");
     d.linkName = r.value("linkName", "");
     d.formLink = r.value("formLink", false);
     d.arriveLink = r.value("arriveLink", "");
-    d.country = r.value("country", 2);
+    d.country = WholeField(r, "country", 2);
     entries.push_back(std::move(d));
   });
   return entries;
@@ -61,7 +75,7 @@ std::vector<ContactData> ParseContactData(std::string_view text, std::string_vie
 std::map<int, std::string> ParseContactTexts(std::string_view text, std::string_view file) {
   std::map<int, std::string> texts;
   ForEachRecord(text, file, [&texts](int, const nlohmann::json& r) {
-    texts[r.at("ID").get<int>()] = r.at("text").get<std::string>();
+    texts[WholeField(r, "ID")] = r.at("text").get<std::string>();
   });
   return texts;
 }

@@ -1,7 +1,10 @@
 #include "outreach/OutreachSettings.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
+#include "platform/core/JsonNumber.h"
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
 
@@ -15,7 +18,11 @@ void Text(const json& group, const char* key, std::string& out) {
   if (auto found = group.find(key); found != group.end()) out = found->get<std::string>();
 }
 void Int(const json& group, const char* key, int& out) {
-  if (auto found = group.find(key); found != group.end()) out = found->get<int>();
+  auto found = group.find(key);
+  if (found == group.end()) return;
+  auto n = platform::WholeNumberIn(*found, INT_MIN, INT_MAX);
+  if (!n) throw std::runtime_error(std::string("\"") + key + "\" must be a whole number");
+  out = *n;
 }
 const json* Group(const json& parent, const char* key) {
   auto found = parent.find(key);
@@ -61,7 +68,7 @@ bool OutreachSettings::Parse(std::string_view text, OutreachSettings& out, std::
 }
 
 OutreachSettings OutreachSettings::Load(const std::string& servicesFile) {
-  std::optional<std::string> text = platform::ReadTextFile(servicesFile);
+  std::optional<std::string> text = platform::ReadTextFile(servicesFile, platform::kMaxSettingsFileBytes);
   OutreachSettings settings;
   if (!text) return settings;
   std::string error;

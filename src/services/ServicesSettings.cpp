@@ -104,7 +104,7 @@ ServicesSettings ServicesSettings::Load(const std::string& path) {
       platform::Log::Info("Services: wrote the default settings to " + path);
     return defaults;
   }
-  std::optional<std::string> text = platform::ReadTextFile(path);
+  std::optional<std::string> text = platform::ReadTextFile(path, platform::kMaxSettingsFileBytes);
   ServicesSettings settings;
   std::string error = "the file cannot be read";
   if (text && Parse(*text, settings, error)) return settings;

@@ -9,6 +9,7 @@
 #include "foundation/Version.h"
 #include "foundation/backup/ZipFile.h"
 #include "foundation/save/DollFile.h"
+#include "foundation/save/LocalDataManager.h"
 #include "foundation/save/SaveBackup.h"
 #include "foundation/save/SaveRecordCodec.h"
 #include "foundation/store/ConstClass.h"
@@ -37,6 +38,39 @@ std::string NameProblem(std::string_view name) {
   if (name == kManifest || name == kStore || name == kRoom || name == "room/" || name == kDollsFolder) return {};
   if (name.starts_with(kDollsFolder) && DollFile::Parse(name.substr(kDollsFolder.size()))) return {};
   return "not part of a backup";
+}
+
+// Stored numbers a backup may carry: counts and amounts are never negative,
+// and the doll counter stays among the doll numbers, so adding to any of
+// them later cannot overflow into a negative number.
+struct SaneRange {
+  const char* key;
+  int low, high;
+};
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr SaneRange kSaneRanges[] = {
+    {ConstClass::BodySaveSum, 0, LocalDataManager::kMaxDollNumber},
+    {ConstClass::WishGold, 0, kIntMax},
+    {ConstClass::Gold, 0, kIntMax},
+    {ConstClass::Energy, 0, kIntMax},
+    {ConstClass::Power, 0, kIntMax},
+    {ConstClass::TurnSum, 0, kIntMax},
+    {ConstClass::TurnRateSum, 0, kIntMax},
+    {ConstClass::MaxTurnRateSum, 0, kIntMax},
+    {ConstClass::WishFreeNum, 0, kIntMax},
+    {ConstClass::WishAdsNum, 0, kIntMax},
+    {ConstClass::TurnFreeNum, 0, kIntMax},
+    {ConstClass::TaskUnclaimedSum, 0, kIntMax},
+    {ConstClass::SuitUnlockNum, 0, kIntMax},
+};
+
+// Empty when the value is sane for its key (or the key has no range).
+std::string RangeProblem(std::string_view key, std::int64_t value) {
+  for (const SaneRange& range : kSaneRanges)
+    if (key == range.key && (value < range.low || value > range.high))
+      return "store.json: \"" + std::string(key) + "\" is " + std::to_string(value) + ", outside " +
+             std::to_string(range.low) + " to " + std::to_string(range.high);
+  return {};
 }
 
 std::string Text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
@@ -122,6 +156,10 @@ std::optional<platform::Store::Values> BackupArchive::ParseStoreJson(std::string
           error = "store.json: \"" + key + "\" is not a whole number in range";
           return std::nullopt;
         }
+        if (std::string problem = RangeProblem(key, value.get<std::int64_t>()); !problem.empty()) {
+          error = std::move(problem);
+          return std::nullopt;
+        }
         if (!values.emplace(key, int(value.get<std::int64_t>())).second) {
           error = "store.json: \"" + key + "\" appears twice";
           return std::nullopt;
@@ -197,6 +235,11 @@ std::optional<BackupContents> BackupArchive::Read(const std::string& path, std::
       const std::optional<int> parsed = DollFile::Parse(std::string_view(name).substr(kDollsFolder.size()));
       assert(parsed);
       const int number = *parsed;
+      if (number > LocalDataManager::kMaxDollNumber) {
+        error = "doll " + std::to_string(number) + " is outside the doll numbers 0 to " +
+                std::to_string(LocalDataManager::kMaxDollNumber);
+        return std::nullopt;
+      }
       if (!SaveRecordCodec::DecodeRole(entry.bytes, why)) {
         error = "doll " + std::to_string(number) + " cannot be read: " + why;
         return std::nullopt;

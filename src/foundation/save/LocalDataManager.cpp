@@ -1,5 +1,7 @@
 #include "foundation/save/LocalDataManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 #include <type_traits>
@@ -86,15 +88,20 @@ bool LocalDataManager::Write(const T& data, std::string_view relative) {
     return false;
   }
   std::vector<std::uint8_t> bytes = SaveRecordCodec::Encode(data);
-  if (!SaveBackup::KeepBeforeWrite(*path, bytes, Decodes<T>)) {
+  const std::uint64_t checksum = KnownFiles::Checksum(bytes);
+  const std::optional<std::uint64_t> known = known_.Known(*path);
+  if (known == checksum) return true;  // the file holds these very bytes
+  if (!SaveBackup::KeepBeforeWrite(*path, bytes, Decodes<T>, known.has_value())) {
     platform::Log::Error("Write:" + *path + " does not read and could not be kept aside, so it is not replaced");
     return false;
   }
   if (!platform::WriteFileAtomically(*path,
                                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
     platform::Log::Error("Write:could not write " + *path);
+    known_.Forget(*path);
     return false;
   }
+  known_.Remember(*path, checksum);
   return true;
 }
 
@@ -116,7 +123,11 @@ std::optional<T> LocalDataManager::ReadData(std::string_view pathName) {
     error = "could not read it";
   else
     data = Decode<T>(*bytes, error);
-  if (data) return data;
+  if (data) {
+    known_.Remember(*path, KnownFiles::Checksum(*bytes));
+    return data;
+  }
+  known_.Forget(*path);
   platform::Log::Warn("Read:" + *path + " is damaged: " + error);
   const std::string backup = SaveBackup::PathFor(*path);
   auto kept = platform::ReadWholeFile(backup, platform::Links::Refuse);
@@ -131,6 +142,8 @@ std::optional<T> LocalDataManager::ReadData(std::string_view pathName) {
   else if (!platform::WriteFileAtomically(*path,
                                           std::string_view(reinterpret_cast<const char*>(kept->data()), kept->size())))
     platform::Log::Error("Write:could not write " + *path + " again from its backup");
+  else
+    known_.Remember(*path, KnownFiles::Checksum(*kept));
   if (onRestored) onRestored(*path);
   return data;
 }
@@ -143,6 +156,7 @@ bool LocalDataManager::DeleteData(std::string_view pathName) {
     platform::Log::Error("Delete:" + error);
     return false;
   }
+  known_.Forget(*path);
   return SaveBackup::KeepBeforeDelete(*path, Decodes<T>);
 }
 
@@ -166,6 +180,16 @@ int LocalDataManager::HighestDollNumber() const {
     if (n && *n > highest) highest = *n;
   }
   return highest;
+}
+
+std::optional<int> LocalDataManager::NextDollNumber(int storedCounter) const {
+  const std::int64_t next = std::int64_t{std::max({storedCounter, HighestDollNumber(), 0})} + 1;
+  if (next <= kMaxDollNumber) return static_cast<int>(next);
+  std::error_code ec;
+  for (int n = 1; n <= kMaxDollNumber; ++n)
+    if (!std::filesystem::exists(std::filesystem::symlink_status(root_ + "/" + DollFile::Path(n), ec)))
+      return n;
+  return std::nullopt;
 }
 
 template bool LocalDataManager::SaveData<LocalRoleData>(const LocalRoleData&, std::string_view);

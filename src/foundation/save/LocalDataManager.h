@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "foundation/core/SingleTon.h"
+#include "foundation/save/KnownFiles.h"
 #include "foundation/save/LocalRoleData.h"
 #include "foundation/save/LocalRoomData.h"
 
@@ -60,6 +61,14 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
   // The highest number of the doll files present, or 0, so a new doll's
   // number never names a file that is there.
   int HighestDollNumber() const;
+  // Doll numbers are 1 to kMaxDollNumber: far more dolls than a player
+  // makes, far from where adding one overflows.
+  static constexpr int kMaxDollNumber = 999999;
+  // The number for a new doll: one past the stored counter and past every
+  // doll file, or, once that passes kMaxDollNumber, the lowest number no
+  // doll file has. Never negative, never one a doll has; nothing only when
+  // every number is taken.
+  std::optional<int> NextDollNumber(int storedCounter) const;
 
  private:
   // Writes `data` to Root + "/" + relative.
@@ -69,6 +78,7 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
   std::optional<std::string> Resolve(std::string_view relative, std::string& error) const;
 
   std::string root_;
+  KnownFiles known_;
 };
 
 }  // namespace foundation

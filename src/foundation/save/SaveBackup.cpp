@@ -1,11 +1,14 @@
 #include "foundation/save/SaveBackup.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -55,6 +58,19 @@ void DropOldestDamaged(const fs::path& folder) {
   for (std::size_t i = 0; i + SaveBackup::kDamagedKept < kept.size(); ++i) fs::remove(kept[i], ec);
 }
 
+// The present file becomes the backup under a second name: nothing is
+// copied or flushed, as its bytes are on disk already. Its folder is not
+// flushed either: should a power loss undo the new name, the backup still
+// holds an older good generation.
+bool LinkAsBackup(const std::string& path, const std::string& backup) {
+  const std::string temp = platform::TemporaryPathFor(backup);
+  ::unlink(temp.c_str());
+  if (::link(path.c_str(), temp.c_str()) != 0) return false;
+  if (std::rename(temp.c_str(), backup.c_str()) == 0) return true;
+  ::unlink(temp.c_str());
+  return false;
+}
+
 }  // namespace
 
 bool SaveBackup::KeepDamaged(const std::string& path) {
@@ -75,16 +91,25 @@ bool SaveBackup::KeepDamaged(const std::string& path) {
   return true;
 }
 
-bool SaveBackup::KeepBeforeWrite(const std::string& path, std::span<const std::uint8_t> next, const Check& good) {
-  auto present = platform::ReadWholeFile(path, platform::Links::Refuse);
-  std::error_code ec;
-  if (!present) return !fs::exists(fs::symlink_status(path, ec)) || KeepDamaged(path);
-  if (!good(*present)) return KeepDamaged(path);
-  if (std::equal(present->begin(), present->end(), next.begin(), next.end())) return true;
+bool SaveBackup::KeepBeforeWrite(const std::string& path, std::span<const std::uint8_t> next, const Check& good,
+                                 bool knownGood) {
+  std::optional<std::vector<std::uint8_t>> present;
+  if (!knownGood) {
+    present = platform::ReadWholeFile(path, platform::Links::Refuse);
+    std::error_code ec;
+    if (!present) return !fs::exists(fs::symlink_status(path, ec)) || KeepDamaged(path);
+    if (!good(*present)) return KeepDamaged(path);
+    if (std::equal(present->begin(), present->end(), next.begin(), next.end())) return true;
+  }
   const std::string backup = PathFor(path);
-  if (!MakeFolderFor(backup) ||
-      !platform::WriteFileAtomically(
-          backup, std::string_view(reinterpret_cast<const char*>(present->data()), present->size())))
+  if (!MakeFolderFor(backup)) {
+    platform::Log::Error("Backup: could not keep " + path);
+    return true;
+  }
+  if (LinkAsBackup(path, backup)) return true;
+  if (!present) present = platform::ReadWholeFile(path, platform::Links::Refuse);
+  if (!present || !platform::WriteFileAtomically(backup, std::string_view(reinterpret_cast<const char*>(present->data()),
+                                                                          present->size())))
     platform::Log::Error("Backup: could not keep " + path);
   return true;
 }

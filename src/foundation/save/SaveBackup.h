@@ -29,7 +29,12 @@ class SaveBackup {
   // the save goes on), or keeps them as damaged when they do not read.
   // False only when damaged bytes could not be kept: the file must then not
   // be overwritten.
-  static bool KeepBeforeWrite(const std::string& path, std::span<const std::uint8_t> next, const Check& good);
+  // `knownGood`: the save writer knows the present file holds a good record
+  // other than `next`, so it is not read again. The backup is a second name
+  // of the present file (a hard link) where the file system allows, else a
+  // copy.
+  static bool KeepBeforeWrite(const std::string& path, std::span<const std::uint8_t> next, const Check& good,
+                              bool knownGood = false);
   // Before `path` is deleted: moves it to its backup when it reads as a
   // record, else removes it. False (logged) when the file is still there.
   static bool KeepBeforeDelete(const std::string& path, const Check& good);

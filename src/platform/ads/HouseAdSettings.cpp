@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonNumber.h"
 #include "platform/core/Log.h"
 #include "platform/files/AtomicFile.h"
 
@@ -49,10 +50,10 @@ struct Reader {
     if (!value->is_array()) return Fail("promos", "a list");
     std::vector<HousePromo> promos;
     for (const json& entry : *value) {
-      if (!entry.is_object() || !entry.contains("title") || !entry.contains("body") ||
-          !entry["title"].is_number_integer() || !entry["body"].is_number_integer())
-        return Fail("promos", "a list of {\"title\": language id, \"body\": language id}");
-      promos.push_back({entry["title"].get<int>(), entry["body"].get<int>()});
+      const auto title = entry.is_object() && entry.contains("title") ? WholeNumberIn(entry["title"], 0, INT_MAX) : std::nullopt;
+      const auto body = entry.is_object() && entry.contains("body") ? WholeNumberIn(entry["body"], 0, INT_MAX) : std::nullopt;
+      if (!title || !body) return Fail("promos", "a list of {\"title\": language id, \"body\": language id}");
+      promos.push_back({*title, *body});
     }
     out = std::move(promos);
     return true;
@@ -152,7 +153,7 @@ HouseAdSettings HouseAdSettings::Load(const std::string& path) {
     if (WriteFileAtomically(path, defaults.ToJson())) Log::Info("House adverts: wrote the default settings to " + path);
     return defaults;
   }
-  std::optional<std::string> text = ReadTextFile(path);
+  std::optional<std::string> text = ReadTextFile(path, kMaxSettingsFileBytes);
   HouseAdSettings settings;
   std::string error = "the file cannot be read";
   if (text && Parse(*text, settings, error)) return settings;

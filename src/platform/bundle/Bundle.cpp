@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/JsonNumber.h"
 #include "platform/core/Log.h"
 #include "platform/render/Png.h"
 
@@ -129,6 +131,14 @@ std::shared_ptr<TexturePage> MakePage(const std::shared_ptr<const Archive>& arch
       });
 }
 
+// A whole number of the index within [low, high]; anything else makes the
+// index bad, like a missing field.
+int WholeAt(const nlohmann::json& object, const char* key, int low, int high) {
+  if (auto n = WholeNumberIn(object.at(key), low, high)) return *n;
+  throw std::range_error(std::string("\"") + key + "\" is not a whole number from " + std::to_string(low) + " to " +
+                         std::to_string(high));
+}
+
 }  // namespace
 
 struct Bundle::Impl {
@@ -145,8 +155,9 @@ struct Bundle::Impl {
 };
 
 std::optional<PageEntry> Bundle::Impl::ParsePage(const nlohmann::json& page) const {
-  PageEntry entry{page.at("file").get<std::string>(), page.at("width").get<int>(), page.at("height").get<int>(),
-                  PageFormat::Png};
+  // A size out of range reads as 0, which the size check below refuses.
+  PageEntry entry{page.at("file").get<std::string>(), WholeNumberIn(page.at("width"), 1, kMaxPageSide).value_or(0),
+                  WholeNumberIn(page.at("height"), 1, kMaxPageSide).value_or(0), PageFormat::Png};
   const auto format = page.at("format").get<std::string>();
   if (format == "rgba-zstd")
     entry.format = PageFormat::RgbaZstd;
@@ -177,14 +188,14 @@ void Bundle::Impl::LoadIndex() {
     for (const auto& item : index.at("sprites")) {
       Sprite sprite;
       sprite.name = item.at("name").get<std::string>();
-      const auto pageIndex = item.at("page").get<int>();
+      const int pageIndex = WholeAt(item, "page", 0, kMaxPageSide);
       if (pageIndex < 0 || pageIndex >= static_cast<int>(pages.size()) || !pages[pageIndex]) {
         IndexError("sprite " + sprite.name + " is on a missing page");
         continue;
       }
       sprite.page = pages[pageIndex];
-      sprite.rect = {item.at("x").get<int>(), item.at("y").get<int>(), item.at("w").get<int>(),
-                     item.at("h").get<int>()};
+      sprite.rect = {WholeAt(item, "x", 0, kMaxPageSide), WholeAt(item, "y", 0, kMaxPageSide),
+                     WholeAt(item, "w", 1, kMaxPageSide), WholeAt(item, "h", 1, kMaxPageSide)};
       const RectI& r = sprite.rect;
       if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x > sprite.page->width() - r.w ||
           r.y > sprite.page->height() - r.h) {
@@ -200,7 +211,7 @@ void Bundle::Impl::LoadIndex() {
       auto name = sprite.name;
       sprites.insert_or_assign(std::move(name), std::move(sprite));
     }
-  } catch (const nlohmann::json::exception& error) {
+  } catch (const std::exception& error) {  // the JSON library's, and WholeAt's
     IndexError(error.what());
     sprites.clear();
   }

@@ -96,7 +96,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   return WriteTemporaryFile(path, bytes) && CommitTemporaryFile(path);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, Links links) {
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, Links links, std::size_t maxBytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0));
   if (fd < 0) {
     if (errno == ELOOP) Log::Warn("Not reading " + path + ": it is a link");
@@ -104,7 +104,14 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, 
   }
   std::vector<std::uint8_t> bytes;
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+      Log::Error("Not reading " + path + ": longer than " + std::to_string(maxBytes) + " bytes");
+      ::close(fd);
+      return std::nullopt;
+    }
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+  }
   std::uint8_t buffer[64 * 1024];
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -115,14 +122,20 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, 
       return std::nullopt;
     }
     if (got == 0) break;
+    // A file that grows while read, or a device without a size.
+    if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+      Log::Error("Not reading " + path + ": longer than " + std::to_string(maxBytes) + " bytes");
+      ::close(fd);
+      return std::nullopt;
+    }
     bytes.insert(bytes.end(), buffer, buffer + got);
   }
   ::close(fd);
   return bytes;
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
-  auto bytes = ReadWholeFile(path);
+std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes) {
+  auto bytes = ReadWholeFile(path, Links::Follow, maxBytes);
   if (!bytes) return std::nullopt;
   return std::string(bytes->begin(), bytes->end());
 }

@@ -121,7 +121,7 @@ std::string CommonConfig::RequestUrl() const {
 
 void CommonConfig::LoadCache() {
   const std::string path = CachePath();
-  std::optional<std::string> text = platform::ReadTextFile(path);
+  std::optional<std::string> text = platform::ReadTextFile(path, platform::kMaxSettingsFileBytes);
   if (!text) return;
   ConfigBody::Result cached = ConfigBody::Read(*text, CurrentBundleVersion::version);
   if (cached.fault != ConfigBody::Fault::None) {

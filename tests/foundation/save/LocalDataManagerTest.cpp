@@ -172,3 +172,43 @@ TEST_F(LocalDataManagerTest, NoFolderSetMeansNoSaves) {
 
 }  // namespace
 }  // namespace foundation
+
+namespace foundation {
+namespace {
+
+// A crafted counter or doll file near INT_MAX must not give a negative
+// number, nor the same number to two new dolls.
+TEST_F(LocalDataManagerTest, NewDollNumbersStayPositiveAndDistinct) {
+  constexpr int kTop = LocalDataManager::kMaxDollNumber;
+  struct Case {
+    const char* name;
+    int counter;
+    std::vector<int> files;
+    std::vector<int> expected;  // the next three new dolls
+  };
+  const Case cases[] = {
+      {"first dolls", 0, {}, {1, 2, 3}},
+      {"after the counter", 5, {1, 2}, {6, 7, 8}},
+      {"after the files", 1, {4}, {5, 6, 7}},
+      {"negative counter", -7, {}, {1, 2, 3}},
+      {"counter at the top of int", INT_MAX, {1, 3}, {2, 4, 5}},
+      {"doll file at the top of int", 0, {INT_MAX, 1}, {2, 3, 4}},
+      {"counter at the last doll number", kTop, {1}, {2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root_ / "BodyDir");
+    for (int n : c.files) WriteRaw("BodyDir/BodySave_" + std::to_string(n) + ".data", {1});
+    int counter = c.counter;
+    for (int expected : c.expected) {
+      const auto next = Manager().NextDollNumber(counter);
+      ASSERT_TRUE(next);
+      EXPECT_EQ(*next, expected);
+      ASSERT_TRUE(Manager().SaveData(Doll(*next, "new"), "BodyDir/BodySave_"));
+      counter = *next;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace foundation

@@ -74,6 +74,21 @@ TEST_F(SaveBackupTest, TheBackupHoldsThePreviousGeneration) {
   EXPECT_EQ(Manager().ReadData<LocalRoomData>("Backup/RoomSave_0.data"), Room(11001));
 }
 
+// The writer remembers what it wrote and does not read it back; a file
+// someone else replaced in between is read again, so the backup holds what
+// was really there and a save of the same bytes is not skipped.
+TEST_F(SaveBackupTest, AFileReplacedFromOutsideIsReadAgain) {
+  ASSERT_TRUE(Manager().SaveData(Doll(3, "ours"), "BodyDir/BodySave_"));
+  const auto ours = Bytes("BodyDir/BodySave_3.data");
+  ASSERT_TRUE(Manager().SaveData(Doll(3, "theirs"), "BodyDir/BodySave_"));
+  const auto theirs = Bytes("BodyDir/BodySave_3.data");
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "BodyDir/BodySave_3.data",
+                                            std::string(ours->begin(), ours->end())));
+  ASSERT_TRUE(Manager().SaveData(Doll(3, "theirs"), "BodyDir/BodySave_"));
+  EXPECT_EQ(Bytes("BodyDir/BodySave_3.data"), theirs) << "written, though the writer wrote these bytes before";
+  EXPECT_EQ(Bytes("BodyDir/Backup/BodySave_3.data"), ours);
+}
+
 struct Damage {
   const char* name;
   std::function<void(const std::string& path)> apply;
