@@ -9,6 +9,14 @@ using services::ServicesSettings;
 
 namespace {
 
+// Loads the file and collects what was logged meanwhile.
+ServicesSettings LoadLogged(const std::string& path, std::vector<std::string>& lines) {
+  auto previous = platform::Log::SetSink([&lines](platform::LogLevel, std::string_view m) { lines.emplace_back(m); });
+  ServicesSettings settings = ServicesSettings::Load(path);
+  platform::Log::SetSink(std::move(previous));
+  return settings;
+}
+
 TEST(ServicesSettingsTest, AMissingFileIsWrittenWithEmptyDefaults) {
   ScratchFolder folder;
   const ServicesSettings settings = ServicesSettings::Load(folder / "services.json");
@@ -62,14 +70,27 @@ TEST(ServicesSettingsTest, ADamagedFileIsLoggedLeftAloneAndNotUsed) {
   const std::string text = R"({"attribution":{"devKey":"k3y-Secret","debug":1}})";
   ASSERT_TRUE(platform::WriteFileAtomically(folder / "services.json", text));
   std::vector<std::string> lines;
-  auto previous = platform::Log::SetSink([&lines](platform::LogLevel, std::string_view m) { lines.emplace_back(m); });
-  const ServicesSettings settings = ServicesSettings::Load(folder / "services.json");
-  platform::Log::SetSink(std::move(previous));
+  const ServicesSettings settings = LoadLogged(folder / "services.json", lines);
   EXPECT_TRUE(settings.attribution.devKey.empty());
   EXPECT_EQ(platform::ReadTextFile(folder / "services.json").value_or(""), text);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("\"attribution.debug\" must be true or false"), std::string::npos);
   EXPECT_EQ(lines[0].find("k3y-Secret"), std::string::npos);
+}
+
+// A huge file is refused unread, as the other settings readers refuse
+// theirs: valid JSON padded far past any real settings file.
+TEST(ServicesSettingsTest, AFileLargerThanSettingsEverAreIsNotRead) {
+  ScratchFolder folder;
+  std::string text = R"({"attribution":{"devKey":"big"},"padding":")";
+  text.append(platform::kMaxSettingsFileBytes, 'x');
+  text += "\"}";
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "services.json", text));
+  std::vector<std::string> lines;
+  const ServicesSettings settings = LoadLogged(folder / "services.json", lines);
+  EXPECT_TRUE(settings.attribution.devKey.empty());
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines[0].find("longer than"), std::string::npos);
 }
 
 }  // namespace

@@ -3,15 +3,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <optional>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/files/AsideTimestamp.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/PlantedLinks.h"
 
@@ -33,19 +31,6 @@ bool MakeFolderFor(const std::string& kept) {
   if (platform::MakeRealFolders(folder.parent_path().string(), folder.filename().string(), error)) return true;
   platform::Log::Error("Backup: " + error);
   return false;
-}
-
-// Local time to the nanosecond: names that sort as they were made.
-std::string Timestamp() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count() % 1000000000;
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char text[48];
-  const std::size_t length = std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  std::snprintf(text + length, sizeof text - length, ".%09lld", static_cast<long long>(nanos));
-  return text;
 }
 
 // Names begin with the time, so the oldest sort first.
@@ -76,10 +61,10 @@ bool LinkAsBackup(const std::string& path, const std::string& backup) {
 bool SaveBackup::KeepDamaged(const std::string& path) {
   const fs::path file(path);
   const fs::path folder = file.parent_path() / kDamagedFolder;
-  std::string target = (folder / (Timestamp() + "-" + file.filename().string())).string();
+  std::string target = (folder / (platform::AsideTimestamp() + "-" + file.filename().string())).string();
   std::error_code ec;
   for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n)
-    target = (folder / (Timestamp() + "-" + std::to_string(n) + "-" + file.filename().string())).string();
+    target = (folder / (platform::AsideTimestamp() + "-" + std::to_string(n) + "-" + file.filename().string())).string();
   if (!MakeFolderFor(target)) return false;
   fs::rename(path, target, ec);
   if (ec) {

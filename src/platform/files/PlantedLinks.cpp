@@ -1,31 +1,22 @@
 #include "platform/files/PlantedLinks.h"
 
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/files/AsideTimestamp.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Timestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
 }  // namespace
 
 bool MoveLinkAside(const std::string& path) {
   std::error_code error;
   if (!fs::is_symlink(path, error)) return true;
-  const std::string base = path + ".link-" + Timestamp();
+  const std::string base = path + ".link-" + AsideTimestamp();
   std::string target = base;
   for (int n = 2; fs::exists(fs::symlink_status(target, error)); ++n) target = base + "-" + std::to_string(n);
   fs::rename(path, target, error);

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 #include <variant>
 
 #include "platform/core/Log.h"
+#include "platform/files/AsideTimestamp.h"
 #include "platform/files/Durability.h"
 #include "platform/files/PlantedLinks.h"
 #include "platform/store/Journal.h"
@@ -72,15 +72,6 @@ bool PrefsCanBeUsed(sqlite3* db) {
   }
   sqlite3_finalize(query);
   return same && matched == std::size(kShape);
-}
-
-std::string Timestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
 }
 
 }  // namespace
@@ -245,7 +236,7 @@ struct Store::Impl {
   // Keeps the damaged file (and its log) for a look later, out of the way of
   // the fresh store.
   bool MoveAside() {
-    const std::string target = FreeName(path + ".damaged-" + Timestamp());
+    const std::string target = FreeName(path + ".damaged-" + AsideTimestamp());
     std::error_code error;
     std::filesystem::rename(path, target, error);
     if (error) {

@@ -199,6 +199,37 @@ TEST_F(BundleTest, BadIndexEntriesAreSkippedWithTheRest) {
   EXPECT_TRUE(Logged("outside its page"));
 }
 
+// Numbers of the index that do not fit an int are refused as they stand,
+// never converted first (a double out of range is undefined, a large
+// integer wraps to a small one).
+TEST_F(BundleTest, IndexNumbersOutOfRangeAreRefusedBeforeConversion) {
+  const json sizes[] = {1e20, -1e20, 4294967300ull, 4294967297ull, 4.5, "4", nullptr};
+  for (const json& size : sizes) {
+    SCOPED_TRACE(size.dump());
+    auto entries = SheetEntries();
+    json index = json::parse(entries["sprites.json"]);
+    index["pages"].push_back({{"file", "pages/1.png"}, {"width", size}, {"height", 4}, {"format", "png"}});
+    index["sprites"].push_back(SpriteJson("onOddPage", 2, 0, 0, 1, 1));
+    entries["sprites.json"] = index.dump();
+    auto bundle = Bundle::Open(Write("odd.bytes", entries));
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_FALSE(bundle->FindSprite("onOddPage").valid());
+    EXPECT_TRUE(bundle->FindSprite("10001").valid()) << "the rest of the index still reads";
+  }
+  // In a sprite, such a number spoils the index like a missing field.
+  for (const json& x : {json(1e20), json(4294967296ull), json(-1.5)}) {
+    SCOPED_TRACE(x.dump());
+    auto entries = SheetEntries();
+    json index = json::parse(entries["sprites.json"]);
+    index["sprites"][0]["x"] = x;
+    entries["sprites.json"] = index.dump();
+    auto bundle = Bundle::Open(Write("odd.bytes", entries));
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_FALSE(bundle->FindSprite("10001").valid());
+    EXPECT_TRUE(Logged("not a whole number"));
+  }
+}
+
 TEST_F(BundleTest, UnreadableIndexLeavesTemplatesReadable) {
   auto entries = SheetEntries();
   entries["sprites.json"] = R"({"pages": [], "sprites": [{"name": 12}]})";
