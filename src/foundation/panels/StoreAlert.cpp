@@ -4,7 +4,8 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/Toast.h"
 #include "foundation/panels/ToastType.h"
-#include "foundation/settings/ParentsCorner.h"
+#include "foundation/ports/Backups.h"
+#include "foundation/ports/GrownUpGate.h"
 #include "foundation/store/PrefsData.h"
 #include "platform/system/UserFolders.h"
 
@@ -20,9 +21,9 @@ void StoreAlert::Update() {
     startedOverTold_ = true;
     const std::string folder = platform::DocumentsFolder();
     const bool haveBackup = !folder.empty() && !BackupActions::NewestBackupIn(folder).empty();
-    const bool canRestore = haveBackup && ParentsCorner::AskGrownUp && ParentsCorner::Restore;
+    const bool canRestore = haveBackup && ports::Backups::Get().CanRestore();
     panels.Open(Toast::kName, {ToastType::LangID, canRestore ? kStartedOverWithBackupText : kStartedOverText});
-    if (canRestore) ParentsCorner::AskGrownUp([] { ParentsCorner::Restore(); });
+    if (canRestore) ports::GrownUpGate::Get().Ask([] { ports::Backups::Get().Restore(); });
     return;
   }
   if (prefs.KeepsWrites() || notKeptTold_) return;
