@@ -172,9 +172,11 @@ TEST_F(StoreTest, WritesRefusedForAWhileReachTheFileAfterTheNextGoodWrite) {
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   store->SetInt("Gold", 2);
+  EXPECT_FALSE(store->keepsWrites());
   ASSERT_EQ(sqlite3_exec(db, "DROP TRIGGER refuse_gold", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(db);
   store->SetInt("Energy", 3);
+  EXPECT_TRUE(store->keepsWrites()) << "the cause went away: everything is on disk again";
   store.reset();
   auto reopened = Open();
   EXPECT_EQ(reopened->GetInt("Gold"), 2);
