@@ -152,7 +152,6 @@ struct Store::Impl {
 
   int Prepare() {
     sqlite3_busy_timeout(db, 2000);
-    if (int code = sqlite3_exec(db, kStoreJournalPragmas, nullptr, nullptr, nullptr); code != SQLITE_OK) return code;
     const char* setup =
         "CREATE TABLE IF NOT EXISTS prefs ("
         " key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
@@ -163,6 +162,7 @@ struct Store::Impl {
       Log::Error("Store " + path + ": its prefs table is not one this game can use");
       return SQLITE_CORRUPT;
     }
+    if (int code = sqlite3_exec(db, kStoreJournalPragmas, nullptr, nullptr, nullptr); code != SQLITE_OK) return code;
     if (int code = sqlite3_exec(db, setup, nullptr, nullptr, nullptr); code != SQLITE_OK) return code;
     if (int code = Load(); code != SQLITE_OK) return code;
     const char* upsertInt =
