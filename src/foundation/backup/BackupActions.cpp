@@ -47,6 +47,15 @@ std::string DateText(const std::tm& local) {
 
 void ToastText(std::string text) { PanelController::Instance().Open("Toast", {ToastType::Text, std::move(text)}); }
 
+// The state before is worth keeping only when the import changed something,
+// that is when a start-up will finish it.
+void DropStateBeforeIfUnchanged(const std::string& root, const std::string& before) {
+  std::error_code ec;
+  if (!std::filesystem::exists(root + "/" + std::string(ImportJournal::kPending), ec) &&
+      std::filesystem::remove(before, ec))
+    platform::Log::Info("Import: nothing was changed, so " + before + " is removed again");
+}
+
 void ToastId(int id) { PanelController::Instance().Open("Toast", {ToastType::LangID, id}); }
 
 std::string Format(std::string text, const std::string& value) {
@@ -133,6 +142,7 @@ platform::Routine ImportWhenClosed(platform::Engine& engine, std::shared_ptr<con
   });
   co_await WaitShowingProgress(engine, stage);
   if (!*staged || !ImportJournal::FinishStore(root, store, *error)) {
+    DropStateBeforeIfUnchanged(root, before);
     fail(*error);
     co_return;
   }
@@ -233,12 +243,7 @@ bool BackupActions::Import(const std::string& root, platform::Store& store, cons
     return false;
   }
   if (!ImportJournal::Apply(root, store, contents, error)) {
-    // The state before is worth keeping only when the import changed
-    // something, that is when a start-up will finish it.
-    std::error_code ec;
-    if (!std::filesystem::exists(root + "/" + std::string(ImportJournal::kPending), ec) &&
-        std::filesystem::remove(before, ec))
-      platform::Log::Info("Import: nothing was changed, so " + before + " is removed again");
+    DropStateBeforeIfUnchanged(root, before);
     return false;
   }
   platform::Log::Info("Import: " + std::to_string(contents.dolls.size()) + " dolls, " + (contents.room ? "the room" : "no room") + " and " +

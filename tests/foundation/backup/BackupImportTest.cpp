@@ -9,6 +9,7 @@
 #include "foundation/backup/ZipFile.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/files/SmallDisk.h"
 
 namespace foundation::testing_support {
 namespace {
@@ -61,6 +62,18 @@ TEST_F(BackupImportTest, ReplacesWhatWasThereAndKeepsTheRemovedDollsAsBackups) {
   ASSERT_EQ(BackupActions::RunCommand(*fresh, "", zip), 0);
   EXPECT_EQ(StateOf(other.path(), fresh->store()), StateOf(data.path(), player->store()));
   EXPECT_TRUE(std::filesystem::exists(other / "BodyDir/Backup/BodySave_3.data"));
+}
+
+// Only an import that changed something leaves the state before in the
+// documents folder: one that failed on a full disk leaves none.
+TEST_F(BackupImportTest, AFailedImportLeavesNoStateBeforeBehind) {
+  SmallDisk disk(2 << 20);
+  if (!disk.Mounted()) GTEST_SKIP() << "no small disk: " << disk.why();
+  auto fresh = EngineOn(disk.path());
+  Fill(disk.path(), fresh->store(), {3}, 1);
+  disk.Fill();
+  EXPECT_EQ(BackupActions::RunCommand(*fresh, "", zip), 1);
+  EXPECT_TRUE(Exports().empty()) << "a failed import leaves no state before behind";
 }
 
 TEST_F(BackupImportTest, RestoreOffersTheMostRecentlyWrittenBackup) {
