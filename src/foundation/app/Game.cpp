@@ -5,6 +5,7 @@
 #include "foundation/app/GameComponents.h"
 #include "foundation/backup/BackupActions.h"
 #include "foundation/backup/ImportJournal.h"
+#include "foundation/backup/StartedAfreshNotice.h"
 #include "foundation/backup/ImportPanel.h"
 #include "foundation/core/RunCache.h"
 #include "foundation/loading/LoaderManager.h"
@@ -97,6 +98,7 @@ Game::Game(platform::Engine& engine, GameFeatures features) : engine_(engine) {
   if (!common) common = scene.root().AddChild("CommonObject");
   common->Add<CommonObject>(&engine.music(), content + kMusic);
   common->Add<StoreAlert>();
+  common->Add<StartedAfreshNotice>();
   common->Add<PlayWatch>();
   scene.root().Add<GameLanuch>(content, registry_, ParentSettings::Instance().ShownLanguage())
       .SetPlatformServices(std::move(features.startServices));
