@@ -1,6 +1,7 @@
 #include "outreach/RegisterPanels.h"
 
 #include "foundation/panels/PanelRegistry.h"
+#include "foundation/settings/ParentsCorner.h"
 #include "foundation/startup/GameLanuch.h"
 #include "outreach/AgePanel.h"
 #include "outreach/ContactPanel.h"
@@ -22,6 +23,7 @@ void RegisterPanels() {
   foundation::PanelRegistry::Register<MatrixPanel>();
   foundation::PanelRegistry::Register<ParentalGatePanel>();
   foundation::PanelRegistry::Register<ParentsPanel>();
+  foundation::ParentsCorner::screen = ParentsPanel::kName;
   foundation::PanelRegistry::Register<RateAwardPanel>();
   foundation::GameLanuch::rateRewardScreen = RateAwardPanel::kName;
   foundation::PanelRegistry::Register<RatePanel>();

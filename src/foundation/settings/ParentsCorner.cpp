@@ -6,7 +6,7 @@
 namespace foundation {
 
 void ParentsCorner::Open() {
-  ports::GrownUpGate::Get().Ask([] { PanelController::Instance().Open(kPanel); });
+  ports::GrownUpGate::Get().Ask([] { PanelController::Instance().Open(screen); });
 }
 
 }  // namespace foundation
