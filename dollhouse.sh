@@ -15,6 +15,7 @@ PACKAGES=(
   fonts-wqy-microhei fonts-dejavu-core fonts-noto-color-emoji libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   clang libclang-rt-14-dev xvfb xauth
   libespeak-ng-dev espeak-ng-data
+  libvorbis-dev fonttools
 )
 
 # The web build: Debian's emscripten, the tools that unpack and generate the

@@ -65,7 +65,7 @@ class ContentBuild : public testing::Test {
 TEST_F(ContentBuild, WritesEveryBundleNamedInLowerCase) {
   BuildClean();
   for (const char* file : {"item/10001.bytes", "item/20001light.bytes", "item/150001_2.bytes", "item/taskpanel.bytes",
-                           "thumb/booksuit.bytes", "thumb/weekbg.bytes", "thumb/table.bytes", "audio/tune.wav",
+                           "thumb/booksuit.bytes", "thumb/weekbg.bytes", "thumb/table.bytes", "audio/tune.ogg",
                            "fonts/game.ttf"})
     EXPECT_TRUE(fs::exists(output() / file)) << file;
   EXPECT_TRUE(ReadEntry(output() / "item/taskpanel.bytes", "templates/TaskPanel.json"));

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "pipeline/ScoreSynth.h"
 
 using pipeline::Diagnostics;
@@ -9,32 +7,19 @@ using pipeline::ScoreSynth;
 
 namespace {
 
-std::uint32_t U32(const std::string& s, size_t at) {
-  std::uint32_t v = 0;
-  std::memcpy(&v, s.data() + at, 4);
-  return v;
-}
-std::int16_t Sample(const std::string& wav, size_t i) {
-  std::int16_t v = 0;
-  std::memcpy(&v, wav.data() + 44 + i * 2, 2);
-  return v;
-}
-
 TEST(ScoreSynth, LoopLastsWholeBarsAndTailsWrapRound) {
   // Seven beats at 120 bpm round up to two bars, 4 s. The last note ends at
   // 3.5 s; its 1 s release runs past the end and must sound at the start.
   Diagnostics out;
-  std::optional<std::string> wav = ScoreSynth::Synthesise(
+  auto samples = ScoreSynth::Synthesise(
       "# test\ntempo 120\nvoice a wave=sine release=1\na: R/1 R/2 A4/4\n", "s.score", out);
-  ASSERT_TRUE(wav) << (out.empty() ? "" : out.all()[0].Text());
-  EXPECT_EQ(wav->substr(0, 4), "RIFF");
-  EXPECT_EQ(U32(*wav, 24), 22050u);
-  EXPECT_EQ(U32(*wav, 40), 4u * 22050 * 2);
+  ASSERT_TRUE(samples) << (out.empty() ? "" : out.all()[0].Text());
+  EXPECT_EQ(samples->size(), 4u * ScoreSynth::kRate);
   int loudest = 0;
-  for (size_t i = 0; i < 2000; ++i) loudest = std::max(loudest, std::abs(int(Sample(*wav, i))));
+  for (size_t i = 0; i < 2000; ++i) loudest = std::max(loudest, std::abs(int((*samples)[i])));
   EXPECT_GT(loudest, 1000);
   // After the wrapped tail, only the rest.
-  EXPECT_EQ(Sample(*wav, 22050), 0);
+  EXPECT_EQ((*samples)[22050], 0);
 }
 
 TEST(ScoreSynth, BadLinesAreReportedWithTheirNumbers) {

@@ -16,6 +16,7 @@
 #include "pipeline/ScoreSynth.h"
 #include "pipeline/SvgRasteriser.h"
 #include "pipeline/TableFile.h"
+#include "pipeline/VorbisEncoder.h"
 
 namespace pipeline {
 namespace fs = std::filesystem;
@@ -106,7 +107,7 @@ std::vector<std::unique_ptr<Output>> PlanOutputs(const ContentSources& sources, 
     o.source = options.source / "tables";
     for (const auto& [name, table] : sources.tables) o.inputs.push_back(table);
   }
-  for (const auto& [name, score] : sources.scores) addFile(Kind::Score, name, "audio/" + Lower(name) + ".wav", score);
+  for (const auto& [name, score] : sources.scores) addFile(Kind::Score, name, "audio/" + Lower(name) + ".ogg", score);
   // The room copies these by their exact names.
   for (const auto& [name, source] : sources.princesses)
     addFile(Kind::Princess, name, "TestPrincessData/" + name + ".data", source);
@@ -173,9 +174,9 @@ bool Make(const Output& o, const fs::path& target, Diagnostics& out) {
       return true;
     }
     case Kind::Score: {
-      std::optional<std::string> wav = ScoreSynth::Synthesise(ReadFile(o.inputs[0]), o.inputs[0].string(), out);
-      if (!wav) return false;
-      WriteFile(target, *wav);
+      auto samples = ScoreSynth::Synthesise(ReadFile(o.inputs[0]), o.inputs[0].string(), out);
+      if (!samples) return false;
+      WriteFile(target, VorbisEncoder::Encode(*samples, ScoreSynth::kRate));
       return true;
     }
     case Kind::Font:

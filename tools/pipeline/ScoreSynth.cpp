@@ -82,13 +82,9 @@ double Envelope(const Voice& v, double t, double gate) {
   return level(gate) * (1 - (t - gate) / v.release);
 }
 
-void PutLe(std::string& out, std::uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(char((v >> (8 * i)) & 0xff));
-}
-
 }  // namespace
 
-std::optional<std::string> ScoreSynth::Synthesise(const std::string& text, const std::string& file, Diagnostics& out) {
+std::optional<std::vector<std::int16_t>> ScoreSynth::Synthesise(const std::string& text, const std::string& file, Diagnostics& out) {
   const size_t reported = out.all().size();
   double tempo = 0;
   std::map<std::string, Voice> voices;
@@ -196,22 +192,9 @@ std::optional<std::string> ScoreSynth::Synthesise(const std::string& text, const
   for (double s : mix) peak = std::max(peak, std::abs(s));
   const double gain = peak > 0.95 ? 0.95 / peak : 1.0;
 
-  std::string wav;
-  const std::uint32_t dataBytes = std::uint32_t(loop * 2);
-  wav += "RIFF";
-  PutLe(wav, 36 + dataBytes, 4);
-  wav += "WAVEfmt ";
-  PutLe(wav, 16, 4);
-  PutLe(wav, 1, 2);  // PCM
-  PutLe(wav, 1, 2);  // mono
-  PutLe(wav, kRate, 4);
-  PutLe(wav, kRate * 2, 4);
-  PutLe(wav, 2, 2);
-  PutLe(wav, 16, 2);
-  wav += "data";
-  PutLe(wav, dataBytes, 4);
-  for (double s : mix) PutLe(wav, std::uint32_t(std::uint16_t(std::int16_t(std::lround(s * gain * 32767)))), 2);
-  return wav;
+  std::vector<std::int16_t> samples(loop);
+  for (size_t i = 0; i < loop; ++i) samples[i] = std::int16_t(std::lround(mix[i] * gain * 32767));
+  return samples;
 }
 
 }  // namespace pipeline

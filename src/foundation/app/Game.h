@@ -28,7 +28,7 @@ struct GameFeatures {
 
 class Game {
  public:
-  static constexpr const char* kMusic = "/audio/bgm.wav";
+  static constexpr const char* kMusic = "/audio/bgm.ogg";
 
   // The engine's folders, store, music and locale serve the game.
   explicit Game(platform::Engine& engine, GameFeatures features = {});

@@ -1,7 +1,8 @@
 #pragma once
-// A WAV file held in memory and played round and round in the audio
-// device's format: Fill converts as it goes, so only the file's own samples
-// are kept, not a converted copy. Not thread-safe; the device's lock guards it.
+// A track (Ogg Vorbis or WAV) held in memory as its decoded samples and
+// played round and round in the audio device's format: Fill converts as it
+// goes, so only the file's own samples are kept, not a converted copy. Not
+// thread-safe; the device's lock guards it.
 #include <SDL_audio.h>
 
 #include <memory>
@@ -12,8 +13,9 @@ namespace platform {
 
 class LoopedTrack {
  public:
-  // Null (with the reason) when the file is not a WAV SDL can read, holds no
-  // samples, or cannot be converted to the device's format.
+  // Null (with the reason) when the file is neither an Ogg Vorbis stream nor
+  // a WAV SDL can read, holds no samples, or cannot be converted to the
+  // device's format. The kind is told by the file's first bytes.
   static std::unique_ptr<LoopedTrack> Load(const std::string& path, const SDL_AudioSpec& device, std::string& error);
   ~LoopedTrack();
   LoopedTrack(const LoopedTrack&) = delete;
@@ -29,8 +31,8 @@ class LoopedTrack {
  private:
   LoopedTrack() = default;
 
-  Uint8* samples_ = nullptr;  // SDL_LoadWAV's buffer
-  Uint32 size_ = 0;           // whole sample frames only
+  std::vector<Uint8> samples_;
+  Uint32 size_ = 0;  // the samples' bytes in whole frames
   Uint32 feedBytes_ = 0;      // what one refill of the converter takes
   Uint32 position_ = 0;
   SDL_AudioFormat deviceFormat_ = 0;

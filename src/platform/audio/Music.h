@@ -3,10 +3,10 @@
 // opens on a thread of its own, so start-up never waits for it; until it is
 // open the calls are remembered and applied when it is (Poll, once a frame).
 // With no audio device (headless, CI) it logs once and every call does
-// nothing, so the game runs the same. Tracks are WAV files, played by SDL
-// alone: no mixer library and its decoders are loaded. Going away never
-// waits for audio: an opening still under way and the device's closing end
-// on a thread of their own.
+// nothing, so the game runs the same. Tracks are Ogg Vorbis (or WAV) files,
+// decoded by stb_vorbis and played by SDL alone: no mixer library is loaded.
+// Going away never waits for audio: an opening still under way and the
+// device's closing end on a thread of their own.
 #include <SDL_audio.h>
 
 #include <memory>

@@ -67,7 +67,8 @@ class ContentFolder {
     }
     bundletest::WriteZip(File("thumb/table.bytes"), entries);
   }
-  // A short silent 16-bit mono WAV.
+  // A short silent 16-bit mono WAV (tracks are told apart by their bytes,
+  // whatever the name says).
   void Music(const std::string& relative) {
     const std::uint32_t rate = 22050, samples = 2205, bytes = samples * 2;
     std::string wav = "RIFF";

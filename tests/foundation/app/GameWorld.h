@@ -51,7 +51,7 @@ class GameWorld : public ::testing::Test {
     for (const char* picture : {"StartLoadingCn", "StartLoadingEn", "12001", "12002"}) content.Picture(picture);
     content.Sheet("common", {"mask", "clickRing1", "clickRing2", "clickStar", "clickHeart", "star", "heart", "shine"});
     content.Sheet("panels", {"toastBg", "barTrack", "barFill"});
-    content.Music("audio/bgm.wav");
+    content.Music("audio/bgm.ogg");
   }
 
   void TearDown() override {
