@@ -93,4 +93,15 @@ TEST(ServicesSettingsTest, AFileLargerThanSettingsEverAreIsNotRead) {
   EXPECT_NE(lines[0].find("longer than"), std::string::npos);
 }
 
+// The web build ships its settings beside the page: the same file, the same
+// defaults a first desktop run writes.
+TEST(ServicesSettingsTest, TheWebBuildsShippedFileHoldsTheDefaults) {
+  const auto text = platform::ReadTextFile(std::string(DOLLHOUSE_SOURCE_DIR) + "/web/app/services.json");
+  ASSERT_TRUE(text);
+  ServicesSettings shipped;
+  std::string error;
+  ASSERT_TRUE(ServicesSettings::Parse(*text, shipped, error)) << error;
+  EXPECT_EQ(shipped.ToJson(), ServicesSettings{}.ToJson());
+}
+
 }  // namespace
