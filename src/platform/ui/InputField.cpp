@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/input/ScreenKeyboard.h"
 #include "platform/input/TextFocus.h"
 #include "platform/scene/CanvasGroup.h"
 #include "platform/scene/Scene.h"
@@ -56,8 +57,6 @@ void RemoveLastCharacter(std::string& s) {
   s.erase(i);
 }
 
-bool TextInputAvailable() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
-
 constexpr const char* kCaret = "|";
 constexpr const char* kEllipsis = "\u2026";
 // The selected text's colour: a selection highlight without a second graphic.
@@ -78,7 +77,7 @@ std::vector<std::size_t> CharacterStarts(const std::string& s) {
 }  // namespace
 
 InputField::~InputField() {
-  if (focused_ && TextInputAvailable()) SDL_StopTextInput();
+  if (focused_) ScreenKeyboard::Hide(*this);
 }
 
 bool InputField::IsInteractable() const { return interactable && GroupsInteractable(node()); }
@@ -161,7 +160,20 @@ void InputField::ActivateInputField() {
   // The first key replaces the whole text ("Doll 1" is typed over, not after).
   allSelected_ = !text_.empty();
   Refresh();
-  if (TextInputAvailable()) SDL_StartTextInput();
+  ScreenKeyboard::Show(*this, text_, ScreenArea(), characterLimit_);
+}
+
+RectI InputField::ScreenArea() const {
+  Vec2 corners[4];
+  node().rect().WorldCorners(corners);
+  Vec2 low = corners[0], high = corners[0];
+  for (const Vec2& c : corners) {
+    low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+    high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+  }
+  // The scene's y grows upwards; the screen's downwards.
+  const float screenHeight = node().scene().screenSize().y;
+  return {int(low.x), int(screenHeight - high.y), int(high.x - low.x), int(high.y - low.y)};
 }
 
 void InputField::DeactivateInputField() {
@@ -181,7 +193,7 @@ void InputField::EndEdit() {
   allSelected_ = false;
   composition_.clear();
   Refresh();
-  if (TextInputAvailable()) SDL_StopTextInput();
+  ScreenKeyboard::Hide(*this);
   onEndEdit_.Invoke(text_);
 }
 

@@ -68,6 +68,8 @@ class InputField : public Component, public PointerClickHandler, public TextInpu
   void Refresh();
   // `text` as it fits the text component's width on one line.
   std::string Fitted(const std::string& text) const;
+  // Where the field is on the screen, for the keyboard (pixels, y down).
+  RectI ScreenArea() const;
 
   std::string text_;
   std::string composition_;
