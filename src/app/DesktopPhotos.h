@@ -16,6 +16,8 @@ class DesktopPhotos final : public foundation::ports::Photos {
 
   platform::Pixels Capture() override;
   std::string Folder() override;
+  // The desktop's gallery is the pictures folder itself.
+  void Saved(const std::string&) override {}
   bool Share(const std::string& path) override;
 
  private:

@@ -89,7 +89,7 @@ platform::Routine RoomPhoto::ScreenClick() {
   if (flash_) flash_->SetActive(false);
   bool saved = TakePhoto();
   co_await platform::NextFrame();
-  // The desktop has no media index to tell; the file is found by its folder.
+  if (saved) foundation::ports::Photos::Get().Saved(scrPathName);
   co_await platform::NextFrame();
   Finish(saved);
 }

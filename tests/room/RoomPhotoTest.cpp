@@ -20,12 +20,14 @@ struct TestAlbum final : foundation::ports::Photos {
     return platform::Pixels{2, 2, std::vector<std::uint8_t>(16, 200)};
   }
   std::string Folder() override { return folder; }
+  void Saved(const std::string& path) override { saved.push_back(path); }
   bool Share(const std::string& path) override {
     shared = path;
     return true;
   }
   bool capturing = true;
   std::string folder, shared;
+  std::vector<std::string> saved;
   std::function<void()> shownAtCapture;
 };
 
@@ -80,6 +82,7 @@ TEST_F(RoomPhotoTest, APhotoIsWrittenMarksTheTaskAndSaysSo) {
   ASSERT_EQ(photos.size(), 1u);
   EXPECT_TRUE(std::regex_match(photos[0], std::regex(R"(\d{14}\.png)"))) << photos[0];
   EXPECT_EQ(room.photo().scrPathName, (pictures / photos[0]).string());
+  EXPECT_EQ(album.saved, std::vector<std::string>{room.photo().scrPathName}) << "the gallery is told once";
   EXPECT_EQ(foundation::PrefsData::Instance().GetInt("TaskNO3", 0), 1);
   EXPECT_EQ(ToastText(), "photo saved");
   EXPECT_TRUE(Node("ScreenPanel/UI")->activeSelf());
@@ -145,6 +148,7 @@ TEST_F(RoomPhotoTest, WithoutACaptureNothingIsWrittenOrMarked) {
   Click("ScreenPanel/UI/Screen");
   Frames(4);
   EXPECT_TRUE(Photos().empty());
+  EXPECT_TRUE(album.saved.empty());
   EXPECT_EQ(foundation::PrefsData::Instance().GetInt("TaskNO3", 0), 0);
   EXPECT_TRUE(Node("ScreenPanel/UI")->activeSelf());
 }

@@ -8,6 +8,7 @@ class NoPhotos final : public Photos {
  public:
   platform::Pixels Capture() override { return {}; }
   std::string Folder() override { return {}; }
+  void Saved(const std::string&) override {}
   bool Share(const std::string&) override { return false; }
 };
 
