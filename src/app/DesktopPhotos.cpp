@@ -12,6 +12,9 @@ platform::Pixels DesktopPhotos::Capture() {
 
 std::string DesktopPhotos::Folder() { return platform::PicturesFolder(); }
 
+// The desktop's gallery is the pictures folder itself.
+void DesktopPhotos::Saved(const std::string&) {}
+
 bool DesktopPhotos::Share(const std::string& path) { return platform::SharePicture(path); }
 
 }  // namespace app

@@ -16,8 +16,7 @@ class DesktopPhotos final : public foundation::ports::Photos {
 
   platform::Pixels Capture() override;
   std::string Folder() override;
-  // The desktop's gallery is the pictures folder itself.
-  void Saved(const std::string&) override {}
+  void Saved(const std::string& path) override;
   bool Share(const std::string& path) override;
 
  private:

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "foundation/backup/BackupActions.h"
 #include "foundation/events/EventCenter.h"
 #include "foundation/helpers/Helper.h"
 #include "foundation/loading/AssetsPath.h"
@@ -13,6 +12,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/panels/ToastType.h"
 #include "foundation/ports/Analytics.h"
+#include "foundation/ports/Backups.h"
 #include "foundation/progress/GameData.h"
 #include "foundation/progress/PlayerProgress.h"
 #include "foundation/progress/TaskProgress.h"
@@ -164,7 +164,7 @@ void RoomPanel::WireButtons() {
   Wire("UI/SortButton/MorePanel/ButtonList/ExportButton", [this] {
     // The room on screen goes into the backup too.
     Save();
-    foundation::BackupActions::ExportWithToast(engine());
+    foundation::ports::Backups::Get().BackUp();
   }, Press::Instant);
   Wire("UI/SortButton/MorePanel/ButtonList/moreGamesBtn", open("MatrixPanel"), Press::Instant);
   Wire("UI/SortButton/MorePanel/ButtonList/rateBtn", open("RatePanel"), Press::Instant);

@@ -252,14 +252,15 @@ bool BackupActions::Import(const std::string& root, platform::Store& store, cons
   return true;
 }
 
-void BackupActions::ExportWithToast(platform::Engine& engine) {
+std::string BackupActions::ExportWithToast(platform::Engine& engine) {
   const std::string path = DefaultPath();
   std::string error = "no documents folder";
   if (path.empty() || !Export(engine.paths().persistentData, engine.store(), path, error)) {
     ToastId(kExportFailedText);
-    return;
+    return {};
   }
   ToastText(Format(LanguageManager::Instance().Text(kExportedText), path));
+  return path;
 }
 
 void BackupActions::OfferImport(platform::Engine& engine, const std::string& path) {

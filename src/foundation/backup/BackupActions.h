@@ -48,7 +48,8 @@ class BackupActions {
                      std::string& error);
 
   // In the running game: to the default path, with a toast saying where.
-  static void ExportWithToast(platform::Engine& engine);
+  // The path written, or empty when it failed.
+  static std::string ExportWithToast(platform::Engine& engine);
   // A bad file gets one toast and a log line naming the problem; a good one
   // opens the question.
   static void OfferImport(platform::Engine& engine, const std::string& path);
