@@ -77,7 +77,7 @@ web_build() {
   # Debian's npm, unless node came with its own.
   command -v npm >/dev/null || web+=(npm)
   install_missing "${web[@]}"
-  cmake --build --preset debug --target content -j "$(cores)"
+  cmake --build --preset debug --target content web_content -j "$(cores)"
   DOLLHOUSE_JOBS="$(cores)" web/build-libs.sh build/web-libs
   # emcc's optimiser needs Debian's acorn.
   export NODE_PATH=/usr/share/nodejs
@@ -90,7 +90,7 @@ web_build() {
 # The browser tests, in headless Chromium driven by puppeteer-core.
 web_test() {
   (cd web/test && npm ci --no-audit --no-fund --loglevel=error)
-  node --test --test-concurrency=1 web/test/web.test.mjs
+  node --test --test-concurrency=1 web/test/web.test.mjs web/test/phone.test.mjs
 }
 
 case "${1:-}" in

@@ -3,7 +3,10 @@
 // The browser owns the frame loop: main builds the game, plays a script when
 // asked, and hands the frames to the browser; what it built lives on after
 // main returns, for the frames to use.
+#include <SDL.h>
 #include <emscripten.h>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <optional>
@@ -16,6 +19,7 @@
 #include "platform/driver/LaunchOptions.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -39,12 +43,29 @@ void PlayScript(WebGame& web, const std::string& file, const std::string& screen
 WebGame* theGame = nullptr;
 bool firstFrameTold = false;
 
+// The end of the last frame that ran, in seconds of the page's clock.
+double lastFrameEnd = 0;
+
+// The browser calls at each display refresh. A frame runs only when one is
+// due, as the desktop loop would wake: something moves, a timer or a delayed
+// tween comes, an event waits, or a quarter second passed. A still screen
+// then costs the page almost nothing.
+bool FrameDue(double now) {
+  if (lastFrameEnd == 0 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+  const double due = std::min(theGame->engine.SecondsToNextFrame(), platform::Engine::kLongestSleep);
+  return now - lastFrameEnd >= due - platform::Engine::kFramePeriod / 2;
+}
+
 void Frame(void*) {
   if (theGame->engine.quitRequested()) {
     emscripten_cancel_main_loop();
     return;
   }
+  const double now = emscripten_get_now() / 1000;
+  if (!FrameDue(now)) return;
+  if (lastFrameEnd > 0) theGame->engine.SetIdleSeconds(std::max(0.0, now - lastFrameEnd - platform::Engine::kFramePeriod));
   theGame->root.Frame();
+  lastFrameEnd = emscripten_get_now() / 1000;
   if (!firstFrameTold && theGame->engine.presentedFrames() > 0) {
     firstFrameTold = true;
     EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
@@ -81,6 +102,18 @@ EMSCRIPTEN_KEEPALIVE const char* dollhouse_node_centre(const char* path) {
   text = std::to_string(centre.x / screen.x) + "," + std::to_string(1 - centre.y / screen.y);
   return text.c_str();
 }
+// The text of a node's text component; empty when it has none.
+EMSCRIPTEN_KEEPALIVE const char* dollhouse_node_text(const char* path) {
+  static std::string text;
+  platform::Node* node = theGame ? theGame->root.driver().Resolve(path) : nullptr;
+  const platform::ui::Text* component = node ? node->Get<platform::ui::Text>() : nullptr;
+  text = component ? component->text() : std::string();
+  return text.c_str();
+}
+// A file the page received (picked or dropped), as one dropped on the window.
+EMSCRIPTEN_KEEPALIVE void dollhouse_drop_file(const char* path) {
+  if (theGame && path) theGame->engine.input().DropFile(path);
+}
 // How many active nodes bear a name.
 EMSCRIPTEN_KEEPALIVE int dollhouse_active_nodes_named(const char* name) {
   return theGame ? CountActive(theGame->engine.scene().root(), name) : 0;
@@ -99,6 +132,9 @@ int main(int argc, char** argv) {
   if (!options) return 2;
   // A script runs on the manual clock, as on the desktop, but draws in the page.
   if (!launch.script.empty()) options->clock = platform::Clock::Mode::Manual;
+  // Keys go to the game only while its canvas has the focus, so the input the
+  // page lays over a field for the phone's keyboard types as any input does.
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
   // The page's lifetime is the game's: never freed.
   theGame = new WebGame(*options, launch);
   if (!launch.script.empty()) PlayScript(*theGame, launch.script, launch.screenshotDir);

@@ -80,6 +80,9 @@ class Engine {
   // after the last frame began, and when nothing is due, until an event,
   // the next deadline or kLongestSleep.
   void WaitForNextFrame();
+  // For a frame loop that waits elsewhere (a browser's): the seconds it
+  // waited on purpose before the next frame, which the clock counts whole.
+  void SetIdleSeconds(double seconds) { idleSeconds_ = seconds; }
   bool quitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
   // Builds the running game anew at the start of the next frame (after a

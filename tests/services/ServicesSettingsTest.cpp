@@ -96,7 +96,7 @@ TEST(ServicesSettingsTest, AFileLargerThanSettingsEverAreIsNotRead) {
 // The web build ships its settings beside the page: the same file, the same
 // defaults a first desktop run writes.
 TEST(ServicesSettingsTest, TheWebBuildsShippedFileHoldsTheDefaults) {
-  const auto text = platform::ReadTextFile(std::string(DOLLHOUSE_SOURCE_DIR) + "/web/app/services.json");
+  const auto text = platform::ReadTextFile(std::string(DOLLHOUSE_SOURCE_DIR) + "/web/page/services.json");
   ASSERT_TRUE(text);
   ServicesSettings shipped;
   std::string error;

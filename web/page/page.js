@@ -25,9 +25,23 @@
   });
   window.addEventListener('pagehide', DataFolder.keepNow);
 
+  // The services' settings ship beside the page, and replace what the data
+  // folder holds at each start; without them (offline, no copy) the last
+  // ones stay.
+  async function placeServices() {
+    try {
+      const answer = await fetch('services.json', { cache: 'no-cache' });
+      if (!answer.ok) throw new Error('HTTP status ' + answer.status);
+      FS.writeFile('/data/services.json', await answer.text());
+    } catch (error) {
+      console.log('No services.json beside the page (' + error.message + '); the last settings stay');
+    }
+  }
+
   function mountData() {
     Module.addRunDependency('saves');
     DataFolder.load().catch((error) => console.error('Could not read the saves: ' + error))
+      .then(placeServices)
       .finally(() => Module.removeRunDependency('saves'));
     // Asked once; a browser that keeps the site's storage under pressure
     // may say no, and the saves still work.
@@ -63,6 +77,20 @@
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
     preRun: [mountData, loadScript],
-    onFirstFrame: () => { window.dollhouseFirstFrame = performance.now(); },
+    setStatus: (text) => Launcher.status(text),
+    onAbort: () => Launcher.fail('failed'),
+    onFirstFrame: () => {
+      window.dollhouseFirstFrame = performance.now();
+      Launcher.started();
+    },
   };
+
+  // The game's files load once the offline copy is in charge (app.js).
+  Launcher.ready.then(() => {
+    const game = document.createElement('script');
+    game.src = 'dollhouse.js';
+    game.async = true;
+    game.onerror = () => Launcher.fail('failed');
+    document.body.appendChild(game);
+  });
 })();

@@ -1,0 +1,25 @@
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/Log.h"
+#include "platform/system/UserFolders.h"
+
+// A browser page has no user folders: the game keeps its own inside the data
+// folder, which the page keeps in the browser's storage (web/page/storage.js),
+// so the copy an import makes first is still there after a reload.
+namespace platform {
+
+std::string UserFolder(const std::string&, const std::string& fallback) {
+  const std::string folder = "/data/" + fallback;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    Log::Error("Could not create the folder " + folder + ": " + error.message());
+    return {};
+  }
+  return folder;
+}
+
+std::string DocumentsFolder() { return UserFolder("XDG_DOCUMENTS_DIR", "Documents"); }
+
+}  // namespace platform
