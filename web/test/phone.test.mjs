@@ -202,6 +202,11 @@ test('a link out waits for a grown-up\'s answer on the gate', async () => {
     const lines = [];
     const page = await open(browser, `${shared.url}?lang=en`, { lines, viewport: SMALL_PHONE });
     // The welcome shows itself on the title of a first game.
+    await nodeActive(page, 'ContactPanel:closeBtn', 30000).catch((error) => {
+      throw new Error(error.message + '\n' + lines.slice(-20).join('\n'));
+    });
+    // It waits 3 s before it shows and takes taps.
+    await new Promise((done) => setTimeout(done, 4500));
     await tap(page, 'ContactPanel:ScrollView/Viewport/Content/ContactItem(Clone)/urlNameText');
     await nodeActive(page, 'ParentalGatePanel:Pad/OK');
     assert.equal(lines.filter((l) => l.startsWith('Opened the link')).length, 0);
