@@ -45,6 +45,7 @@ bool firstFrameTold = false;
 
 // The end of the last frame that ran, in seconds of the page's clock.
 double lastFrameEnd = 0;
+std::uint64_t framesRun = 0;
 
 // The browser calls at each display refresh. A frame runs only when one is
 // due, as the desktop loop would wake: something moves, a timer or a delayed
@@ -65,6 +66,7 @@ void Frame(void*) {
   if (!FrameDue(now)) return;
   if (lastFrameEnd > 0) theGame->engine.SetIdleSeconds(std::max(0.0, now - lastFrameEnd - platform::Engine::kFramePeriod));
   theGame->root.Frame();
+  ++framesRun;
   lastFrameEnd = emscripten_get_now() / 1000;
   if (!firstFrameTold && theGame->engine.presentedFrames() > 0) {
     firstFrameTold = true;
@@ -113,6 +115,12 @@ EMSCRIPTEN_KEEPALIVE const char* dollhouse_node_text(const char* path) {
 // A file the page received (picked or dropped), as one dropped on the window.
 EMSCRIPTEN_KEEPALIVE void dollhouse_drop_file(const char* path) {
   if (theGame && path) theGame->engine.input().DropFile(path);
+}
+// Frames the game ran and frames it presented so far (for the benchmarks:
+// a still screen runs few and presents none).
+EMSCRIPTEN_KEEPALIVE double dollhouse_frames_run() { return double(framesRun); }
+EMSCRIPTEN_KEEPALIVE double dollhouse_frames_presented() {
+  return theGame ? double(theGame->engine.presentedFrames()) : 0;
 }
 // How many active nodes bear a name.
 EMSCRIPTEN_KEEPALIVE int dollhouse_active_nodes_named(const char* name) {
