@@ -66,6 +66,8 @@
     input.value = sent = text;
     typing = true;
     input.focus();
+    // As in the game's field, the first key types over the whole text.
+    input.select();
   };
   Module.hideKeyboard = () => {
     typing = false;

@@ -166,13 +166,21 @@ test('the room\'s export downloads a backup that a drop on another phone imports
     assert.equal(zip.subarray(0, 2).toString(), 'PK');
   });
   await withBrowser(async (browser) => {
-    const { page } = await playScript(browser, shared.url, 'phone_dressup');
+    const { page, lines } = await playScript(browser, shared.url, 'phone_dressup');
     await page.evaluate((bytes) => {
       const data = new DataTransfer();
       data.items.add(new File([new Uint8Array(bytes)], 'backup.zip', { type: 'application/zip' }));
       document.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
     }, [...zip]);
+    await nodeActive(page, 'ImportPanel:bg/Yes', 30000).catch((error) => {
+      throw new Error(error.message + '\n' + lines.slice(-20).join('\n'));
+    });
     await tap(page, 'ImportPanel:bg/Yes');
+    // The game starts anew on what the backup holds; its title leads to the
+    // room the backup's doll stands in.
+    await nodeActive(page, 'DiceStartPanel:BG/Start');
+    await new Promise((done) => setTimeout(done, 1000));
+    await tap(page, 'DiceStartPanel:BG/Start');
     await nodeActive(page, 'RoomPanel:UI/Screen');
     await page.waitForFunction(() => Module.ccall('dollhouse_active_nodes_named', 'number', ['string'],
                                                   ['RoomGridBodyItem(Clone)']) === 1, { timeout: 60000 });
@@ -185,15 +193,15 @@ test('the phone\'s keyboard types into the field, Chinese composed', async () =>
     const { page } = await playScript(browser, shared.url, 'phone_bubble');
     await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'keyboard');
     const fieldText = () => page.evaluate(() => Module.ccall('dollhouse_keyboard_text', 'string', [], []));
-    const before = await fieldText();
+    // The first key types over what the field held.
     await page.keyboard.type('Rosa');
     await page.keyboard.press('Backspace');
-    assert.equal(await fieldText(), before + 'Ros');
+    assert.equal(await fieldText(), 'Ros');
     const session = await page.createCDPSession();
     await session.send('Input.imeSetComposition', { text: 'wa', selectionStart: 2, selectionEnd: 2 });
-    assert.equal(await fieldText(), before + 'Ros', 'a composition is not yet typed');
+    assert.equal(await fieldText(), 'Ros', 'a composition is not yet typed');
     await session.send('Input.insertText', { text: '娃' });
-    assert.equal(await fieldText(), before + 'Ros娃');
+    assert.equal(await fieldText(), 'Ros娃');
   });
 });
 

@@ -19,6 +19,7 @@
 #include "foundation/panels/ToastType.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Threads.h"
 #include "platform/routine/Wait.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -76,15 +77,18 @@ struct FileWork {
 std::shared_ptr<FileWork> StartFileWork(int total, std::function<void(std::atomic<int>& steps)> work) {
   auto job = std::make_shared<FileWork>();
   job->total = total;
-  try {
-    job->done = std::async(std::launch::async, [job = job.get(), work] { work(job->steps); });
-  } catch (const std::system_error&) {
-    // No threads here (a page without them): the work is done at once.
-    work(job->steps);
-    std::promise<void> done;
-    done.set_value();
-    job->done = done.get_future();
+  if (platform::ThreadsAvailable()) {
+    try {
+      job->done = std::async(std::launch::async, [job = job.get(), work] { work(job->steps); });
+      return job;
+    } catch (const std::system_error&) {
+      // No thread to be had: done at once, below.
+    }
   }
+  work(job->steps);
+  std::promise<void> done;
+  done.set_value();
+  job->done = done.get_future();
   return job;
 }
 
