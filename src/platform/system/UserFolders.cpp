@@ -51,13 +51,7 @@ std::string UserFolder(const std::string& key, const std::string& fallback) {
     Log::Error("No " + fallback + " folder: HOME is not set");
     return {};
   }
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    Log::Error("Could not create the folder " + folder + ": " + error.message());
-    return {};
-  }
-  return folder;
+  return CreatedFolder(folder);
 }
 
 std::string DocumentsFolder() { return UserFolder("XDG_DOCUMENTS_DIR", "Documents"); }

@@ -13,5 +13,7 @@ std::string UserFolderFor(const std::string& home, const std::string& configHome
 // there is none.
 std::string UserFolder(const std::string& key, const std::string& fallback);
 std::string DocumentsFolder();
+// `folder`, created when missing; empty (and logged) when it cannot be.
+std::string CreatedFolder(const std::string& folder);
 
 }  // namespace platform

@@ -1,7 +1,3 @@
-#include <filesystem>
-#include <system_error>
-
-#include "platform/core/Log.h"
 #include "platform/system/UserFolders.h"
 
 // A browser page has no user folders: the game keeps its own inside the data
@@ -9,16 +5,7 @@
 // so the copy an import makes first is still there after a reload.
 namespace platform {
 
-std::string UserFolder(const std::string&, const std::string& fallback) {
-  const std::string folder = "/data/" + fallback;
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    Log::Error("Could not create the folder " + folder + ": " + error.message());
-    return {};
-  }
-  return folder;
-}
+std::string UserFolder(const std::string&, const std::string& fallback) { return CreatedFolder("/data/" + fallback); }
 
 std::string DocumentsFolder() { return UserFolder("XDG_DOCUMENTS_DIR", "Documents"); }
 
