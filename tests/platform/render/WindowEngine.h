@@ -17,7 +17,11 @@ inline std::unique_ptr<platform::Engine> WindowEngine(const std::filesystem::pat
   options.clock = platform::Clock::Mode::Manual;
   options.dataDir = folder / "data";
   options.contentDir = folder / "content";
-  return std::make_unique<platform::Engine>(options);
+  auto engine = std::make_unique<platform::Engine>(options);
+  // The audio device opens on its own thread and frames stay due until it has;
+  // on a loaded machine that outlasts a test's first frames.
+  engine->music().FinishOpening();
+  return engine;
 }
 
 }  // namespace testpages
