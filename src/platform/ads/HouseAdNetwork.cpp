@@ -77,9 +77,12 @@ HouseAdOverlay& HouseAdNetwork::overlay() {
   return *overlay_.get();
 }
 
-std::pair<std::string, std::string> HouseAdNetwork::NextPromo() {
+HousePromo HouseAdNetwork::NextPromo() {
   if (settings_.promos.empty()) return {};
-  const HousePromo& promo = settings_.promos[nextPromo_++ % settings_.promos.size()];
+  return settings_.promos[nextPromo_++ % settings_.promos.size()];
+}
+
+std::pair<std::string, std::string> HouseAdNetwork::PromoTexts(const HousePromo& promo) const {
   if (!lookup_) return {};
   return {lookup_(promo.title), lookup_(promo.body)};
 }

@@ -54,8 +54,10 @@ class HouseAdNetwork : public AdNetwork {
   HouseAdOverlay& overlay();
   // Null when not created or already gone (as at shutdown).
   HouseAdOverlay* existingOverlay() const { return overlay_.get(); }
-  // The next promoted feature, in turn: title and body texts.
-  std::pair<std::string, std::string> NextPromo();
+  // The next promoted feature, in turn.
+  HousePromo NextPromo();
+  // A promoted feature's title and body in the language shown now.
+  std::pair<std::string, std::string> PromoTexts(const HousePromo& promo) const;
 
  private:
   RoutineHandle Later(double seconds, std::function<void()> call);

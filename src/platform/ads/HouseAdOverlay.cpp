@@ -128,18 +128,34 @@ int HouseAdOverlay::ShowCard(Card card) {
   left_ = shown_.seconds;
   counting_ = true;
   cardToken_ = nextToken_++;
-  cardLabel_->SetText(shown_.label);
-  cardTitle_->SetText(shown_.title);
-  cardBody_->SetText(shown_.body);
-  cardClose_->SetText(shown_.close);
-  ShowCountdown();
+  WriteCard();
   card_->SetActive(true);
   BringToFront();
   return cardToken_;
 }
 
+void HouseAdOverlay::WriteCard() {
+  cardTexts_ = shown_.wording ? shown_.wording() : CardTexts{};
+  cardLabel_->SetText(cardTexts_.label);
+  cardTitle_->SetText(cardTexts_.title);
+  cardBody_->SetText(cardTexts_.body);
+  cardClose_->SetText(cardTexts_.close);
+  ShowCountdown();
+}
+
 void HouseAdOverlay::ShowCountdown() {
-  cardCountdown_->SetText(counting_ ? WithSeconds(shown_.countdown, left_) : shown_.done);
+  cardCountdown_->SetText(counting_ ? WithSeconds(cardTexts_.countdown, left_) : cardTexts_.done);
+}
+
+void HouseAdOverlay::WriteBanner() {
+  BannerTexts texts = bannerWording_ ? bannerWording_() : BannerTexts{};
+  bannerLabel_->SetText(texts.label);
+  bannerText_->SetText(texts.text);
+}
+
+void HouseAdOverlay::RefreshTexts() {
+  if (cardShown()) WriteCard();
+  if (bannerShown()) WriteBanner();
 }
 
 void HouseAdOverlay::DismissCard(int token) {
@@ -147,6 +163,7 @@ void HouseAdOverlay::DismissCard(int token) {
   cardToken_ = 0;
   counting_ = false;
   shown_ = {};
+  cardTexts_ = {};
   card_->SetActive(false);
 }
 
@@ -175,15 +192,15 @@ void HouseAdOverlay::Update() {
   if (auto ended = shown_.onCountdownEnd) ended();
 }
 
-int HouseAdOverlay::ShowBanner(const std::string& label, const std::string& text, AdPosition position, AdSize size,
+int HouseAdOverlay::ShowBanner(std::function<BannerTexts()> wording, AdPosition position, AdSize size,
                                std::function<void()> onClicked) {
   Vec2 edge = position == AdPosition::Top ? Vec2{0.5f, 1} : Vec2{0.5f, 0};
   banner_->rect().SetAnchors(edge, edge);
   banner_->rect().SetPivot(edge);
   // The network sizes banners in points; the reference screen has three pixels a point.
   banner_->rect().SetSizeDelta({size.width * 3.0f, size.height * 3.0f});
-  bannerLabel_->SetText(label);
-  bannerText_->SetText(text);
+  bannerWording_ = std::move(wording);
+  WriteBanner();
   onBannerClicked_ = std::move(onClicked);
   bannerToken_ = nextToken_++;
   banner_->SetActive(true);
@@ -195,6 +212,7 @@ void HouseAdOverlay::HideBanner(int token) {
   if (token == 0 || token != bannerToken_) return;
   bannerToken_ = 0;
   onBannerClicked_ = nullptr;
+  bannerWording_ = nullptr;
   banner_->SetActive(false);
 }
 

@@ -4,7 +4,8 @@
 // while it shows something) and catching every tap while the card is up. The
 // card counts down on real time, so it runs while the game's time scale is 0.
 // Each shown card or banner gets a token; taking it off by a stale token does
-// nothing.
+// nothing. Texts come from a wording asked again on RefreshTexts, so a card or
+// banner on screen speaks a language chosen while it shows.
 #include <functional>
 #include <string>
 
@@ -24,12 +25,18 @@ namespace platform::ads {
 
 class HouseAdOverlay : public Behaviour {
  public:
-  struct Card {
+  struct CardTexts {
     std::string label, title, body, close;
     // Shown while counting down; "{0}" becomes the whole seconds left.
     std::string countdown;
     // Shown when the countdown is over and the card stays up.
     std::string done;
+  };
+  struct BannerTexts {
+    std::string label, text;
+  };
+  struct Card {
+    std::function<CardTexts()> wording;
     double seconds = 0;
     // Interstitials close by themselves when the countdown ends.
     bool closeWhenDone = false;
@@ -47,10 +54,12 @@ class HouseAdOverlay : public Behaviour {
   // The player's close: hides the card, then calls its onClosed.
   void CloseCard();
 
-  int ShowBanner(const std::string& label, const std::string& text, AdPosition position, AdSize size,
+  int ShowBanner(std::function<BannerTexts()> wording, AdPosition position, AdSize size,
                  std::function<void()> onClicked);
   void HideBanner(int token);
   bool bannerShown() const { return bannerToken_ != 0; }
+  // Asks the shown card's and banner's wording again (after a language change).
+  void RefreshTexts();
 
   void Awake() override;
   void Start() override;
@@ -60,6 +69,8 @@ class HouseAdOverlay : public Behaviour {
   void Build();
   void BringToFront();
   void ShowCountdown();
+  void WriteCard();
+  void WriteBanner();
   Routine KeepInFront();
 
   Engine& engine_;
@@ -73,6 +84,8 @@ class HouseAdOverlay : public Behaviour {
   ui::Text* cardCountdown_ = nullptr;
   ui::Text* cardClose_ = nullptr;
   Card shown_;
+  CardTexts cardTexts_;
+  std::function<BannerTexts()> bannerWording_;
   double left_ = 0;
   bool counting_ = false;
   int cardToken_ = 0;

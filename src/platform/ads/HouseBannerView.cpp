@@ -23,15 +23,18 @@ void HouseBannerView::LoadAd() {
     loaded_ = true;
     impressed_ = false;
     ++serial_;
-    title_ = network_.NextPromo().first;
+    promo_ = network_.NextPromo();
     Notify(OnBannerAdLoaded);
   });
 }
 
 void HouseBannerView::Show() {
   if (!loaded_ || bannerToken_ != 0) return;
-  bannerToken_ = network_.overlay().ShowBanner(network_.labels().advert, title_, position_, size_,
-                                               [this] { Notify(OnAdClicked); });
+  // Asked again when the language changes while the banner shows.
+  auto wording = [&network = network_, promo = promo_] {
+    return HouseAdOverlay::BannerTexts{network.labels().advert, network.PromoTexts(promo).first};
+  };
+  bannerToken_ = network_.overlay().ShowBanner(wording, position_, size_, [this] { Notify(OnAdClicked); });
   if (impressed_) return;
   impressed_ = true;
   Notify(OnAdImpressionRecorded);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ads/BannerView.h"
+#include "platform/ads/HouseAdSettings.h"
 #include "platform/routine/RoutineHandle.h"
 
 namespace platform::ads {
@@ -30,7 +31,7 @@ class HouseBannerView : public BannerView {
   bool impressed_ = false;
   int bannerToken_ = 0;
   int serial_ = 0;
-  std::string title_;
+  HousePromo promo_;
 };
 
 }  // namespace platform::ads

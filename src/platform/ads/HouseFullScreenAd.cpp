@@ -28,15 +28,14 @@ void HouseFullScreenAd::Show(std::function<void(Reward)> onReward) {
   }
   shown_ = true;
   bool rewarded = kind_ == Kind::Rewarded;
-  const HouseAdLabels& labels = network_.labels();
-  auto [title, body] = network_.NextPromo();
   HouseAdOverlay::Card card;
-  card.label = labels.advert;
-  card.title = std::move(title);
-  card.body = std::move(body);
-  card.close = labels.close;
-  card.countdown = rewarded ? labels.rewardIn : labels.closesIn;
-  card.done = labels.rewardEarned;
+  // Asked again when the language changes while the card shows.
+  card.wording = [&network = network_, promo = network_.NextPromo(), rewarded] {
+    const HouseAdLabels& labels = network.labels();
+    auto [title, body] = network.PromoTexts(promo);
+    return HouseAdOverlay::CardTexts{labels.advert, std::move(title), std::move(body), labels.close,
+                                     rewarded ? labels.rewardIn : labels.closesIn, labels.rewardEarned};
+  };
   card.seconds = rewarded ? network_.settings().rewardedSeconds : network_.settings().interstitialSeconds;
   card.closeWhenDone = !rewarded;
   card.onClicked = [this] { Notify(OnAdClicked); };

@@ -33,16 +33,20 @@ class HouseAdsTest : public ::testing::Test {
     return Network(failureRate, [] { return SystemLanguage::English; });
   }
   HouseAdNetwork& Network(double failureRate, HouseAdNetwork::LanguageSource language) {
+    std::map<int, std::string> texts{{10197, "Prize Wheel"}, {10230, "Your first spin wins a suit!"}};
+    return Network(failureRate, std::move(language), [texts](int id) {
+      auto found = texts.find(id);
+      return found == texts.end() ? std::string() : found->second;
+    });
+  }
+  HouseAdNetwork& Network(double failureRate, HouseAdNetwork::LanguageSource language,
+                          HouseAdNetwork::TextLookup lookup) {
     HouseAdSettings settings = HouseAdSettings::Defaults();
     settings.loadDelaySeconds = 1;
     settings.failureRate = failureRate;
     settings.interstitialSeconds = 5;
     settings.rewardedSeconds = 8;
-    std::map<int, std::string> texts{{10197, "Prize Wheel"}, {10230, "Your first spin wins a suit!"}};
-    network_ = std::make_unique<HouseAdNetwork>(engine, settings, std::move(language), [texts](int id) {
-      auto found = texts.find(id);
-      return found == texts.end() ? std::string() : found->second;
-    });
+    network_ = std::make_unique<HouseAdNetwork>(engine, settings, std::move(language), std::move(lookup));
     return *network_;
   }
 
@@ -117,6 +121,39 @@ TEST_F(HouseAdsTest, TheLabelsFollowTheLanguageShownNow) {
   EXPECT_EQ(network.labels().advert, defaults.english.advert);
   shown = SystemLanguage::ChineseSimplified;  // chosen in the parents' corner
   EXPECT_EQ(network.labels().advert, defaults.chinese.advert);
+}
+
+TEST_F(HouseAdsTest, ACardAndABannerOnScreenSpeakALanguageChosenWhileTheyShow) {
+  SystemLanguage shown = SystemLanguage::English;
+  auto lookup = [&shown](int id) {
+    return (shown == SystemLanguage::ChineseSimplified ? "中文 " : "English ") + std::to_string(id);
+  };
+  HouseAdNetwork& net = Network(0, [&shown] { return shown; }, lookup);
+  auto banner = net.CreateBannerView("banner", AdSize::Banner(), AdPosition::Top);
+  banner->LoadAd();
+  auto ad = Loaded(Kind::Rewarded);
+  banner->Show();
+  ad->Show(nullptr);
+  Node* strip = engine.scene().Find("HouseAds/Banner");
+  ASSERT_TRUE(strip && CardUp());
+  auto stripText = [strip](const char* path) { return strip->Find(path)->Get<ui::Text>()->text(); };
+  EXPECT_EQ(stripText("Label/Text"), "Advert");
+  const std::string bannerTitle = stripText("Text"), cardTitle = CardText("Panel/Promo/Title"),
+                    cardBody = CardText("Panel/Promo/Body");
+  EXPECT_EQ(bannerTitle.rfind("English ", 0), 0u);
+  EXPECT_EQ(cardBody.rfind("English ", 0), 0u);
+
+  shown = SystemLanguage::ChineseSimplified;  // chosen in the parents' corner
+  engine.scene().Find("HouseAds")->Get<HouseAdOverlay>()->RefreshTexts();
+  const HouseAdLabels& chinese = HouseAdSettings::Defaults().chinese;
+  EXPECT_EQ(stripText("Label/Text"), chinese.advert);
+  // The same promoted features, now in Chinese.
+  EXPECT_EQ(stripText("Text"), "中文 " + bannerTitle.substr(8));
+  EXPECT_EQ(CardText("Panel/Label/Text"), chinese.advert);
+  EXPECT_EQ(CardText("Panel/Promo/Title"), "中文 " + cardTitle.substr(8));
+  EXPECT_EQ(CardText("Panel/Promo/Body"), "中文 " + cardBody.substr(8));
+  EXPECT_EQ(CardText("Panel/Close/Text"), chinese.close);
+  EXPECT_EQ(CardText("Panel/Countdown"), "8 秒后获得奖励");
 }
 
 TEST_F(HouseAdsTest, LoadsEndAfterTheDelayAndFailAtTheConfiguredRate) {
