@@ -2795,8 +2795,9 @@ def build_tables():
                 + [{"ID": i, "stringID": "hair%d" % i, "type": 0, "colorLabel": h} for i, h in HAIR_COLORS])
     book = []
     for k, (sid, theme, kind, adv, hair, name, names) in enumerate(SUITS):
+        # "Wear Suit" gives the hair colour the cover is drawn with.
         book.append({"ID": sid, "stringID": name, "isSuit": 0, "group": {"suitId": SUIT_ITEMS[sid]},
-                     "AdvUnlockNum": adv if kind == "ad" else 0, "istype": theme})
+                     "AdvUnlockNum": adv if kind == "ad" else 0, "istype": theme, "hairColor": hair})
     starters = [s[0] for s in SUITS if s[2] == "starter"]
     book.append({"ID": DRESS_CONTAINER, "stringID": "Starter suits", "isSuit": 1, "group": {"suitId": starters}, "AdvUnlockNum": 0, "istype": 0})
     book.append({"ID": ROOM_CONTAINER, "stringID": "Room suits", "isSuit": 2, "group": {"suitId": [r[0] for r in ROOM_SUITS]},

@@ -233,6 +233,13 @@ void DressRole::CreateByBook(int bookID) {
   }
   for (int id : book->group.suitId)
     if (DressItem* cell = DressData::Instance().Cell(id)) DressItemMgr::Instance().CreateByData(cell);
+  if (book->hairColor.empty()) return;
+  platform::Color check;
+  if (ColorText::TryParse("#" + book->hairColor, check))
+    SetHairColorID(book->hairColor);
+  else
+    platform::Log::Warn("DressRole: book entry " + std::to_string(bookID) + " has hair colour \"" + book->hairColor +
+                        "\", not RRGGBB; the doll keeps hers");
 }
 
 void DressRole::Register(platform::ComponentRegistry& registry) {

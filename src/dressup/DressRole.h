@@ -45,6 +45,7 @@ class DressRole : public platform::Behaviour {
   // Dresses the doll as the record says: the tint, the items and, with
   // `keepName`, the name.
   void Wear(const foundation::LocalRoleData& data, bool keepName = true);
+  // Puts on a book suit: its items and the hair colour of its cover.
   void CreateByBook(int bookID);
 
   // Drawn item ids in drawing order, bottom layer first.

@@ -285,6 +285,21 @@ TEST_F(BookPanelTest, WearingASuitOnTheOpenDressUpScreenKeepsTheBody) {
   EXPECT_FALSE(Worn(20301)) << "the rest of the outfit is taken off";
 }
 
+TEST_F(BookPanelTest, WearingASuitGivesTheHairColourOfItsCover) {
+  Start();
+  OpenDressUp({foundation::DressOpenType::Create});
+  dressup::DressRole& doll = *dressup::DressRole::_instance;
+  doll.SetHairColorID("5B3A2E");
+  struct Case {
+    int book;
+    const char* hair;
+  } cases[] = {{102, "E8B860"}, {101, "E8B860"} /* no colour: keeps hers */, {103, "E8B860"} /* damaged: keeps hers */};
+  for (const Case& c : cases) {
+    doll.CreateByBook(c.book);
+    EXPECT_EQ(doll.HairColorID(), c.hair) << c.book;
+  }
+}
+
 TEST_F(BookPanelTest, WearingASuitFromElsewhereOpensTheDressUpScreenAlone) {
   Start();
   for (const char* screen : {kRoom, kDice, kTitle}) Panels().Open(screen);

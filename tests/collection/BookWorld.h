@@ -77,7 +77,7 @@ class BookWorld : public foundation::testing_support::GameWorld {
           Item(20302, 3, 3, 8, true), Item(20303, 3, 3, 8, true)}},
         {"total_color", {R"({"ID":1,"type":1,"colorLabel":"FFE8DA"})"}},
         {"deploy_book",
-         {Book(101, 0, 0, 0, {20201}), Book(102, 0, 0, 0, {20301}), Book(103, 0, 0, 0, {20201}),
+         {Book(101, 0, 0, 0, {20201}), Book(102, 0, 0, 0, {20301}, "E8B860"), Book(103, 0, 0, 0, {20201}, "golden"),
           Book(104, 0, 3, 1, {20201, 20301}), Book(105, 0, 1, 1, {20301}), Book(106, 0, 0, 2, {20202}),
           // Visible, won on sign-in, won on the dice board, and one not yet had.
           Book(107, 0, 2, 1, {20201, 20303, 20203, 20302}), Book(901, 1, 0, 0, {106}), Book(902, 2, 0, 0, {})}},
@@ -108,12 +108,13 @@ class BookWorld : public foundation::testing_support::GameWorld {
            R"(,"SmallEquipType":)" + std::to_string(slot) + R"(,"layerIndex01":)" + std::to_string(layer) +
            R"(,"isShowStore":)" + (hidden ? "true" : "false") + "}";
   }
-  static std::string Book(int id, int kind, int adverts, int theme, const std::vector<int>& items) {
+  static std::string Book(int id, int kind, int adverts, int theme, const std::vector<int>& items,
+                          const std::string& hair = "") {
     std::string list;
     for (int item : items) list += (list.empty() ? "" : ",") + std::to_string(item);
     return R"({"ID":)" + std::to_string(id) + R"(,"stringID":"s","isSuit":)" + std::to_string(kind) +
            R"(,"group":{"suitId":[)" + list + R"(]},"AdvUnlockNum":)" + std::to_string(adverts) +
-           R"(,"istype":)" + std::to_string(theme) + "}";
+           R"(,"istype":)" + std::to_string(theme) + (hair.empty() ? "" : R"(,"hairColor":")" + hair + "\"") + "}";
   }
 
   // Boots with the dress-up components, the book and the stand-ins.

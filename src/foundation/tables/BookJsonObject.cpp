@@ -9,6 +9,7 @@ const RecordInfo& BookJsonObject::Info() {
       RECORD_FIELD(BookJsonObject, group),
       RECORD_FIELD(BookJsonObject, AdvUnlockNum),
       RECORD_FIELD(BookJsonObject, istype),
+      RECORD_FIELD(BookJsonObject, hairColor),
   };
   static constexpr RecordInfo info{fields};
   return info;

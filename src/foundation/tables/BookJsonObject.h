@@ -1,5 +1,7 @@
 #pragma once
 // An entry of the suit book "deploy_book".
+#include <string>
+
 #include "foundation/tables/GroupItem.h"
 #include "foundation/tables/JsonBase.h"
 #include "foundation/tables/RecordInfo.h"
@@ -12,6 +14,8 @@ struct BookJsonObject : JsonBase {
   GroupItem group;
   int AdvUnlockNum = 0;
   int istype = 0;
+  // RRGGBB a dress suit gives the doll's hair, as on its cover; empty keeps her own.
+  std::string hairColor;
 
   static const RecordInfo& Info();
 };
