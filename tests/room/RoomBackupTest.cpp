@@ -1,8 +1,12 @@
 // A room screen over damaged saves: the room and the doll come back from
 // their backup copies, with a toast, and the doll is listed once.
+#include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "RoomWorld.h"
+#include "platform/files/ScratchFolder.h"
 #include "room/RoomGridBodyItem.h"
 
 namespace room::testing_support {
@@ -40,6 +44,46 @@ TEST_F(RoomBackupTest, DamagedRoomAndDollComeBackFromTheirBackups) {
   for (std::size_t i = 0; i < dolls->childCount(); ++i) cells += dolls->child(i)->name() == "RoomGridBodyItem(Clone)";
   EXPECT_EQ(cells, 1) << "the backup copy is not a second doll";
   EXPECT_EQ(saves.ReadData<foundation::LocalRoleData>("BodyDir/BodySave_1.data")->roleData, (std::vector<int>{20101}));
+}
+
+}  // namespace
+}  // namespace room::testing_support
+
+namespace room::testing_support {
+namespace {
+
+// Sets an environment variable for one test and puts it back after.
+class EnvironmentVariable {
+ public:
+  EnvironmentVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~EnvironmentVariable() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(RoomBackupTest, AnExportSaysWhereInWordsByTheFileNameOnly) {
+  ScratchFolder home;
+  EnvironmentVariable homeVariable("HOME", home.path());
+  EnvironmentVariable configVariable("XDG_CONFIG_HOME", home.path() + "/.config");
+  OpenRoom();
+  Click("UI/SortButton/MorePanel/MoreButton");  // opens the More menu
+  Click("UI/SortButton/MorePanel/ButtonList/ExportButton");
+  Advance(0.5);
+  const std::string shown = ToastText();
+  const std::string prefix = "Saved in Documents as dollhouse-backup-";
+  EXPECT_EQ(shown.substr(0, prefix.size()), prefix);
+  EXPECT_EQ(shown.find('/'), std::string::npos) << shown;
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(home.path()) / "Documents" / shown.substr(22))) << shown;
 }
 
 }  // namespace

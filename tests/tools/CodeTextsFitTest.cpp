@@ -30,7 +30,14 @@ struct CodeText {
   std::vector<int> languageIds;
   const char* table = nullptr;
   const char* column = nullptr;
+  // What the code puts for "{0}" at its longest.
+  const char* filling = nullptr;
 };
+
+std::string Filled(std::string text, const char* filling) {
+  if (auto at = text.find("{0}"); filling && at != std::string::npos) text.replace(at, 3, filling);
+  return text;
+}
 
 const CodeText kCodeTexts[] = {
     // The book's buttons: watch an advert, sign in, wish.
@@ -44,6 +51,8 @@ const CodeText kCodeTexts[] = {
     // The contact window's entries, as the table writes them.
     {"ContactItem", "ContactItem/nameText", {}, "commune", "socialname"},
     {"ContactItem", "ContactItem/urlNameText", {}, "commune", "linkName"},
+    // Where a backup was saved, by the name of its file.
+    {"Toast", "Toast/Text", {10971}, nullptr, nullptr, "dollhouse-backup-2027-12-31-2359-12.zip"},
 };
 
 class CodeTextsFit : public testing::TestWithParam<CodeText> {};
@@ -74,7 +83,7 @@ TEST_P(CodeTextsFit, InEveryLanguage) {
   for (int id : c.languageIds)
     for (const std::string& language : tables.languageTables())
       if (const nlohmann::json* record = tables.Record(language, id); record && record->contains("text")) {
-        pipeline::TextFit::CheckText(file, *box, (*record)["text"].get<std::string>(),
+        pipeline::TextFit::CheckText(file, *box, Filled((*record)["text"].get<std::string>(), c.filling),
                                      "text " + std::to_string(id) + " (" + language + ")", *fonts, out);
         ++checked;
       }

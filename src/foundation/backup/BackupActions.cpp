@@ -263,7 +263,8 @@ std::string BackupActions::ExportWithToast(platform::Engine& engine) {
     ToastId(kExportFailedText);
     return {};
   }
-  ToastText(Format(LanguageManager::Instance().Text(kExportedText), path));
+  // The file name only: a whole path does not fit the toast and means little to a parent.
+  ToastText(Format(LanguageManager::Instance().Text(kExportedText), std::filesystem::path(path).filename().string()));
   return path;
 }
 
