@@ -6,6 +6,8 @@
 #include <string>
 
 #include "RoomWorld.h"
+#include "foundation/backup/BackupActions.h"
+#include "foundation/ports/Backups.h"
 #include "platform/files/ScratchFolder.h"
 #include "room/RoomGridBodyItem.h"
 
@@ -71,11 +73,23 @@ class EnvironmentVariable {
   std::optional<std::string> old_;
 };
 
+// The desktop's back-ups, as the composition root binds them.
+struct ExportingBackups final : foundation::ports::Backups {
+  explicit ExportingBackups(platform::Engine& engine) : engine(engine) {}
+  bool CanBackUp() const override { return true; }
+  bool CanRestore() const override { return false; }
+  void BackUp() override { foundation::BackupActions::ExportWithToast(engine); }
+  void Restore() override {}
+  platform::Engine& engine;
+};
+
 TEST_F(RoomBackupTest, AnExportSaysWhereInWordsByTheFileNameOnly) {
   ScratchFolder home;
   EnvironmentVariable homeVariable("HOME", home.path());
   EnvironmentVariable configVariable("XDG_CONFIG_HOME", home.path() + "/.config");
   OpenRoom();
+  ExportingBackups backups(*engine);
+  foundation::ports::Backups::Binding bound{backups};
   Click("UI/SortButton/MorePanel/MoreButton");  // opens the More menu
   Click("UI/SortButton/MorePanel/ButtonList/ExportButton");
   Advance(0.5);
