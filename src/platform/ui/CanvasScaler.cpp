@@ -27,7 +27,12 @@ void CanvasScaler::Apply() {
   rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rt.SetPivot({0.5f, 0.5f});
   rt.SetAnchoredPosition({0, 0});
-  rt.SetSizeDelta(screen / scale_);
+  // A screen wider than the layout shows the layout whole, centred: stretched
+  // pictures keep their shape and the sides are left to the backdrop.
+  Vec2 canvas = screen / scale_;
+  if (referenceResolution.x > 0 && referenceResolution.y > 0 &&
+      screen.x * referenceResolution.y > referenceResolution.x * screen.y) canvas = referenceResolution;
+  rt.SetSizeDelta(canvas);
   rt.SetLocalScale(Vec3{scale_, scale_, 1});
 }
 

@@ -3,8 +3,9 @@
 // the root it centres the node, sizes it to screen / scale and scales it by
 // scale, so the layout keeps its reference units on any screen. Screens
 // taller than the reference match its width (blended towards its height by
-// matchWidthOrHeight); wider, tablet-shaped screens match its height so the
-// whole layout stays visible.
+// matchWidthOrHeight); wider screens (tablets, landscape windows) match its
+// height and keep the canvas at the reference size, centred, so nothing in
+// the layout is stretched sideways.
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 

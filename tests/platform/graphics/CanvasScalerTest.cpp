@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input/EventSystem.h"
+#include "platform/render/CountingBackend.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/DrawListBuilder.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/CanvasScaler.h"
 
 using namespace platform;
@@ -16,8 +24,8 @@ TEST(CanvasScaler, FitsTheReferenceLayoutToTheScreen) {
       {{1080, 1920}, 0, 1, {1080, 1920}},
       {{540, 960}, 0, 0.5f, {1080, 1920}},
       {{1080, 2400}, 0, 1, {1080, 2400}},     // a tall phone matches the width
-      {{1536, 2048}, 0, 2048 / 1920.f, {1440, 1920}},  // a tablet matches the height
-      {{1920, 1080}, 0, 0.5625f, {3413.33f, 1920}},    // a desktop window on its side too
+      {{1536, 2048}, 0, 2048 / 1920.f, {1080, 1920}},  // a tablet matches the height
+      {{1920, 1080}, 0, 0.5625f, {1080, 1920}},        // a desktop window on its side too
       {{1080, 3840}, 1, 2, {540, 1920}},      // matching the height when asked
       {{1080, 3840}, 0.5f, 1.41421f, {763.68f, 2715.29f}},  // halfway, in log space
   };
@@ -31,12 +39,14 @@ TEST(CanvasScaler, FitsTheReferenceLayoutToTheScreen) {
     EXPECT_NEAR(canvas->rect().size().x, c.canvas.x, 0.01f) << c.screen.x << "x" << c.screen.y;
     EXPECT_NEAR(canvas->rect().size().y, c.canvas.y, 0.01f) << c.screen.x << "x" << c.screen.y;
     EXPECT_FLOAT_EQ(canvas->rect().localScale().x, scaler.scale());
-    // Centred: the scaled canvas covers the screen exactly.
+    // Centred: the scaled canvas fills the screen's height, and its width
+    // unless the screen is wider than the layout.
     Vec2 corners[4];
     canvas->rect().WorldCorners(corners);
-    EXPECT_NEAR(corners[0].x, 0, 0.01f);
+    const float side = (c.screen.x - c.canvas.x * c.scale) / 2;
+    EXPECT_NEAR(corners[0].x, side, 0.01f);
     EXPECT_NEAR(corners[0].y, 0, 0.01f);
-    EXPECT_NEAR(corners[2].x, c.screen.x, 0.01f);
+    EXPECT_NEAR(corners[2].x, c.screen.x - side, 0.01f);
     EXPECT_NEAR(corners[2].y, c.screen.y, 0.01f);
   }
 }
@@ -53,4 +63,75 @@ TEST(CanvasScaler, ReappliesWhenTheScreenChanges) {
   EXPECT_NEAR(canvas->rect().size().y, 1920, 0.01f);
   EXPECT_FLOAT_EQ(ui::CanvasScaleOf(*canvas->AddChild("child")), 720 / 1080.f);
   EXPECT_FLOAT_EQ(ui::CanvasScaleOf(scene.root()), 1);
+}
+
+namespace {
+
+// Screen pixels, y up, of what the draw list holds from first on.
+Rect DrawnBox(const DrawList& list, std::size_t first, std::size_t count) {
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (std::size_t i = first; i < first + count; ++i) {
+    const Vec2 p = list.vertices[i].position;
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return {x0, float(list.screenHeight) - y1, x1 - x0, y1 - y0};
+}
+
+Node* Picture(Node& parent, const char* name, Vec2 anchor, Vec2 size) {
+  Node* n = parent.AddChild(name);
+  n->rect().SetAnchors(anchor, anchor);
+  n->rect().SetPivot(anchor);
+  n->rect().SetSizeDelta(size);
+  n->Add<ui::Image>();
+  return n;
+}
+
+}  // namespace
+
+TEST(CanvasScaler, WideScreensShowThePortraitLayoutUnstretchedAndCentred) {
+  for (Vec2 screen : {Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{1080, 1920}}) {
+    SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+    Scene scene(screen);
+    Node* canvas = scene.root().AddChild("Canvas");
+    canvas->Add<ui::CanvasScaler>();
+    // A background stretched over the canvas, a square picture in its middle
+    // and a button in its lower-left corner.
+    Node* background = canvas->AddChild("Background");
+    background->rect().SetAnchors({0, 0}, {1, 1});
+    background->rect().SetSizeDelta({0, 0});
+    background->Add<ui::Image>();
+    Picture(*background, "Square", {0.5f, 0.5f}, {300, 300});
+    Picture(*background, "Button", {0, 0}, {200, 100});
+
+    CountingBackend backend;
+    DrawListBuilder builder;
+    DrawList list;
+    builder.Build(scene, backend, list);
+    ASSERT_EQ(list.vertices.size(), 12u);  // three quads, in tree order
+    const float scale = screen.y / 1920;
+    const float side = (screen.x - 1080 * scale) / 2;
+    const Rect drawnBackground = DrawnBox(list, 0, 4), square = DrawnBox(list, 4, 4), button = DrawnBox(list, 8, 4);
+    EXPECT_NEAR(drawnBackground.x, side, 0.5f);
+    EXPECT_NEAR(drawnBackground.w, 1080 * scale, 0.5f);
+    EXPECT_NEAR(square.w, square.h, 0.5f);
+    EXPECT_NEAR(square.w, 300 * scale, 0.5f);
+    EXPECT_NEAR(square.x + square.w / 2, screen.x / 2, 0.5f);
+    EXPECT_NEAR(square.y + square.h / 2, screen.y / 2, 0.5f);
+    EXPECT_NEAR(button.x, side, 0.5f);
+    EXPECT_NEAR(button.w / button.h, 2, 0.01f);
+
+    // A tap lands on what is drawn where the player taps.
+    EventSystem events(scene);
+    const Node* underButton = events.NodeUnderPoint({button.x + button.w / 2, button.y + button.h / 2});
+    ASSERT_TRUE(underButton);
+    EXPECT_EQ(underButton->name(), "Button");
+    const Node* underSquare = events.NodeUnderPoint({screen.x / 2, screen.y / 2});
+    ASSERT_TRUE(underSquare);
+    EXPECT_EQ(underSquare->name(), "Square");
+    if (side > 1) {
+      const Node* beside = events.NodeUnderPoint({side / 2, button.y + button.h / 2});
+      EXPECT_FALSE(beside && beside->name() == "Button");
+    }
+  }
 }
