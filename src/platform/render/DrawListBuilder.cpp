@@ -76,6 +76,19 @@ void DrawListBuilder::Build(Scene& scene, RenderBackend& backend, DrawList& list
   visibility_ = nullptr;
 }
 
+namespace {
+
+// Whether a picture's rectangle spans the whole canvas, to the pixel.
+bool CoversCanvas(const RectTransform& picture, const RectTransform& canvas) {
+  Vec2 p[4], c[4];
+  picture.WorldCorners(p);
+  canvas.WorldCorners(c);
+  return std::abs(p[0].x - c[0].x) < 1 && std::abs(p[0].y - c[0].y) < 1 && std::abs(p[2].x - c[2].x) < 1 &&
+         std::abs(p[2].y - c[2].y) < 1;
+}
+
+}  // namespace
+
 DrawListBuilder::Role DrawListBuilder::RoleOf(const Component& component) {
   const std::type_info* type = &typeid(component);
   for (const auto& [known, role] : roles_)
@@ -120,7 +133,10 @@ DrawListBuilder::Drawn DrawListBuilder::Visit(Node& node, float alpha, float can
         inner = {true, both};
         break;
       }
-      case Role::Scaler: canvasScale = node.rect().localScale().y; break;
+      case Role::Scaler:
+        canvasScale = node.rect().localScale().y;
+        NoteBackdrop(node);
+        break;
       case Role::Image:
       case Role::Text: drawsItself = true; break;
       case Role::Button:
@@ -170,18 +186,47 @@ void DrawListBuilder::AddImage(ui::Image& image, float alpha, const ClipRect& cl
   SDL_Color color = ToSdl(image.color() * tint, alpha);
   if (color.a == 0) return;
   if (sprite.valid() && !Drawable(sprite.page)) return;
+  const RectTransform& rt = image.node().rect();
+  if (backdropCanvas_ && CoversCanvas(rt, backdropCanvas_->rect())) {
+    backdropCanvas_ = nullptr;
+    const Vec2 centre{screenWidth_ / 2.f, screenHeight_ / 2};
+    const Affine zoom = Affine::Translate(centre) * Affine::TRS({}, 0, {backdropZoom_, backdropZoom_}) *
+                        Affine::Translate(-centre);
+    MeshWriter backdrop(*list_);
+    backdrop.Begin(sprite.page.get(), clip, color);
+    if (WriteImage(image, zoom * rt.localToWorld(), backdrop)) NoteScreenCover(sprite, backdrop, clip);
+  }
   MeshWriter writer(*list_);
   writer.Begin(sprite.page.get(), clip, color);
+  if (!WriteImage(image, rt.localToWorld(), writer)) return;
+  NoteScreenCover(sprite, writer, clip);
+  if (color.a == 255) NoteCover(image, writer, clip);
+}
+
+void DrawListBuilder::NoteScreenCover(const Sprite& sprite, const MeshWriter& writer, const ClipRect& clip) {
+  if (!CoversScreen(writer, clip) || (sprite.valid() && !sprite.page->Opaque(sprite.rect))) return;
+  coverBatch_ = static_cast<int>(list_->batches.size()) - 1;
+  coverVertex_ = writer.firstVertex();
+  coverIndex_ = writer.firstIndex();
+}
+
+bool DrawListBuilder::WriteImage(ui::Image& image, const Affine& toWorld, MeshWriter& writer) {
   const RectTransform& rt = image.node().rect();
   BuildImageMesh(image, rt.rect(), rt.pivot(), writer);
   if (auto* effect = image.vertexEffect()) effect->ModifyVertices(writer.vertices(), rt.rect());
-  if (!writer.End(rt.localToWorld(), screenHeight_, false)) return;
-  if (CoversScreen(writer, clip) && (!sprite.valid() || sprite.page->Opaque(sprite.rect))) {
-    coverBatch_ = static_cast<int>(list_->batches.size()) - 1;
-    coverVertex_ = writer.firstVertex();
-    coverIndex_ = writer.firstIndex();
-  }
-  if (color.a == 255) NoteCover(image, writer, clip);
+  return writer.End(toWorld, screenHeight_, false);
+}
+
+void DrawListBuilder::NoteBackdrop(const Node& canvas) {
+  backdropCanvas_ = nullptr;
+  Vec2 corners[4];
+  canvas.rect().WorldCorners(corners);
+  const float width = corners[2].x - corners[0].x, height = corners[2].y - corners[0].y;
+  if (width <= 0 || height <= 0) return;
+  const float zoom = std::max(float(screenWidth_) / width, screenHeight_ / height);
+  if (zoom < 1.001f) return;
+  backdropCanvas_ = &canvas;
+  backdropZoom_ = zoom;
 }
 
 void DrawListBuilder::NoteCover(const ui::Image& image, const MeshWriter& writer, const ClipRect& clip) {

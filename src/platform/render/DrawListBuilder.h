@@ -24,6 +24,7 @@ class FontCache;
 class Node;
 class RenderBackend;
 class Scene;
+struct Sprite;
 class TexturePage;
 namespace ui {
 class Graphic;
@@ -50,6 +51,14 @@ class DrawListBuilder {
   // `tint` greys what a button that does nothing holds, so it looks it.
   Drawn Visit(Node& node, float alpha, float canvasScale, const ClipRect& clip, Color tint);
   void AddImage(ui::Image& image, float alpha, const ClipRect& clip, Color tint);
+  // Remembers the graphic just written as the last full-screen cover when it is one.
+  void NoteScreenCover(const Sprite& sprite, const MeshWriter& writer, const ClipRect& clip);
+  // Writes the image's mesh through toWorld; false when nothing was written.
+  bool WriteImage(ui::Image& image, const Affine& toWorld, MeshWriter& writer);
+  // A canvas narrower or shorter than the screen: its first picture over the
+  // whole canvas is also drawn beneath, enlarged evenly about the screen's
+  // centre until it covers the screen, so the sides show the background cropped.
+  void NoteBackdrop(const Node& canvas);
   // Tells Visibility about the image's largest quad (inside the clip) when
   // it is opaque and large enough to hide what lies under it.
   void NoteCover(const ui::Image& image, const MeshWriter& writer, const ClipRect& clip);
@@ -74,6 +83,9 @@ class DrawListBuilder {
   int screenWidth_ = 0;
   // Where the last full-screen cover starts; batch -1 when there is none.
   int coverBatch_ = -1, coverVertex_ = 0, coverIndex_ = 0;
+  // The canvas still waiting for its backdrop, and how much it is enlarged.
+  const Node* backdropCanvas_ = nullptr;
+  float backdropZoom_ = 1;
   std::vector<std::pair<const std::type_info*, Role>> roles_;
 };
 

@@ -108,10 +108,21 @@ TEST(CanvasScaler, WideScreensShowThePortraitLayoutUnstretchedAndCentred) {
     DrawListBuilder builder;
     DrawList list;
     builder.Build(scene, backend, list);
-    ASSERT_EQ(list.vertices.size(), 12u);  // three quads, in tree order
     const float scale = screen.y / 1920;
     const float side = (screen.x - 1080 * scale) / 2;
-    const Rect drawnBackground = DrawnBox(list, 0, 4), square = DrawnBox(list, 4, 4), button = DrawnBox(list, 8, 4);
+    // Where the sides are bare, the background is drawn first a second time,
+    // enlarged evenly to cover the screen, cropped top and bottom.
+    const std::size_t backdrop = side > 1 ? 4 : 0;
+    ASSERT_EQ(list.vertices.size(), 12u + backdrop);  // in tree order
+    if (backdrop) {
+      const Rect cover = DrawnBox(list, 0, 4);
+      EXPECT_NEAR(cover.x, 0, 0.5f);
+      EXPECT_NEAR(cover.w, screen.x, 0.5f);
+      EXPECT_NEAR(cover.h / cover.w, 1920 / 1080.f, 0.01f);
+      EXPECT_NEAR(cover.y + cover.h / 2, screen.y / 2, 0.5f);
+    }
+    const Rect drawnBackground = DrawnBox(list, backdrop, 4), square = DrawnBox(list, backdrop + 4, 4),
+               button = DrawnBox(list, backdrop + 8, 4);
     EXPECT_NEAR(drawnBackground.x, side, 0.5f);
     EXPECT_NEAR(drawnBackground.w, 1080 * scale, 0.5f);
     EXPECT_NEAR(square.w, square.h, 0.5f);
