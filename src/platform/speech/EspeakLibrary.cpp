@@ -1,8 +1,6 @@
 #include "platform/speech/EspeakLibrary.h"
 
-#include <dlfcn.h>
-
-#include <type_traits>
+#include "platform/core/SharedLibrary.h"
 
 namespace platform {
 
@@ -16,26 +14,16 @@ struct Loaded {
 
 Loaded Load() {
   Loaded out;
-  void* handle = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* why = dlerror();
-    out.error = std::string("cannot load libespeak-ng: ") + (why ? why : "unknown error");
-    return out;
-  }
+  SharedLibrary library("libespeak-ng.so.1", "libespeak-ng");
   EspeakLibrary& e = out.library;
-  bool all = true;
-  auto bind = [&](auto& function, const char* name) {
-    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-    all = all && function;
-  };
-  bind(e.Initialize, "espeak_Initialize");
-  bind(e.SetSynthCallback, "espeak_SetSynthCallback");
-  bind(e.SetVoiceByName, "espeak_SetVoiceByName");
-  bind(e.SetParameter, "espeak_SetParameter");
-  bind(e.Synth, "espeak_Synth");
-  bind(e.Terminate, "espeak_Terminate");
-  out.ok = all;
-  if (!all) out.error = "libespeak-ng lacks a function the game needs";
+  library.Bind(e.Initialize, "espeak_Initialize");
+  library.Bind(e.SetSynthCallback, "espeak_SetSynthCallback");
+  library.Bind(e.SetVoiceByName, "espeak_SetVoiceByName");
+  library.Bind(e.SetParameter, "espeak_SetParameter");
+  library.Bind(e.Synth, "espeak_Synth");
+  library.Bind(e.Terminate, "espeak_Terminate");
+  out.ok = library.ok();
+  out.error = library.error();
   return out;
 }
 
