@@ -1896,6 +1896,13 @@ def room(iid, cat, name, art, listed_by_suit=False):
     ROOM.append({"id": iid, "cat": cat, "name": name, "art": art, "isShow": listed_by_suit})
 
 
+def room_pictures(r):
+    """Picture name -> art of a room item: one picture, or one per language for a word."""
+    if isinstance(r["art"], dict):
+        return {"%d_%s" % (r["id"], lang): art for lang, art in r["art"].items()}
+    return {str(r["id"]): r["art"]}
+
+
 def window(x, y, w, h, sky="#BFE6FF", frame="#FFFFFF", curtain=None):
     o = rect(x, y, w, h, sky, 16, OL, 6)
     o += ellipse(x + w * 0.3, y + h * 0.35, w * 0.16, h * 0.08, "#FFFFFF", None)
@@ -2256,7 +2263,13 @@ for iid, name, shape, fill_, hid in [(14001, "Round Bubble", "round", "#FFFFFF",
 
 
 # ---- word stickers
-def word(iid, text, fill, outline_c="#FFFFFF", hidden=False, size=110, font="DejaVu Sans, Droid Sans Fallback, sans-serif"):
+# A word is drawn into its picture, so each language table gets its own
+# picture of it, named "<id>_<table>" (the language table's name without
+# "language_"); the game picks the one of the player's language.
+WORD_LANGUAGES = ["en", "zh_hans", "zh_hant"]
+
+
+def word_art(text, fill, outline_c="#FFFFFF", size=110, font="DejaVu Sans, Droid Sans Fallback, sans-serif"):
     n = len(text)
     cjk = any(ord(ch) > 0x2E80 for ch in text)
     # Bold capitals, W and M above all, are wider than the average letter.
@@ -2269,14 +2282,23 @@ def word(iid, text, fill, outline_c="#FFFFFF", hidden=False, size=110, font="Dej
     o += t % ('fill="none" stroke="%s" stroke-width="16"' % outline_c)
     o += t % ('fill="%s"' % col(fill))
     o += star(26, 30, 16, PAL["gold"], OL, 3) + star(w_ - 26, h_ - 30, 12, PAL["pink"], OL, 3)
-    room(iid, 5, text, (w_, h_, o), hidden)
+    return (w_, h_, o)
 
 
-for iid, text, fill_, hid in [(15001, "Hello!", "#FF6F9C", False), (15002, "WOW", "#6F9BFF", False), (15003, "Yay!", "#FFB466", False),
-                              (15004, "Love", "#FF6B7A", False), (15005, "So Cute", "#C07BE0", False), (15006, "Best Friends", "#3FB5A8", False),
-                              (15007, "Happy Day", "#FFC94A", False), (15008, "Cool!", "#5CC9C9", False), (15009, "你好", "#FF6F9C", False),
-                              (15010, "加油", "#FF9E80", False), (15011, "好可爱", "#C07BE0", False), (15012, "生日快乐", "#FF6B7A", True)]:
-    word(iid, text, fill_, hidden=hid)
+def word(iid, texts, fill, hidden=False):
+    room(iid, 5, texts[0], {lang: word_art(text, fill) for lang, text in zip(WORD_LANGUAGES, texts)}, hidden)
+
+
+for iid, texts, fill_, hid in [
+        (15001, ("Hello!", "你好！", "你好！"), "#FF6F9C", False), (15002, ("WOW", "哇！", "哇！"), "#6F9BFF", False),
+        (15003, ("Yay!", "耶！", "耶！"), "#FFB466", False), (15004, ("Love", "爱你", "愛你"), "#FF6B7A", False),
+        (15005, ("So Cute", "好可爱", "好可愛"), "#C07BE0", False),
+        (15006, ("Best Friends", "好朋友", "好朋友"), "#3FB5A8", False),
+        (15007, ("Happy Day", "开心的一天", "開心的一天"), "#FFC94A", False), (15008, ("Cool!", "真酷！", "真酷！"), "#5CC9C9", False),
+        (15009, ("Hi!", "嗨！", "嗨！"), "#FF6F9C", False), (15010, ("You Can Do It!", "加油！", "加油！"), "#FF9E80", False),
+        (15011, ("So Sweet", "好甜美", "好甜美"), "#C07BE0", False),
+        (15012, ("Happy Birthday", "生日快乐", "生日快樂"), "#FF6B7A", True)]:
+    word(iid, texts, fill_, hidden=hid)
 
 ROOM_SUITS = [  # (book id, English name, room item ids) -- listed through the room container
     (951, "Party Room", [11012, 13025, 14007, 15012, 13011, 13012]),
@@ -2692,8 +2714,8 @@ def build_pictures():
         if CAT[it["cat"]][3] == HAND_SLOT:
             add_picture("%dline" % it["id"], svg(W, H, hand_overlay()))
     for r in ROOM:
-        w_, h_, content = r["art"]
-        add_picture(str(r["id"]), svg(w_, h_, content))
+        for name, (w_, h_, content) in room_pictures(r).items():
+            add_picture(name, svg(w_, h_, content))
     for iid, content in LOADING_BG:
         add_picture(str(iid), svg(RW, RH, content))
     add_picture("StartLoadingCn", loading_picture("cn"))
@@ -2744,7 +2766,7 @@ def build_sheets():
     for rid, rname, pic in ROOM_CATS:
         put("roomcommon", pic, svg(120, 120, circle(60, 60, 56, "#FFFFFF", "#F3C6D8", 5) + icons[rid]("#C9A0B8", "#FFFFFF")))
         put("roomcommon", pic + "select", svg(120, 120, circle(60, 60, 56, "#FF8FB8", "#FFFFFF", 5) + icons[rid]("#FFFFFF", "#FF8FB8")))
-        ids = [str(r["id"]) for r in ROOM if r["cat"] == rid]
+        ids = [name for r in ROOM if r["cat"] == rid for name in room_pictures(r)]
         if ids:
             settings[pic] = {"thumbnailsOf": {"size": 160, "sprites": ids}}
     # suit covers
@@ -2780,7 +2802,8 @@ def build_tables():
     for it in sorted(ITEMS, key=lambda i: (i["cat"], i["id"] % 100 if i["id"] % 100 else -1)):
         cid = it["cat"]
         anim = it["anim"]
-        rec = {"ID": it["id"], "stringID": it["name"], "BigEquipTypeID": cid, "isShowStore": b(it["hidden"]),
+        # An item's name is the language text with its own id.
+        rec = {"ID": it["id"], "stringID": it["name"], "namelang": it["id"], "BigEquipTypeID": cid, "isShowStore": b(it["hidden"]),
                "SmallEquipType": CAT[cid][3], "layerIndex01": CAT[cid][4], "isNew": b(it["new"]), "isUnlock": b(it["pool"]),
                "aminType": anim[0] if anim else 0, "tim_Delay": anim[1] if anim else 0,
                "num_frames": len(it["frames"]) if anim else 0, "tim_frames": anim[2] if anim else 0,

@@ -8,6 +8,7 @@
 #include "foundation/panels/PanelController.h"
 #include "foundation/rewards/RewardQueue.h"
 #include "foundation/tables/CommonData.h"
+#include "foundation/localization/RoomPictureName.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/routine/Wait.h"
@@ -73,7 +74,9 @@ void AdsCongratulaWindow::ShowItem(int category, int id, int kind) {
     platform::Log::Error("AdsCongratulaWindow: no picture sheet for category " + std::to_string(category));
     return;
   }
-  if (showImage) showImage->SetSprite(foundation::SheetSprite(path->picName, std::to_string(id)));
+  const std::string picture =
+      kind == 0 ? std::to_string(id) : foundation::RoomPictureName(id, static_cast<foundation::RoomMoveType>(category));
+  if (showImage) showImage->SetSprite(foundation::SheetSprite(path->picName, picture));
   if (wonText) {
     wonText->SetText(kind == 0 ? foundation::WonDressText(static_cast<foundation::BigEquipType>(category))
                                : foundation::WonRoomText());

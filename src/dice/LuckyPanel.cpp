@@ -118,7 +118,7 @@ void LuckyPanel::OnClickOdds() {
     const foundation::DressJsonObject* item = foundation::CommonData::Instance().DressTableData.Find(id);
     foundation::OddsEntry line;
     if (path) line.picture = foundation::SheetSprite(path->picName, std::to_string(id));
-    line.name = item ? item->stringID : std::to_string(id);
+    line.name = item ? foundation::LanguageManager::Instance().Text(item->namelang) : std::to_string(id);
     line.chance = chance;
     lines.push_back(std::move(line));
   }

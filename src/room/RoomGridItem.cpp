@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "foundation/loading/Assets.h"
+#include "foundation/localization/RoomPictureName.h"
 #include "room/RoomData.h"
 #include "room/RoomItemMgr.h"
 
@@ -20,7 +21,7 @@ RoomGridItem::RoomGridItem(platform::Node& transform, const foundation::RoomJson
   auto* show = transform.Find("showImage");
   auto* image = show ? show->Get<platform::ui::Image>() : nullptr;
   const auto* path = foundation::CommonData::Instance().RoomPath.Find(int(table.categoryId));
-  if (image && path) image->SetSprite(foundation::SheetSprite(path->picName, std::to_string(table.ID)));
+  if (image && path) image->SetSprite(foundation::SheetSprite(path->picName, foundation::RoomPictureName(table.ID, table.categoryId)));
   Lock(!table.isShow);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/loading/AssetsPath.h"
 #include "platform/scene/Node.h"
 #include "foundation/loading/Assets.h"
+#include "foundation/localization/RoomPictureName.h"
 #include "room/RoomData.h"
 #include "room/RoomGridItem.h"
 #include "room/RoomMoveItem.h"
@@ -41,7 +42,7 @@ void RoomItemMgr::OnClickRoomItem(const RoomGridItem& item) {
   placed->node().SetName(std::string(layout) + "_" + std::to_string(table.ID));
   placed->moveType = table.categoryId;
   placed->SaveDataID = table.ID;
-  placed->SetSprite(foundation::ItemSprite(std::to_string(table.ID)));
+  placed->SetSprite(foundation::ItemSprite(foundation::RoomPictureName(table.ID, table.categoryId)));
   placed->SetOffset();
 }
 

@@ -34,6 +34,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "foundation/loading/Assets.h"
+#include "foundation/localization/RoomPictureName.h"
 #include "room/RoomData.h"
 #include "room/RoomGifts.h"
 #include "room/RoomGridBodyItem.h"
@@ -356,7 +357,7 @@ void RoomPanel::CreateRoomItem(const foundation::LocalRoomDataItem& item) {
       placed->node().SetName(std::string(item.type == RoomMoveType::Chat ? foundation::AssetsPath::RoomChatItem
                                                                           : foundation::AssetsPath::RoomItem) +
                              "_" + std::to_string(item.ID));
-      placed->SetSprite(foundation::ItemSprite(std::to_string(item.ID)));
+      placed->SetSprite(foundation::ItemSprite(foundation::RoomPictureName(item.ID, item.type)));
       if (item.type == RoomMoveType::Chat) placed->SetText(item.Text);
       placed->moveType = item.type;
       placed->SaveDataID = item.ID;

@@ -72,6 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "tables/global.json:20: global 'collectiontask': no record 9 in table 'deploy_book'",
                     "tables/signin.json:3: entry 20001: BigEquipTypeID differs from the item's category 2",
                     "tables/tasklist.json:2: 'taskLangid': text 10098 is missing from language table 'language_en'"}},
+        // Odds lists and reward windows name a dress item in every language.
+        BrokenCase{"dress-names",
+                   {"tables/deploy_dressup.json:3: item 20001: 'namelang' must name its text",
+                    "tables/deploy_dressup.json:4: 'namelang': text 10199 is missing from language table 'language_en'",
+                    "tables/deploy_dressup.json:4: 'namelang': text 10199 is missing from language table 'language_cn'"}},
         BrokenCase{"missing-text",
                    {"tables/draw.json:3: 'desc': text 10007 is missing from language table 'language_cn'"}},
         // Eight segments, keys 0 … 7, the rare one at 7, weights ≥ 0 adding up to something.

@@ -1,15 +1,25 @@
 #include "pipeline/ReferenceCheck.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace pipeline {
 namespace {
 
 constexpr long long kBody = 1, kFrontHair = 2, kBackHair = 3;  // BigEquipType
-constexpr long long kRoomBody = 1, kRoomBg = 2;                // RoomMoveType
+constexpr long long kRoomBody = 1, kRoomBg = 2, kRoomWord = 5;  // RoomMoveType
 constexpr long long kSuit = 0, kRoom = 2;                      // SuitType
 constexpr long long kWheelSegments = 8, kWheelRareKey = 7, kRareSegment = 3;  // "draw", TurnType Rare
 constexpr long long kMaxFrames = 1000;  // far beyond any animation; stops a typo flooding the report
 
 std::string Id(long long id) { return std::to_string(id); }
+
+// The game's rule: "<id>_<language table without 'language_'>".
+std::string WordPictureName(long long id, const std::string& table) {
+  constexpr std::string_view kPrefix = "language_";
+  return Id(id) + "_" + (table.starts_with(kPrefix) ? table.substr(kPrefix.size()) : table);
+}
 
 bool IsHexColour(const std::string& s) {
   return s.size() == 6 && s.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
@@ -97,6 +107,9 @@ void ReferenceCheck::DressItems() {
     const long long id = IntField(r.value, "ID");
     const long long category = IntField(r.value, "BigEquipTypeID");
     const std::string what = "item " + Id(id), name = Id(id);
+    // Odds lists and reward windows name the item; 'namelang' itself is
+    // looked up in every language table with the other text fields.
+    if (IntField(r.value, "namelang") == 0) out_.Add(items->file, r.line, what + ": 'namelang' must name its text");
     const nlohmann::json* path = Entry(items->file, r.line, what + " category", "filepath", category);
     if (!path) continue;
     // The category's "remove" cell has a thumbnail but is never drawn. A
@@ -142,8 +155,16 @@ void ReferenceCheck::RoomItems() {
     const long long category = IntField(r.value, "categoryId");
     const nlohmann::json* path = Entry(items->file, r.line, what + " category", "roomfilepath", category);
     if (!path || category == kRoomBody) continue;  // saved dolls are drawn from their layers
-    Picture(items->file, r.line, what, Id(id));
-    Sprite(items->file, r.line, what + " thumbnail", TextField(*path, "picName"), Id(id));
+    // A word is drawn into its picture, so every language has its own.
+    std::vector<std::string> pictures;
+    if (category == kRoomWord)
+      for (const std::string& table : tables_.languageTables()) pictures.push_back(WordPictureName(id, table));
+    else
+      pictures.push_back(Id(id));
+    for (const std::string& name : pictures) {
+      Picture(items->file, r.line, what, name);
+      Sprite(items->file, r.line, what + " thumbnail", TextField(*path, "picName"), name);
+    }
   }
 }
 

@@ -28,7 +28,7 @@ const std::vector<TableSpec>& Specs() {
        {{"BigEquipTypeID", K::Int, kBigEquipType}, {"isShowStore", K::Bool}, {"SmallEquipType", K::Short},
         {"layerIndex01", K::Short}, {"isNew", K::Bool}, {"isUnlock", K::Bool}, {"aminType", K::Int, kAnimType},
         {"tim_Delay", K::Float}, {"num_frames", K::Int}, {"tim_frames", K::Float}, {"loop_Sum", K::Int},
-        {"colorId", K::Short}}},
+        {"colorId", K::Short}, {"namelang", K::Int, {}, true}}},
       {"global", true, {{"param1", K::String}}},
       {"filepath", false, {{"path", K::String}, {"DeleteID", K::Int}, {"picName", K::String}, {"lockTab", K::Int}}},
       {"roomfilepath", false,

@@ -24,6 +24,7 @@ void LanguageManager::Init(platform::SystemLanguage systemLanguage) {
     return;
   }
   common.LanguageData.Clear();
+  tableName_ = row->jsonName;
   TableManager::Instance().LoadTable(row->jsonName, common.LanguageData);
   // An id the player's table lacks reads the English text rather than the id.
   const LanguageInfoJsonObject* english = common.LanguageTable.Find(RowOf(platform::SystemLanguage::English));

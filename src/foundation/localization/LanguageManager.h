@@ -22,6 +22,8 @@ class LanguageManager : public SingleTon<LanguageManager> {
   void Init(platform::SystemLanguage systemLanguage);
 
   platform::SystemLanguage systemLanguage() const { return systemLanguage_; }
+  // The language table the texts came from, e.g. "language_zh_hans".
+  const std::string& TableName() const { return tableName_; }
   // The text of a language id; an id neither table has is logged once and
   // shows as the id itself.
   const std::string& Text(int id);
@@ -37,6 +39,7 @@ class LanguageManager : public SingleTon<LanguageManager> {
 
  private:
   platform::SystemLanguage systemLanguage_ = platform::SystemLanguage::English;
+  std::string tableName_ = "language_en";
   // Ids already reported missing, with the text shown for them.
   std::map<int, std::string> missing_;
 };

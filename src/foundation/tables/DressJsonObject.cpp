@@ -17,6 +17,7 @@ const RecordInfo& DressJsonObject::Info() {
       RECORD_FIELD(DressJsonObject, tim_frames),
       RECORD_FIELD(DressJsonObject, loop_Sum),
       RECORD_FIELD(DressJsonObject, colorId),
+      RECORD_FIELD(DressJsonObject, namelang),
   };
   static constexpr RecordInfo info{fields};
   return info;

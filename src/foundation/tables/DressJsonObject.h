@@ -1,5 +1,5 @@
 #pragma once
-// A dress item of "deploy_dressup": its category, slot, layer and animation.
+// A dress item of "deploy_dressup": its category, slot, layer, animation and name.
 #include "foundation/tables/JsonBase.h"
 #include "foundation/tables/RecordInfo.h"
 #include "foundation/tables/TableEnums.h"
@@ -19,6 +19,7 @@ struct DressJsonObject : JsonBase {
   float tim_frames = 0;
   int loop_Sum = 0;
   short colorId = 0;
+  int namelang = 0;  // language id of the item's name
 
   static const RecordInfo& Info();
 };
