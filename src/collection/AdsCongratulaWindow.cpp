@@ -78,7 +78,7 @@ void AdsCongratulaWindow::ShowItem(int category, int id, int kind) {
       kind == 0 ? std::to_string(id) : foundation::RoomPictureName(id, static_cast<foundation::RoomMoveType>(category));
   if (showImage) showImage->SetSprite(foundation::SheetSprite(path->picName, picture));
   if (wonText) {
-    wonText->SetText(kind == 0 ? foundation::WonDressText(static_cast<foundation::BigEquipType>(category))
+    wonText->SetText(kind == 0 ? foundation::WonDressText(id, static_cast<foundation::BigEquipType>(category))
                                : foundation::WonRoomText());
   }
 }

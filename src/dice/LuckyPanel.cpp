@@ -148,7 +148,7 @@ void LuckyPanel::ShowWonItem() {
     tweens.Scale(*shine, rest.x * kWonScale, kSparkleSeconds).SetLoops(2, platform::tween::LoopType::Yoyo);
   }
   if (wonText) {
-    wonText->SetText(foundation::WonDressText(record->BigEquipTypeID));
+    wonText->SetText(foundation::WonDressText(DressID, record->BigEquipTypeID));
     wonText->node().SetActive(true);
   }
 }

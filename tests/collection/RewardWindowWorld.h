@@ -45,7 +45,8 @@ class RewardWindowWorld : public foundation::testing_support::GameWorld {
     for (auto [id, text] : std::initializer_list<std::pair<int, const char*>>{
              {10066, "Collect"}, {10067, "Reward"}, {10016, "Great!"}, {10223, "A new suit"}, {10034, "Watch"},
              {10207, "Watch {0} more"}, {11142, "Watch 1 more"}, {10912, "Later"}, {10061, "OK"},
-             {10957, "New for your wardrobe: {0}!"}, {10958, "hair"}, {10965, "dress"}, {11170, "New for your room!"}})
+             {10957, "New for your wardrobe: {0}!"}, {10958, "hair"}, {10965, "dress"}, {11170, "New for your room!"},
+             {21107, "Starry Night Gown"}})
       texts.push_back("{\"ID\":" + std::to_string(id) + ",\"text\":\"" + text + "\"}");
     content.Tables({
         {"default_language", {R"({"ID":11,"stringID":"English","jsonName":"language_en"})"}},
@@ -54,6 +55,8 @@ class RewardWindowWorld : public foundation::testing_support::GameWorld {
                     R"({"ID":2,"stringID":"BGbigId","param1":"12002"})"}},
         {"filepath", {R"({"ID":2,"stringID":"FrontHair","path":"thumb/fronthair","DeleteID":20200,"picName":"fronthair","lockTab":0})",
                       R"({"ID":11,"stringID":"Dress","path":"thumb/dress","DeleteID":21100,"picName":"dress","lockTab":0})"}},
+        // Only the gown has a name; the others are named by their kind.
+        {"deploy_dressup", {R"({"ID":21107,"stringID":"Starry Night Gown","namelang":21107,"BigEquipTypeID":11})"}},
         {"roomfilepath", {R"({"ID":3,"stringID":"Decorate","path":"thumb/roomdecorate","DeleteID":0,"picName":"roomdecorate","lockTab":0})"}},
     });
     for (const char* layout : {"BookRewardPanel", "BookRewardSuitPanel", "AdsCongratulaWindow"}) content.GameLayout(layout);

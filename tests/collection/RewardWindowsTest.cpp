@@ -147,7 +147,7 @@ TEST_F(RewardWindowsTest, QueuedItemsShowOneWindowAfterTheOtherAndTheLastStaysUn
   Open(0, 0, 0);
   EXPECT_EQ(ItemShown(), "20207");
   EXPECT_EQ(ItemNamed(), "New for your wardrobe: hair!");
-  for (auto [next, named] : {std::pair{"21107", "New for your wardrobe: dress!"},
+  for (auto [next, named] : {std::pair{"21107", "New for your wardrobe: Starry Night Gown!"},
                              std::pair{"20208", "New for your wardrobe: hair!"}}) {
     Press(AdsCongratulaWindow::kName, "BG/YesButton");
     Frames(2);

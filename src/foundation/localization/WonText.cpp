@@ -2,6 +2,7 @@
 
 #include "foundation/localization/LanguageManager.h"
 #include "foundation/localization/TextFormat.h"
+#include "foundation/tables/CommonData.h"
 
 namespace foundation {
 
@@ -25,9 +26,11 @@ int CategoryTextId(BigEquipType category) {
   }
 }
 
-std::string WonDressText(BigEquipType category) {
+std::string WonDressText(int itemId, BigEquipType category) {
   LanguageManager& language = LanguageManager::Instance();
-  return FormatText(language.Text(kWonDressTextId), {language.Text(CategoryTextId(category))});
+  const DressJsonObject* item = CommonData::Instance().DressTableData.Find(itemId);
+  const int name = item && item->namelang != 0 ? item->namelang : CategoryTextId(category);
+  return FormatText(language.Text(kWonDressTextId), {language.Text(name)});
 }
 
 std::string WonRoomText() { return LanguageManager::Instance().Text(kWonRoomTextId); }
