@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Sprite.h"
+#include "platform/render/BackdropEdges.h"
 #include "platform/render/ImageMesh.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/scene/CanvasGroup.h"
@@ -187,7 +188,8 @@ void DrawListBuilder::AddImage(ui::Image& image, float alpha, const ClipRect& cl
   if (color.a == 0) return;
   if (sprite.valid() && !Drawable(sprite.page)) return;
   const RectTransform& rt = image.node().rect();
-  if (backdropCanvas_ && CoversCanvas(rt, backdropCanvas_->rect())) {
+  const bool backdrop = backdropCanvas_ && CoversCanvas(rt, backdropCanvas_->rect());
+  if (backdrop) {
     backdropCanvas_ = nullptr;
     const Vec2 centre{screenWidth_ / 2.f, screenHeight_ / 2};
     const Affine zoom = Affine::Translate(centre) * Affine::TRS({}, 0, {backdropZoom_, backdropZoom_}) *
@@ -201,6 +203,8 @@ void DrawListBuilder::AddImage(ui::Image& image, float alpha, const ClipRect& cl
   if (!WriteImage(image, rt.localToWorld(), writer)) return;
   NoteScreenCover(sprite, writer, clip);
   if (color.a == 255) NoteCover(image, writer, clip);
+  if (backdrop)
+    WriteBackdropEdges(*list_, writer.firstVertex(), sprite.page.get(), clip, color, float(screenWidth_), screenHeight_);
 }
 
 void DrawListBuilder::NoteScreenCover(const Sprite& sprite, const MeshWriter& writer, const ClipRect& clip) {

@@ -113,7 +113,11 @@ TEST(CanvasScaler, WideScreensShowThePortraitLayoutUnstretchedAndCentred) {
     // Where the sides are bare, the background is drawn first a second time,
     // enlarged evenly to cover the screen, cropped top and bottom.
     const std::size_t backdrop = side > 1 ? 4 : 0;
-    ASSERT_EQ(list.vertices.size(), 12u + backdrop);  // in tree order
+    // Over it, beside the background, copies of the background out to the
+    // screen's edges, mirrored at every joint so that the pixels match there.
+    const float columnWidth = 1080 * scale;
+    const std::size_t copies = backdrop ? 2 * static_cast<std::size_t>(std::ceil(side / columnWidth)) : 0;
+    ASSERT_EQ(list.vertices.size(), 12u + backdrop + 4 * copies);  // in tree order
     if (backdrop) {
       const Rect cover = DrawnBox(list, 0, 4);
       EXPECT_NEAR(cover.x, 0, 0.5f);
@@ -121,8 +125,24 @@ TEST(CanvasScaler, WideScreensShowThePortraitLayoutUnstretchedAndCentred) {
       EXPECT_NEAR(cover.h / cover.w, 1920 / 1080.f, 0.01f);
       EXPECT_NEAR(cover.y + cover.h / 2, screen.y / 2, 0.5f);
     }
-    const Rect drawnBackground = DrawnBox(list, backdrop, 4), square = DrawnBox(list, backdrop + 4, 4),
-               button = DrawnBox(list, backdrop + 8, 4);
+    if (copies) {
+      // The texture's u where a quad's side at x is drawn.
+      auto uAt = [&](std::size_t first, float x) {
+        std::size_t nearest = first;
+        for (std::size_t i = first; i < first + 4; ++i)
+          if (std::abs(list.vertices[i].position.x - x) < std::abs(list.vertices[nearest].position.x - x)) nearest = i;
+        return list.vertices[nearest].uv.x;
+      };
+      const std::size_t left = backdrop + 4;
+      const Rect beside = DrawnBox(list, left, 4);
+      EXPECT_NEAR(beside.x + beside.w, side, 0.5f);
+      EXPECT_NEAR(beside.w, columnWidth, 0.5f);
+      EXPECT_FLOAT_EQ(uAt(left, side), uAt(backdrop, side));
+      EXPECT_FLOAT_EQ(uAt(left, side - columnWidth), uAt(backdrop, side + columnWidth));
+    }
+    const std::size_t afterBackground = backdrop + 4 + 4 * copies;
+    const Rect drawnBackground = DrawnBox(list, backdrop, 4), square = DrawnBox(list, afterBackground, 4),
+               button = DrawnBox(list, afterBackground + 4, 4);
     EXPECT_NEAR(drawnBackground.x, side, 0.5f);
     EXPECT_NEAR(drawnBackground.w, 1080 * scale, 0.5f);
     EXPECT_NEAR(square.w, square.h, 0.5f);
