@@ -32,6 +32,10 @@ struct CodeText {
   const char* column = nullptr;
   // What the code puts for "{0}" at its longest.
   const char* filling = nullptr;
+  // Texts named by a column of language ids: each is the whole text, or,
+  // with languageIds, what the code puts for "{0}" in the same language.
+  const char* namesTable = nullptr;
+  const char* namesColumn = nullptr;
 };
 
 std::string Filled(std::string text, const char* filling) {
@@ -53,7 +57,22 @@ const CodeText kCodeTexts[] = {
     {"ContactItem", "ContactItem/urlNameText", {}, "commune", "linkName"},
     // Where a backup was saved, by the name of its file.
     {"Toast", "Toast/Text", {10971}, nullptr, nullptr, "dollhouse-backup-2027-12-31-2359-12.zip"},
+    // Dress items by name: in the odds list, and in the windows that give one.
+    {"OddsItem", "OddsItem/Name", {}, nullptr, nullptr, nullptr, "deploy_dressup", "namelang"},
+    {"AdsCongratulaWindow", "AdsCongratulaWindow/BG/Won", {10957}, nullptr, nullptr, nullptr, "deploy_dressup", "namelang"},
+    {"LuckyPanel", "LuckyPanel/BG/Yes/Won", {10957}, nullptr, nullptr, nullptr, "deploy_dressup", "namelang"},
 };
+
+// The texts a names column gives in one language.
+std::vector<std::string> Names(const pipeline::ContentTables& tables, const CodeText& c, const std::string& language) {
+  std::vector<std::string> names;
+  if (const pipeline::LoadedTable* table = c.namesTable ? tables.Find(c.namesTable) : nullptr)
+    for (const pipeline::TableRecord& record : table->records)
+      if (const nlohmann::json* text = tables.Record(language, pipeline::IntField(record.value, c.namesColumn));
+          text && text->contains("text"))
+        names.push_back((*text)["text"].get<std::string>());
+  return names;
+}
 
 class CodeTextsFit : public testing::TestWithParam<CodeText> {};
 
@@ -80,13 +99,24 @@ TEST_P(CodeTextsFit, InEveryLanguage) {
   ASSERT_NE(box, nullptr) << "no text at " << c.path;
 
   int checked = 0;
-  for (int id : c.languageIds)
-    for (const std::string& language : tables.languageTables())
+  for (const std::string& language : tables.languageTables()) {
+    const std::vector<std::string> names = Names(tables, c, language);
+    for (int id : c.languageIds)
       if (const nlohmann::json* record = tables.Record(language, id); record && record->contains("text")) {
-        pipeline::TextFit::CheckText(file, *box, Filled((*record)["text"].get<std::string>(), c.filling),
-                                     "text " + std::to_string(id) + " (" + language + ")", *fonts, out);
+        const std::string label = "text " + std::to_string(id) + " (" + language + ")";
+        const std::string text = (*record)["text"].get<std::string>();
+        if (c.namesTable)
+          for (const std::string& name : names) pipeline::TextFit::CheckText(file, *box, Filled(text, name.c_str()), label, *fonts, out);
+        else
+          pipeline::TextFit::CheckText(file, *box, Filled(text, c.filling), label, *fonts, out);
         ++checked;
       }
+    if (c.languageIds.empty())
+      for (const std::string& name : names) {
+        pipeline::TextFit::CheckText(file, *box, name, std::string(c.namesTable) + " name (" + language + ")", *fonts, out);
+        ++checked;
+      }
+  }
   if (c.table)
     if (const pipeline::LoadedTable* table = tables.Find(c.table))
       for (const pipeline::TableRecord& record : table->records) {
