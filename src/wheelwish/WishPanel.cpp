@@ -307,6 +307,11 @@ std::string WishPanel::SuitNameOf(int itemId) const {
   return std::to_string(itemId);
 }
 
+std::string WishPanel::ItemNameOf(int itemId) const {
+  const foundation::DressJsonObject* item = Data().DressTableData.Find(itemId);
+  return item && item->namelang != 0 ? Text(item->namelang) : SuitNameOf(itemId);
+}
+
 foundation::OddsEntry WishPanel::OddsLine(const foundation::WishItemTable& item, std::string name,
                                           double chance) const {
   foundation::OddsEntry entry;
@@ -323,13 +328,13 @@ void WishPanel::OnClickOdds() {
   const int senior = foundation::GlobalIntOr("seniorwishcommon", 30);
   std::vector<foundation::OddsEntry> entries;
   for (const auto& item : common)
-    entries.push_back(OddsLine(item, FormatText(kOddsFreeId, SuitNameOf(item.ID)), 1.0 / double(common.size())));
+    entries.push_back(OddsLine(item, FormatText(kOddsFreeId, ItemNameOf(item.ID)), 1.0 / double(common.size())));
   const double eachRare = WishDraw::GoldChanceEach(WishDraw::List::Rare, senior, common.size(), rare.size());
   const double eachCommon = WishDraw::GoldChanceEach(WishDraw::List::Common, senior, common.size(), rare.size());
   for (const auto& item : rare)
-    entries.push_back(OddsLine(item, FormatText(kOddsGoldId, FormatText(kOddsRareId, SuitNameOf(item.ID))), eachRare));
+    entries.push_back(OddsLine(item, FormatText(kOddsGoldId, FormatText(kOddsRareId, ItemNameOf(item.ID))), eachRare));
   for (const auto& item : common)
-    entries.push_back(OddsLine(item, FormatText(kOddsGoldId, SuitNameOf(item.ID)), eachCommon));
+    entries.push_back(OddsLine(item, FormatText(kOddsGoldId, ItemNameOf(item.ID)), eachCommon));
   foundation::PanelController::Instance().Open("OddsPanel", {kOddsTitleId, entries});
 }
 

@@ -101,6 +101,8 @@ class WishPanel : public foundation::PanelBase {
   void SetInteractable(platform::Node* button, bool on);
   // The name of the wish suit an item belongs to.
   std::string SuitNameOf(int itemId) const;
+  // The item's own name; its suit's for an item without one.
+  std::string ItemNameOf(int itemId) const;
   foundation::OddsEntry OddsLine(const foundation::WishItemTable& item, std::string name, double chance) const;
 
   bool closing_ = false;

@@ -57,8 +57,10 @@ const CodeText kCodeTexts[] = {
     {"ContactItem", "ContactItem/urlNameText", {}, "commune", "linkName"},
     // Where a backup was saved, by the name of its file.
     {"Toast", "Toast/Text", {10971}, nullptr, nullptr, "dollhouse-backup-2027-12-31-2359-12.zip"},
-    // Dress items by name: in the odds list, and in the windows that give one.
-    {"OddsItem", "OddsItem/Name", {}, nullptr, nullptr, nullptr, "deploy_dressup", "namelang"},
+    // Dress items by name: in the odds lists, and in the windows that give one.
+    // The wish's lines put the name alone on their second line, as the lucky box's
+    // lines show it, so these cover both lists.
+    {"OddsItem", "OddsItem/Name", {10933, 10934}, nullptr, nullptr, nullptr, "deploy_dressup", "namelang"},
     {"AdsCongratulaWindow", "AdsCongratulaWindow/BG/Won", {10957}, nullptr, nullptr, nullptr, "deploy_dressup", "namelang"},
     {"LuckyPanel", "LuckyPanel/BG/Yes/Won", {10957}, nullptr, nullptr, nullptr, "deploy_dressup", "namelang"},
 };

@@ -279,10 +279,10 @@ TEST_F(WishPanelTest, TheOddsAreThoseOfTheListsTheWishesDrawFrom) {
   const auto entries = std::any_cast<std::vector<foundation::OddsEntry>>(opened[0].args.at(1));
   std::vector<std::pair<std::string, double>> lines;
   for (const auto& e : entries) lines.emplace_back(e.name, e.chance);
-  const std::vector<std::pair<std::string, double>> expected = {{"Free: Picnic", 0.5},
+  const std::vector<std::pair<std::string, double>> expected = {{"Free: Bangs", 0.5},
                                                                 {"Free: Picnic", 0.5},
-                                                                {"Gold: Picnic rare", 0.3},
-                                                                {"Gold: Picnic", 0.35},
+                                                                {"Gold: Gown rare", 0.3},
+                                                                {"Gold: Bangs", 0.35},
                                                                 {"Gold: Picnic", 0.35}};
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
