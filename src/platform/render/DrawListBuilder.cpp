@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Sprite.h"
-#include "platform/render/BackdropEdges.h"
+#include "platform/render/MirroredBackdrop.h"
 #include "platform/render/ImageMesh.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/scene/CanvasGroup.h"
@@ -204,7 +204,8 @@ void DrawListBuilder::AddImage(ui::Image& image, float alpha, const ClipRect& cl
   NoteScreenCover(sprite, writer, clip);
   if (color.a == 255) NoteCover(image, writer, clip);
   if (backdrop)
-    WriteBackdropEdges(*list_, writer.firstVertex(), sprite.page.get(), clip, color, float(screenWidth_), screenHeight_);
+    WriteMirroredBackdrop(*list_, writer.firstVertex(), sprite.page.get(), clip, color, float(screenWidth_),
+                          screenHeight_);
 }
 
 void DrawListBuilder::NoteScreenCover(const Sprite& sprite, const MeshWriter& writer, const ClipRect& clip) {

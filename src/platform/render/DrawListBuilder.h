@@ -57,7 +57,8 @@ class DrawListBuilder {
   bool WriteImage(ui::Image& image, const Affine& toWorld, MeshWriter& writer);
   // A canvas narrower or shorter than the screen: its first picture over the
   // whole canvas is also drawn beneath, enlarged evenly about the screen's
-  // centre until it covers the screen, so the sides show the background cropped.
+  // centre until it covers the screen, and laid beside itself mirrored
+  // (MirroredBackdrop.h), so the sides show the background without a seam.
   void NoteBackdrop(const Node& canvas);
   // Tells Visibility about the image's largest quad (inside the clip) when
   // it is opaque and large enough to hide what lies under it.

@@ -7,6 +7,7 @@
 
 #include "foundation/app/GameComponents.h"
 #include "foundation/localization/LanguageText.h"
+#include "foundation/localization/RoomPictureName.h"
 #include "foundation/store/StoreFixture.h"
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
@@ -69,6 +70,26 @@ TEST_F(LanguageManagerTest, TheSystemLanguageChoosesItsRowAndAMissingRowReadsEng
     LanguageManager::Instance().Init(c.language);
     EXPECT_EQ(LanguageManager::Instance().Text(10001), c.text) << int(c.language);
     EXPECT_EQ(CommonData::Instance().LanguageData.size(), 1u) << "the table is replaced, not merged";
+  }
+}
+
+// Words are drawn into a sticker's picture, so each language table has its own.
+TEST_F(LanguageManagerTest, AWordStickerIsThePictureOfTheShownTexts) {
+  using foundation::RoomMoveType;
+  struct Case {
+    SystemLanguage language;
+    const char* word;
+  };
+  const Case cases[] = {
+      {SystemLanguage::English, "15001_en"},
+      {SystemLanguage::ChineseSimplified, "15001_cn"},
+      {SystemLanguage::ChineseTraditional, "15001_tw"},
+      {SystemLanguage::Japanese, "15001_en"},  // no row: the English texts
+  };
+  for (const Case& c : cases) {
+    LanguageManager::Instance().Init(c.language);
+    EXPECT_EQ(foundation::RoomPictureName(15001, RoomMoveType::Word), c.word) << int(c.language);
+    EXPECT_EQ(foundation::RoomPictureName(13001, RoomMoveType::Decorate), "13001") << int(c.language);
   }
 }
 

@@ -13,7 +13,7 @@ class TexturePage;
 
 // `first` is where the background, just written as one screen-space quad,
 // starts in the list; a background of any other shape gets nothing beside it.
-void WriteBackdropEdges(DrawList& list, int first, TexturePage* page, const ClipRect& clip, SDL_Color color,
-                        float screenWidth, float screenHeight);
+void WriteMirroredBackdrop(DrawList& list, int first, TexturePage* page, const ClipRect& clip, SDL_Color color,
+                           float screenWidth, float screenHeight);
 
 }  // namespace platform

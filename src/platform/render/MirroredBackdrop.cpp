@@ -1,4 +1,4 @@
-#include "platform/render/BackdropEdges.h"
+#include "platform/render/MirroredBackdrop.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,8 +18,10 @@ void LayCopies(float start, float size, float step, float end, UvRect uv, bool a
   for (int k = 1; step > 0 ? at < end : at > end; ++k, at += step) {
     UvRect copy = uv;
     if (k % 2 == 1) {
-      if (alongX) std::swap(copy.u0, copy.u1);
-      else std::swap(copy.v0, copy.v1);
+      if (alongX)
+        std::swap(copy.u0, copy.u1);
+      else
+        std::swap(copy.v0, copy.v1);
     }
     place(step > 0 ? at : at - size, copy);
   }
@@ -27,8 +29,8 @@ void LayCopies(float start, float size, float step, float end, UvRect uv, bool a
 
 }  // namespace
 
-void WriteBackdropEdges(DrawList& list, int first, TexturePage* page, const ClipRect& clip, SDL_Color color,
-                        float screenWidth, float screenHeight) {
+void WriteMirroredBackdrop(DrawList& list, int first, TexturePage* page, const ClipRect& clip, SDL_Color color,
+                           float screenWidth, float screenHeight) {
   if (static_cast<int>(list.vertices.size()) - first != 4) return;
   const Vertex* v = list.vertices.data() + first;
   // Screen space, y down, with the texture coordinates at each side.
@@ -58,7 +60,8 @@ void WriteBackdropEdges(DrawList& list, int first, TexturePage* page, const Clip
   auto place = [&](float x, float y, const UvRect& copy) {
     writer.Begin(page, clip, color);
     writer.Quad({x, screenHeight - (y + h), w, h}, copy);
-    for (Vertex& corner : writer.vertices()) corner.color = shade({corner.position.x, screenHeight - corner.position.y});
+    for (Vertex& corner : writer.vertices())
+      corner.color = shade({corner.position.x, screenHeight - corner.position.y});
     writer.End(Affine{}, screenHeight, false);
   };
   LayCopies(x0, w, -w, 0, uv, true, [&](float x, const UvRect& copy) { place(x, y0, copy); });
