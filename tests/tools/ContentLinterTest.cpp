@@ -77,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"tables/deploy_dressup.json:3: item 20001: 'namelang' must name its text",
                     "tables/deploy_dressup.json:4: 'namelang': text 10199 is missing from language table 'language_en'",
                     "tables/deploy_dressup.json:4: 'namelang': text 10199 is missing from language table 'language_cn'"}},
+        // A word is drawn into its picture: one picture and thumbnail per language.
+        BrokenCase{"word-art",
+                   {"tables/deploy_room.json:4: room item 15001: no picture '15001_cn' (art/item/15001_cn.svg)",
+                    "tables/deploy_room.json:4: room item 15001 thumbnail: no sprite '15001_cn' in sheet 'word' "
+                    "(art/thumb/word/15001_cn.svg or its thumbnailsOf)"}},
         BrokenCase{"missing-text",
                    {"tables/draw.json:3: 'desc': text 10007 is missing from language table 'language_cn'"}},
         // Eight segments, keys 0 … 7, the rare one at 7, weights ≥ 0 adding up to something.
