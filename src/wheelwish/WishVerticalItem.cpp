@@ -27,7 +27,9 @@ WishVerticalItem::WishVerticalItem(platform::Node& node, const foundation::WishS
     items.emplace_back(*cell, *record);
     if (items.back().IsUnlock()) ++won;
   }
-  const std::string progress = "(" + std::to_string(won) + "/" + std::to_string(suit.group.suitId.size()) + ")";
+  // Chinese sets brackets without a space; English needs one.
+  const char* open = foundation::LanguageManager::Instance().IsChinese() ? "(" : " (";
+  const std::string progress = open + std::to_string(won) + "/" + std::to_string(suit.group.suitId.size()) + ")";
   SetText(node.Find("title"), foundation::LanguageManager::Instance().Text(suit.name) + progress);
 }
 

@@ -232,7 +232,7 @@ TEST_F(WishPanelTest, TheDetailsShowProgressAndWhichWeekTheyList) {
   ASSERT_TRUE(Live(WishDetailsPanel::kName));
   auto title = [this](std::string_view path) { return Get<platform::ui::Text>(WishDetailsPanel::kName, path)->text(); };
   EXPECT_EQ(title("BG/title/Text"), "This Week");
-  EXPECT_EQ(title("BG/Scroll View/Viewport/Content/WishVerticalItemTwo(Clone)/title"), "Picnic(1/3)");
+  EXPECT_EQ(title("BG/Scroll View/Viewport/Content/WishVerticalItemTwo(Clone)/title"), "Picnic (1/3)");
   platform::Node* grid =
       PanelNode(WishDetailsPanel::kName, "BG/Scroll View/Viewport/Content/WishVerticalItemTwo(Clone)/Grid");
   ASSERT_EQ(grid->childCount(), 3u);
@@ -246,7 +246,7 @@ TEST_F(WishPanelTest, TheDetailsShowProgressAndWhichWeekTheyList) {
   EXPECT_FALSE(Active("BG/ButtonGroup"));
   Press(WishPanel::kName, "BG/DetailsButton");
   EXPECT_EQ(title("BG/title/Text"), "Next Week");
-  EXPECT_EQ(title("BG/Scroll View/Viewport/Content/WishVerticalItemTwo(Clone)/title"), "Wizard(0/2)");
+  EXPECT_EQ(title("BG/Scroll View/Viewport/Content/WishVerticalItemTwo(Clone)/title"), "Wizard (0/2)");
 }
 
 TEST_F(WishPanelTest, AnItemOfACategoryWithoutPicturesShowsNoneAndIsLogged) {
