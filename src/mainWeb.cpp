@@ -1,10 +1,12 @@
 // The game in a browser page. The page (web/page) restores the saves, loads
 // the content and passes its query (?lang=, ?script=) as the command line.
 // The browser owns the frame loop: main builds the game, plays a script when
-// asked, and hands the frames to the browser; what it built lives on after
-// main returns, for the frames to use.
+// asked, and asks the browser for the first frame; what it built lives on
+// after main returns, for the frames to use.
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 
@@ -43,35 +45,81 @@ void PlayScript(WebGame& web, const std::string& file, const std::string& screen
 WebGame* theGame = nullptr;
 bool firstFrameTold = false;
 
-// The end of the last frame that ran, in seconds of the page's clock.
-double lastFrameEnd = 0;
+// The start and end of the last frame that ran, in seconds of the page's clock.
+double lastFrameStart = 0, lastFrameEnd = 0;
 std::uint64_t framesRun = 0;
+double frameSeconds = 0;  // spent in the game's frames
 
-// The browser calls at each display refresh. A frame runs only when one is
-// due, as the desktop loop would wake: something moves, a timer or a delayed
-// tween comes, an event waits, or a quarter second passed. A still screen
-// then costs the page almost nothing.
-bool FrameDue(double now) {
-  if (lastFrameEnd == 0 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
-  const double due = std::min(theGame->engine.SecondsToNextFrame(), platform::Engine::kLongestSleep);
-  return now - lastFrameEnd >= due - platform::Engine::kFramePeriod / 2;
+// Frames are asked of the browser only when one is due, as the desktop loop
+// sleeps: at the next display refresh when something moves or an event
+// waits, else a timer at the next deadline (a timed routine, a delayed
+// tween, or the quarter second that clock-watching updates need). Every
+// event SDL hears, and every call of the page into the game, asks for a
+// frame at once. Between frames the page runs nothing, not even a
+// callback at each refresh.
+bool frameAsked = false;
+long timerId = 0;  // 0: no timer waits
+bool inFrame = false;
+
+EM_BOOL OnAnimationFrame(double, void*);
+
+void AskFrame() {
+  if (frameAsked) return;
+  frameAsked = true;
+  if (timerId != 0) {
+    emscripten_clear_timeout(timerId);
+    timerId = 0;
+  }
+  emscripten_request_animation_frame(&OnAnimationFrame, nullptr);
 }
 
-void Frame(void*) {
-  if (theGame->engine.quitRequested()) {
-    emscripten_cancel_main_loop();
-    return;
-  }
+void OnTimer(void*) {
+  timerId = 0;
+  AskFrame();
+}
+
+// After a frame: the next one at once, or a timer for when it is due.
+void ScheduleNextFrame() {
+  if (frameAsked || theGame->engine.quitRequested()) return;
+  const double due = std::min(theGame->engine.SecondsToNextFrame(), platform::Engine::kLongestSleep);
+  const double sinceFrame = emscripten_get_now() / 1000 - lastFrameEnd;
+  const double wait = due - sinceFrame - platform::Engine::kFramePeriod / 2;
+  if (wait <= 0 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+    AskFrame();
+  else if (timerId == 0)
+    timerId = emscripten_set_timeout(&OnTimer, wait * 1000, nullptr);
+}
+
+EM_BOOL OnAnimationFrame(double, void*) {
+  frameAsked = false;
+  if (theGame->engine.quitRequested()) return EM_FALSE;
   const double now = emscripten_get_now() / 1000;
-  if (!FrameDue(now)) return;
   if (lastFrameEnd > 0) theGame->engine.SetIdleSeconds(std::max(0.0, now - lastFrameEnd - platform::Engine::kFramePeriod));
+  // After a script the game goes on in wall time, as a player would play
+  // on: its manual clock steps as far as the page's clock went.
+  platform::Clock& clock = theGame->engine.clock();
+  if (clock.mode() == platform::Clock::Mode::Manual)
+    clock.SetManualStep(lastFrameStart > 0 ? now - lastFrameStart : platform::Engine::kFramePeriod);
+  lastFrameStart = now;
+  inFrame = true;
   theGame->root.Frame();
+  inFrame = false;
   ++framesRun;
   lastFrameEnd = emscripten_get_now() / 1000;
+  frameSeconds += lastFrameEnd - now;
   if (!firstFrameTold && theGame->engine.presentedFrames() > 0) {
     firstFrameTold = true;
     EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
   }
+  ScheduleNextFrame();
+  return EM_FALSE;
+}
+
+// SDL hears the page's events (touches, keys, resizes) as they happen. What
+// a frame queues itself (SDL's poll marker among it) is seen after it.
+int OnSdlEvent(void*, SDL_Event*) {
+  if (!inFrame) AskFrame();
+  return 0;
 }
 
 int CountActive(const platform::Node& node, std::string_view name) {
@@ -116,9 +164,15 @@ EMSCRIPTEN_KEEPALIVE const char* dollhouse_node_text(const char* path) {
 EMSCRIPTEN_KEEPALIVE void dollhouse_drop_file(const char* path) {
   if (theGame && path) theGame->engine.input().DropFile(path);
 }
-// Frames the game ran and frames it presented so far (for the benchmarks:
-// a still screen runs few and presents none).
+// The page changed something of the game's outside SDL's events (the
+// phone's keyboard typed, a file came): a frame shows it.
+EMSCRIPTEN_KEEPALIVE void dollhouse_wake() {
+  if (theGame) AskFrame();
+}
+// Frames the game ran, the seconds they took, and frames it presented so
+// far (for the benchmarks: a still screen runs few and presents none).
 EMSCRIPTEN_KEEPALIVE double dollhouse_frames_run() { return double(framesRun); }
+EMSCRIPTEN_KEEPALIVE double dollhouse_frame_seconds() { return frameSeconds; }
 EMSCRIPTEN_KEEPALIVE double dollhouse_frames_presented() {
   return theGame ? double(theGame->engine.presentedFrames()) : 0;
 }
@@ -146,7 +200,7 @@ int main(int argc, char** argv) {
   // The page's lifetime is the game's: never freed.
   theGame = new WebGame(*options, launch);
   if (!launch.script.empty()) PlayScript(*theGame, launch.script, launch.screenshotDir);
-  // The browser calls a frame at each display refresh; nothing sleeps.
-  emscripten_set_main_loop_arg(&Frame, nullptr, 0, false);
+  SDL_AddEventWatch(&OnSdlEvent, nullptr);
+  AskFrame();
   return 0;
 }

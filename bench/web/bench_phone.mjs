@@ -1,16 +1,21 @@
 // Figures for the installed phone app, in headless Chromium (never pass or
 // fail): what a first visit downloads (every file the service worker lists,
 // brotli-compressed as a host would serve them), the first frame of an
-// offline start from the installed copy, and Chromium's CPU while the
-// title, the dress-up screen and the room stand still.
+// offline start from the installed copy, and Chromium's CPU on the title,
+// the dress-up screen and the room: while their decorations move, once
+// they rest (20 s after the last input, as on the desktop), and resting
+// with the music stopped.
 //   node bench/web/bench_phone.mjs [runs]     (after npm ci in web/test)
+//   node bench/web/bench_phone.mjs idle       only the CPU figures
+// DOLLHOUSE_SITE names another build's site to compare with.
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliCompressSync, constants } from 'node:zlib';
 import { serve } from '../../web/serve.mjs';
 import { SMALL_PHONE, launch, newProfile, open, removeProfile, site } from '../../web/test/browser.mjs';
 
-const runs = Number(process.argv[2] || 5);
+const idleOnly = process.argv[2] === 'idle';
+const runs = idleOnly ? 0 : Number(process.argv[2] || 5);
 const scripts = new URL('../../web/test/scripts', import.meta.url).pathname;
 
 function firstVisitBytes() {
@@ -57,9 +62,11 @@ async function idleCores(browser, seconds = 10) {
 
 const server = await serve(site, 0, scripts);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const visit = firstVisitBytes();
-console.log(`first visit: ${visit.files} files, ${(visit.raw / 1e6).toFixed(2)} MB raw, ` +
-            `${(visit.brotli / 1e6).toFixed(2)} MB brotli`);
+if (!idleOnly) {
+  const visit = firstVisitBytes();
+  console.log(`first visit: ${visit.files} files, ${(visit.raw / 1e6).toFixed(2)} MB raw, ` +
+              `${(visit.brotli / 1e6).toFixed(2)} MB brotli`);
+}
 
 // Offline starts: each browser installs the copy once from a server of its
 // own, which then stops.
@@ -81,8 +88,9 @@ for (let i = 0; i < runs; ++i) {
   removeProfile(profile);
 }
 offline.sort((a, b) => a - b);
-console.log(`offline start, first frame after navigation: median ${offline[offline.length >> 1].toFixed(0)} ms ` +
-            `(${offline.map((t) => t.toFixed(0)).join(', ')})`);
+if (runs > 0)
+  console.log(`offline start, first frame after navigation: median ${offline[offline.length >> 1].toFixed(0)} ms ` +
+              `(${offline.map((t) => t.toFixed(0)).join(', ')})`);
 
 for (const [screen, query] of [['title', ''], ['dress-up', '?script=phone_dressup'], ['room', '?script=phone_room']]) {
   const profile = newProfile();
@@ -92,14 +100,23 @@ for (const [screen, query] of [['title', ''], ['dress-up', '?script=phone_dressu
   await page.waitForFunction(() => window.dollhouseFirstFrame, { timeout: 120000 });
   while (query && !lines.some((l) => l === 'script passed' || l.startsWith('script failed')))
     await new Promise((done) => setTimeout(done, 200));
-  const frames = () => page.evaluate(() => [Module.ccall('dollhouse_frames_run', 'number', [], []),
-                                           Module.ccall('dollhouse_frames_presented', 'number', [], [])]);
-  await new Promise((done) => setTimeout(done, 3000));  // animations settle
-  const [run, shown] = await frames();
-  const cores = await idleCores(browser);
-  const [runAfter, shownAfter] = await frames();
-  console.log(`idle on the ${screen}: Chromium ${cores.toFixed(3)} cores; the game ran ${runAfter - run} frames ` +
-              `and presented ${shownAfter - shown} in 10 s`);
+  const frames = () => page.evaluate(() => ['dollhouse_frames_run', 'dollhouse_frames_presented', 'dollhouse_frame_seconds']
+    .map((name) => (Module['_' + name] ? Module.ccall(name, 'number', [], []) : NaN)));
+  const sleep = (seconds) => new Promise((done) => setTimeout(done, seconds * 1000));
+  const measure = async (state) => {
+    const [run, shown, spent] = await frames();
+    const cores = await idleCores(browser);
+    const [runAfter, shownAfter, spentAfter] = await frames();
+    console.log(`${state} on the ${screen}: Chromium ${cores.toFixed(3)} cores; the game ran ${runAfter - run} frames ` +
+                `(${((spentAfter - spent) * 1000).toFixed(0)} ms) and presented ${shownAfter - shown} in 10 s`);
+  };
+  await sleep(3);  // the screen's opening moves end
+  await measure('moving');
+  await sleep(10);  // 23 s after the last input: decorations rest
+  await measure('resting');
+  // The music goes on while nothing moves; its part of the figure.
+  await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.suspend());
+  await measure('resting, sound suspended,');
   await browser.close();
   removeProfile(profile);
 }

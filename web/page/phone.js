@@ -14,7 +14,12 @@
 'use strict';
 (function () {
   const canvas = document.getElementById('canvas');
-  const call = (name, types, args) => Module.ccall(name, null, types, args);
+  // Each call changes the game outside SDL's events; the game then asks for
+  // a frame to show it.
+  const call = (name, types, args) => {
+    Module.ccall(name, null, types, args);
+    Module.ccall('dollhouse_wake', null, [], []);
+  };
 
   // The keyboard. `sent` is what the game's field holds, as far as the page
   // knows; each change is sent as characters erased from its end and text
