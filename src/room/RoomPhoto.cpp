@@ -72,7 +72,7 @@ void RoomPhoto::CloseScreen() {
 
 void RoomPhoto::StartScreenClick() {
   if (busy() || !panel_.panelTransform) return;
-  running_ = panel_.panelTransform->scene().engine()->routines().Start(*panel_.panelTransform, ScreenClick());
+  running_ = panel_.panelTransform->scene().engine()->routines().Start(*panel_.panelTransform, ScreenClick(false));
 }
 
 void RoomPhoto::StartShareClick() {
@@ -80,7 +80,7 @@ void RoomPhoto::StartShareClick() {
   running_ = panel_.panelTransform->scene().engine()->routines().Start(*panel_.panelTransform, ShareClick());
 }
 
-platform::Routine RoomPhoto::ScreenClick() {
+platform::Routine RoomPhoto::ScreenClick(bool thenShared) {
   SetOverlay(false);
   bannerHold_.emplace();
   if (scrUI_) scrUI_->SetActive(false);
@@ -89,13 +89,15 @@ platform::Routine RoomPhoto::ScreenClick() {
   if (flash_) flash_->SetActive(false);
   bool saved = TakePhoto();
   co_await platform::NextFrame();
-  if (saved) foundation::ports::Photos::Get().Saved(scrPathName);
+  // A photo about to be shared reaches the album through the share; telling
+  // it of a save too would, in a browser, offer a download first.
+  if (saved && !thenShared) foundation::ports::Photos::Get().Saved(scrPathName);
   co_await platform::NextFrame();
   Finish(saved);
 }
 
 platform::Routine RoomPhoto::ShareClick() {
-  co_await ScreenClick();
+  co_await ScreenClick(true);
   if (!lastSaved_) co_return;
   // Sharing leads out of the game (a file manager, say), so a grown-up decides.
   foundation::ports::GrownUpGate::Get().Ask([path = scrPathName] {

@@ -39,7 +39,7 @@ class RoomPhoto {
   // Starts a photo (ScreenClick) or a photo that is then shared.
   void StartScreenClick();
   void StartShareClick();
-  platform::Routine ScreenClick();
+  platform::Routine ScreenClick(bool thenShared);
   platform::Routine ShareClick();
   bool busy() const { return static_cast<bool>(running_); }
 

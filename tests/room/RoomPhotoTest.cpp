@@ -131,6 +131,9 @@ TEST_F(RoomPhotoTest, SharingTakesANewPhotoFirstAndWaitsForAGrownUp) {
   EXPECT_EQ(album.shared, "") << "nothing leaves the game before the gate";
   gate.pending();
   EXPECT_EQ(album.shared, room.photo().scrPathName);
+  // Told once, as shared: a browser's album would otherwise offer a download
+  // and its gate first.
+  EXPECT_TRUE(album.saved.empty());
 
   // Without a gate the photo is kept and not shared.
   gateBound.reset();

@@ -1,10 +1,16 @@
 // The web build as an installed phone app, in headless Chromium: it starts
 // offline from its own copy, takes a new version whole at the next start,
-// exports a backup as a download that imports back, types through the
-// phone's keyboard, and asks the parental gate before a link.
+// exports a backup as a download that imports back by a drop or the file
+// picker, types through the phone's keyboard, asks the parental gate before
+// a link or the share sheet, keeps its photos over a reload, treats the back
+// gesture as the game's back key, starts its sound on the first touch, shows
+// the portrait game centred sideways, reads the studio's outreach settings
+// beside the page, and says why it cannot start in a browser that lacks
+// what it needs.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { createServer } from 'node:http';
 import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -76,12 +82,22 @@ async function tap(page, path) {
 }
 
 // A new page that plays a script; the game goes on after it.
-async function playScript(browser, url, script) {
+async function playScript(browser, url, script, query = '') {
   const lines = [];
-  const page = await open(browser, `${url}?script=${script}`, { lines, viewport: SMALL_PHONE });
+  const page = await open(browser, `${url}?script=${script}${query}`, { lines, viewport: SMALL_PHONE });
   const end = await waitForLine(page, lines, scriptEnd);
   assert.equal(end, 'script passed', `${script}: ${end}\n${lines.slice(-15).join('\n')}`);
   return { page, lines };
+}
+
+// A grown-up's answer to the gate's multiplication, in words ("three" to "nine").
+async function answerGate(page) {
+  await nodeActive(page, 'ParentalGatePanel:Pad/OK');
+  const WORDS = ['three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+  const question = (await nodeText(page, 'ParentalGatePanel:Frame/Question')).toLowerCase();
+  const [a, b] = question.match(/three|four|five|six|seven|eight|nine/g).map((w) => WORDS.indexOf(w) + 3);
+  for (const digit of String(a * b)) await tap(page, `ParentalGatePanel:Pad/${digit}`);
+  await tap(page, 'ParentalGatePanel:Pad/OK');
 }
 
 // Asks the browser for the worker's update now; how its install ended.
@@ -151,9 +167,11 @@ test('a new version replaces the installed one whole at the next start; a broken
   rmSync(own.folder, { recursive: true, force: true });
 });
 
+// The backup the export test downloaded, for the imports.
+let zip;
+
 test('the room\'s export downloads a backup that a drop on another phone imports', async () => {
   const downloads = mkdtempSync(join(tmpdir(), 'dollhouse-downloads-'));
-  let zip;
   await withBrowser(async (browser) => {
     const session = await browser.target().createCDPSession();
     await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
@@ -218,11 +236,231 @@ test('a link out waits for a grown-up\'s answer on the gate', async () => {
     await tap(page, 'ContactPanel:ScrollView/Viewport/Content/ContactItem(Clone)/urlNameText');
     await nodeActive(page, 'ParentalGatePanel:Pad/OK');
     assert.equal(lines.filter((l) => l.startsWith('Opened the link')).length, 0);
-    const WORDS = ['three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
-    const question = (await nodeText(page, 'ParentalGatePanel:Frame/Question')).toLowerCase();
-    const [a, b] = question.match(/three|four|five|six|seven|eight|nine/g).map((w) => WORDS.indexOf(w) + 3);
-    for (const digit of String(a * b)) await tap(page, `ParentalGatePanel:Pad/${digit}`);
-    await tap(page, 'ParentalGatePanel:Pad/OK');
+    await answerGate(page);
     await waitForLine(page, lines, (l) => l.startsWith('Opened the link'), 30000);
   });
+});
+
+test('the parents\' corner restores a backup chosen with the browser\'s file picker', async () => {
+  assert.ok(zip, 'the export test made no backup');
+  const folder = mkdtempSync(join(tmpdir(), 'dollhouse-picked-'));
+  writeFileSync(join(folder, 'backup.zip'), zip);
+  await withBrowser(async (browser) => {
+    const { page } = await playScript(browser, shared.url, 'phone_parents');
+    await answerGate(page);
+    const chooser = page.waitForFileChooser({ timeout: 30000 });
+    await tap(page, 'ParentsPanel:Rows/Restore');
+    await (await chooser).accept([join(folder, 'backup.zip')]);
+    await nodeActive(page, 'ImportPanel:bg/Yes', 30000);
+  });
+  rmSync(folder, { recursive: true, force: true });
+});
+
+test('a shared photo reaches the share sheet as a PNG, only after the gate', async () => {
+  await withBrowser(async (browser) => {
+    const lines = [];
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+      window.shared = [];
+      navigator.canShare = (data) => Array.isArray(data.files) && data.files.length > 0;
+      navigator.share = async (data) => {
+        for (const file of data.files)
+          window.shared.push({ name: file.name, type: file.type,
+                               head: [...new Uint8Array(await file.slice(0, 8).arrayBuffer())] });
+      };
+    });
+    await page.emulate({ viewport: SMALL_PHONE, userAgent: await browser.userAgent() });
+    page.on('console', (message) => lines.push(message.text()));
+    await page.goto(`${shared.url}?script=phone_share`);
+    const end = await waitForLine(page, lines, scriptEnd);
+    assert.equal(end, 'script passed', `${end}\n${lines.slice(-15).join('\n')}`);
+    assert.deepEqual(await page.evaluate(() => window.shared), [], 'nothing is shared before the gate');
+    await answerGate(page);
+    await page.waitForFunction(() => window.shared.length > 0, { timeout: 30000 });
+    const [file] = await page.evaluate(() => window.shared);
+    assert.equal(file.type, 'image/png');
+    assert.match(file.name, /^\d{14}\.png$/);
+    assert.deepEqual(file.head, [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+    assert.equal(lines.filter((l) => l.startsWith('Offered the download')).length, 0, 'shared, not downloaded');
+  });
+});
+
+test('photos stay in the page\'s storage over a reload, the newest within the cap', async () => {
+  await withBrowser(async (browser) => {
+    const { page, lines } = await playScript(browser, shared.url, 'phone_photo');
+    const photos = () => page.evaluate(() => FS.readdir('/data/Pictures').filter((n) => n.endsWith('.png')).sort());
+    const [first] = await photos();
+    assert.match(first, /^\d{14}\.png$/);
+    // Older photos that fill the cap: the next photo removes the oldest.
+    await page.evaluate(() => {
+      for (const day of ['01', '02', '03'])
+        FS.writeFile(`/data/Pictures/200001${day}120000.png`, new Uint8Array(7 << 20));
+      FS.utime('/data/Pictures/20000101120000.png', 1, 1);
+      FS.utime('/data/Pictures/20000102120000.png', 2, 2);
+      FS.utime('/data/Pictures/20000103120000.png', 3, 3);
+    });
+    await tap(page, 'ParentalGatePanel:Close');
+    await new Promise((done) => setTimeout(done, 1500));  // a photo per second, by name
+    await tap(page, 'RoomPanel:ScreenPanel/UI/Screen');
+    await nodeActive(page, 'ParentalGatePanel:Pad/OK', 30000).catch((error) => {
+      throw new Error(error.message + '\n' + lines.slice(-20).join('\n'));
+    });
+    // 16 MB: the two newest photos and two of the old ones.
+    const kept = await photos();
+    assert.deepEqual(kept.slice(0, 3), ['20000102120000.png', '20000103120000.png', first]);
+    assert.equal(kept.length, 4, kept.join(', '));
+    await page.goto(shared.url);  // without the script
+    await nodeActive(page, 'DiceStartPanel:BG/Start');
+    assert.deepEqual(await photos(), kept);
+  });
+});
+
+test('the back gesture is the game\'s back key and never leaves the page', async () => {
+  await withBrowser(async (browser) => {
+    const page = await open(browser, `${shared.url}?lang=en`, { viewport: SMALL_PHONE });
+    await nodeActive(page, 'DiceStartPanel:BG/Start');
+    await page.evaluate(() => { window.samePage = true; });
+    const url = page.url();
+    // On the title, back asks before leaving; back again answers no.
+    await page.goBack();
+    await nodeActive(page, 'QuitPanel:bg/No', 30000);
+    await page.goBack();
+    await page.waitForFunction(() => Module.ccall('dollhouse_node_active', 'number', ['string'], ['QuitPanel:bg']) === 0,
+                               { timeout: 30000 });
+    assert.equal(page.url(), url);
+    assert.equal(await page.evaluate(() => window.samePage), true);
+    await nodeActive(page, 'DiceStartPanel:BG/Start');
+  });
+});
+
+test('sound starts on the first touch, stops while the page is hidden and comes back with it', async () => {
+  await withBrowser(async (browser) => {
+    const page = await open(browser, shared.url, { viewport: SMALL_PHONE });
+    await nodeActive(page, 'DiceStartPanel:BG/Start');
+    const becomes = (wanted) => page.waitForFunction(
+      (w) => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === w, { timeout: 30000 }, wanted);
+    // The tests' browser lets sound start at once; a phone's keeps it
+    // suspended until a touch, as here.
+    await page.evaluate(() => Module.SDL2.audioContext.suspend());
+    await becomes('suspended');
+    await page.touchscreen.tap(5, 5);
+    await becomes('running');
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await page.waitForFunction(() => document.visibilityState === 'hidden', { timeout: 30000 });
+    await becomes('suspended');
+    await page.bringToFront();
+    await becomes('running');
+  });
+});
+
+test('a phone held sideways shows the portrait game centred on the background, not stretched', async () => {
+  await withBrowser(async (browser) => {
+    const sideways = { ...SMALL_PHONE, width: SMALL_PHONE.height, height: SMALL_PHONE.width, isLandscape: true };
+    const page = await open(browser, shared.url, { viewport: sideways });
+    await nodeActive(page, 'DiceStartPanel:BG/Start');
+    const box = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas');
+      const { left, top, width, height } = canvas.getBoundingClientRect();
+      return { left, top, width, height, bufferWidth: canvas.width, bufferHeight: canvas.height };
+    });
+    assert.ok(Math.abs(box.width / box.height - 9 / 16) < 0.01, JSON.stringify(box));
+    assert.ok(Math.abs(box.left - (sideways.width - box.width) / 2) <= 1, JSON.stringify(box));
+    assert.equal(box.height, sideways.height);
+    // The picture is drawn at the shape it is shown, so nothing is stretched.
+    assert.ok(Math.abs(box.bufferWidth / box.bufferHeight - box.width / box.height) < 0.01, JSON.stringify(box));
+    // Beside it, the page's pink; inside, the game's own picture.
+    const shot = await page.screenshot({ encoding: 'base64' });
+    const pixels = await page.evaluate(async (data, inside) => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + data;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const at = (x, y) => [...context.getImageData(x, y, 1, 1).data.slice(0, 3)];
+      return { side: [at(2, 2), at(image.width - 3, image.height - 3)], inside: at(inside.x, inside.y) };
+    }, shot, { x: Math.round(box.left + box.width / 2), y: Math.round(box.height / 2) });
+    for (const [r, g, b] of pixels.side)
+      assert.ok(r > 240 && g > 130 && g < 220 && b > 170 && b < 235, `not the pink: ${[r, g, b]}`);
+    assert.notDeepEqual(pixels.inside, pixels.side[0]);
+    // A tap where the game draws its button reaches it.
+    await tap(page, 'DiceStartPanel:BG/Start');
+    await page.waitForFunction(() => Module.ccall('dollhouse_node_active', 'number', ['string'],
+                                                  ['DiceStartPanel:BG/Start']) === 0, { timeout: 30000 });
+  });
+});
+
+test('a browser without WebAssembly or storage gets a message in the page\'s language', async () => {
+  const CASES = [
+    { lack: 'WebAssembly', lang: 'zh-Hans', message: /不支持 WebAssembly/,
+      remove: () => { delete window.WebAssembly; } },
+    { lack: 'storage', lang: 'en', message: /does not let the game keep its dolls/,
+      remove: () => { Object.defineProperty(window, 'indexedDB', { value: undefined }); } },
+    { lack: 'working storage', lang: 'zh-Hant', message: /儲存空間已關閉/,
+      remove: () => { IDBFactory.prototype.open = () => { throw new DOMException('refused', 'SecurityError'); }; } },
+  ];
+  await withBrowser(async (browser) => {
+    for (const { lack, lang, message, remove } of CASES) {
+      const page = await browser.newPage();
+      const asked = [];
+      page.on('request', (request) => asked.push(new URL(request.url()).pathname));
+      await page.evaluateOnNewDocument(remove);
+      await page.goto(`${shared.url}?lang=${lang}`);
+      await page.waitForSelector('#loading.failed', { timeout: 30000 });
+      const text = await page.$eval('#loading .message', (element) => element.innerText);
+      assert.match(text, message, lack);
+      assert.ok(await page.$eval('#loading .message', (element) => element.offsetHeight > 0), `${lack}: shown`);
+      assert.ok(!asked.includes('/dollhouse.wasm'), `${lack}: the game was not loaded`);
+      await page.close();
+    }
+  });
+});
+
+test('the outreach settings come from services.json beside the page, with the desktop\'s address rules', async () => {
+  const asked = [];
+  const iconList = createServer((request, response) => {
+    let body = '';
+    request.on('data', (chunk) => { body += chunk; });
+    request.on('end', () => {
+      asked.push({ method: request.method, path: request.url, body });
+      response.writeHead(request.method === 'OPTIONS' ? 204 : 200, {
+        'Access-Control-Allow-Origin': '*', 'Access-Control-Allow-Headers': 'Content-Type, Accept',
+        'Content-Type': 'application/json',
+      });
+      response.end(request.method === 'OPTIONS' ? undefined : '[]');
+    });
+  });
+  await new Promise((done) => iconList.listen(0, '127.0.0.1', done));
+  const port = iconList.address().port;
+  const CASES = [
+    { address: `http://127.0.0.1:${port}/icons`, requested: true },
+    { address: `http://example.invalid:${port}/icons`, requested: false },
+  ];
+  for (const { address, requested } of CASES) {
+    const own = await copiedSite();
+    const services = JSON.parse(readFileSync(join(own.folder, 'services.json'), 'utf8'));
+    services.outreach = { ...services.outreach, accountType: 1, iconList: { ...services.outreach.iconList, kids: address } };
+    writeFileSync(join(own.folder, 'services.json'), JSON.stringify(services));
+    asked.length = 0;
+    await withBrowser(async (browser) => {
+      const lines = [];
+      const page = await open(browser, own.url, { lines, viewport: SMALL_PHONE });
+      await nodeActive(page, 'DiceStartPanel:BG/Start');
+      if (requested) {
+        for (let i = 0; i < 100 && !asked.some((r) => r.method === 'POST'); ++i)
+          await new Promise((done) => setTimeout(done, 100));
+        const post = asked.find((r) => r.method === 'POST');
+        assert.ok(post, `${address}: no request; ${lines.slice(-10).join(' | ')}`);
+        assert.equal(post.path, '/icons');
+        assert.ok('configType' in JSON.parse(post.body));
+      } else {
+        await waitForLine(page, lines, (l) => l.includes('the icon list address is refused'), 30000);
+        assert.deepEqual(asked, []);
+      }
+    });
+    await stop(own.server);
+    rmSync(own.folder, { recursive: true, force: true });
+  }
+  await stop(iconList);
 });
