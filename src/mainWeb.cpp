@@ -63,6 +63,13 @@ bool inFrame = false;
 
 EM_BOOL OnAnimationFrame(double, void*);
 
+// The page's loading screen goes at the game's first picture.
+void TellFirstFrame() {
+  if (firstFrameTold) return;
+  firstFrameTold = true;
+  EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+}
+
 void AskFrame() {
   if (frameAsked) return;
   frameAsked = true;
@@ -107,10 +114,7 @@ EM_BOOL OnAnimationFrame(double, void*) {
   ++framesRun;
   lastFrameEnd = emscripten_get_now() / 1000;
   frameSeconds += lastFrameEnd - now;
-  if (!firstFrameTold && theGame->engine.presentedFrames() > 0) {
-    firstFrameTold = true;
-    EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
-  }
+  if (theGame->engine.presentedFrames() > 0) TellFirstFrame();
   ScheduleNextFrame();
   return EM_FALSE;
 }
@@ -199,7 +203,11 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
   // The page's lifetime is the game's: never freed.
   theGame = new WebGame(*options, launch);
-  if (!launch.script.empty()) PlayScript(*theGame, launch.script, launch.screenshotDir);
+  // A script drew in the canvas as it played, and may have quit the game.
+  if (!launch.script.empty()) {
+    PlayScript(*theGame, launch.script, launch.screenshotDir);
+    TellFirstFrame();
+  }
   SDL_AddEventWatch(&OnSdlEvent, nullptr);
   AskFrame();
   return 0;
