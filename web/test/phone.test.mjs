@@ -354,24 +354,39 @@ test('sound starts on the first touch, stops while the page is hidden and comes 
   });
 });
 
-test('a phone held sideways shows the portrait game centred on the background, not stretched', async () => {
+test('a phone held sideways shows the portrait game centred with its background, not stretched', async () => {
   await withBrowser(async (browser) => {
+    // Where the title's start and parents' buttons are drawn, in CSS pixels.
+    const layout = async (viewport) => {
+      const page = await open(browser, shared.url, { viewport });
+      await nodeActive(page, 'DiceStartPanel:BG/Start');
+      await new Promise((done) => setTimeout(done, 1000));  // the title's opening moves end
+      return page.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        const box = canvas.getBoundingClientRect();
+        const at = (path) => {
+          const [x, y] = Module.ccall('dollhouse_node_centre', 'string', ['string'], [path]).split(',').map(Number);
+          return [box.left + x * box.width, box.top + y * box.height];
+        };
+        return { box: { width: box.width, height: box.height, bufferWidth: canvas.width, bufferHeight: canvas.height },
+                 start: at('DiceStartPanel:BG/Start'), parents: at('DiceStartPanel:Parents') };
+      }).then((found) => ({ ...found, page }));
+    };
+    const upright = await layout(SMALL_PHONE);
+    await upright.page.close();
     const sideways = { ...SMALL_PHONE, width: SMALL_PHONE.height, height: SMALL_PHONE.width, isLandscape: true };
-    const page = await open(browser, shared.url, { viewport: sideways });
-    await nodeActive(page, 'DiceStartPanel:BG/Start');
-    const box = await page.evaluate(() => {
-      const canvas = document.getElementById('canvas');
-      const { left, top, width, height } = canvas.getBoundingClientRect();
-      return { left, top, width, height, bufferWidth: canvas.width, bufferHeight: canvas.height };
-    });
-    assert.ok(Math.abs(box.width / box.height - 9 / 16) < 0.01, JSON.stringify(box));
-    assert.ok(Math.abs(box.left - (sideways.width - box.width) / 2) <= 1, JSON.stringify(box));
-    assert.equal(box.height, sideways.height);
-    // The picture is drawn at the shape it is shown, so nothing is stretched.
-    assert.ok(Math.abs(box.bufferWidth / box.bufferHeight - box.width / box.height) < 0.01, JSON.stringify(box));
-    // Beside it, the page's pink; inside, the game's own picture.
-    const shot = await page.screenshot({ encoding: 'base64' });
-    const pixels = await page.evaluate(async (data, inside) => {
+    const wide = await layout(sideways);
+    // The picture is drawn at the shape it is shown, over the whole page.
+    assert.deepEqual([wide.box.width, wide.box.height], [sideways.width, sideways.height]);
+    assert.ok(Math.abs(wide.box.bufferWidth / wide.box.bufferHeight - sideways.width / sideways.height) < 0.01,
+              JSON.stringify(wide.box));
+    // Centred, and scaled evenly: the two buttons keep their bearing.
+    assert.ok(Math.abs(wide.start[0] - sideways.width / 2) < 2, `start at ${wide.start}`);
+    const bearing = ({ start, parents }) => Math.atan2(parents[1] - start[1], parents[0] - start[0]);
+    assert.ok(Math.abs(bearing(wide) - bearing(upright)) < 0.01, `${bearing(wide)} against ${bearing(upright)}`);
+    // Beside the portrait screen, the game's background rather than black.
+    const shot = await wide.page.screenshot({ encoding: 'base64' });
+    const sides = await wide.page.evaluate(async (data) => {
       const image = new Image();
       image.src = 'data:image/png;base64,' + data;
       await image.decode();
@@ -379,15 +394,13 @@ test('a phone held sideways shows the portrait game centred on the background, n
       const context = canvas.getContext('2d');
       context.drawImage(image, 0, 0);
       const at = (x, y) => [...context.getImageData(x, y, 1, 1).data.slice(0, 3)];
-      return { side: [at(2, 2), at(image.width - 3, image.height - 3)], inside: at(inside.x, inside.y) };
-    }, shot, { x: Math.round(box.left + box.width / 2), y: Math.round(box.height / 2) });
-    for (const [r, g, b] of pixels.side)
-      assert.ok(r > 240 && g > 130 && g < 220 && b > 170 && b < 235, `not the pink: ${[r, g, b]}`);
-    assert.notDeepEqual(pixels.inside, pixels.side[0]);
+      return [at(5, image.height >> 1), at(image.width - 6, image.height >> 1)];
+    }, shot);
+    for (const pixel of sides) assert.ok(Math.max(...pixel) > 60, `black beside the game: ${pixel}`);
     // A tap where the game draws its button reaches it.
-    await tap(page, 'DiceStartPanel:BG/Start');
-    await page.waitForFunction(() => Module.ccall('dollhouse_node_active', 'number', ['string'],
-                                                  ['DiceStartPanel:BG/Start']) === 0, { timeout: 30000 });
+    await tap(wide.page, 'DiceStartPanel:BG/Start');
+    await wide.page.waitForFunction(() => Module.ccall('dollhouse_node_active', 'number', ['string'],
+                                                       ['DiceStartPanel:BG/Start']) === 0, { timeout: 30000 });
   });
 });
 
