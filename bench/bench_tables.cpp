@@ -167,9 +167,13 @@ void LoadCommonTables(benchmark::State& state, const std::map<std::string, std::
     return found->second;
   });
   for (auto _ : state) {
+    // The load alone: the game loads once and never frees the tables before it ends.
+    state.PauseTiming();
     foundation::CommonData::Reset();
-    foundation::CommonData::Instance().InitCommonTable();
-    benchmark::DoNotOptimize(foundation::CommonData::Instance().DressTableData.size());
+    foundation::CommonData& data = foundation::CommonData::Instance();
+    state.ResumeTiming();
+    data.InitCommonTable();
+    benchmark::DoNotOptimize(data.DressTableData.size());
   }
   foundation::CommonData::Reset();
   state.SetBytesProcessed(state.iterations() * TotalBytes(tables));

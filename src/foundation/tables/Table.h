@@ -19,10 +19,15 @@ class Table {
 
   // False (and nothing changes) when the key is already present.
   bool Add(K key, T record) {
-    if (index_.contains(key)) return false;
-    index_.emplace(key, rows_.size());
+    if (!index_.try_emplace(key, rows_.size()).second) return false;
     rows_.emplace_back(std::move(key), std::move(record));
     return true;
+  }
+
+  // Room for this many more rows, so a load does not grow the table row by row.
+  void Reserve(std::size_t more) {
+    rows_.reserve(rows_.size() + more);
+    index_.reserve(index_.size() + more);
   }
 
   const T* Find(const K& key) const {

@@ -35,6 +35,7 @@ class TableManager : public SingleTon<TableManager> {
     requires std::is_same_v<K, int> || std::is_same_v<K, std::string>
   static void ReadTable(std::string_view name, std::string_view text, Table<K, T>& addTable) {
     TableReader reader(name, text);
+    addTable.Reserve(reader.recordLines());
     while (reader.NextLine()) {
       T record;
       if (!reader.Read(T::Info(), &record)) continue;

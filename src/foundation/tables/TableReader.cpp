@@ -46,6 +46,13 @@ std::size_t FirstValueLength(std::string_view line) {
   return line.size();
 }
 
+// One parser per thread, kept for the run: its buffers grow to the largest
+// table read and serve every table after it instead of being made anew.
+od::parser& SharedParser() {
+  thread_local od::parser parser;
+  return parser;
+}
+
 std::string InvalidJson(simdjson::error_code error) {
   return std::string("invalid JSON (") + simdjson::error_message(error) + ")";
 }
@@ -99,6 +106,55 @@ std::string ReadInt(od::value& value, void* field) {
 
 std::string ReadFields(od::object object, const RecordInfo& info, void* record);
 
+// The usual values, read at once: a whole number in range, true or false,
+// text, a number for a float. False, with the value left unread, for
+// anything else (null, the other shapes, what is wrong), which ReadField
+// then reads with its checks and reasons.
+bool ReadPlain(const FieldInfo& field, od::value& value, void* address) {
+  switch (field.kind) {
+    case FieldKind::Int:
+    case FieldKind::Short: {
+      std::int64_t whole = 0;
+      if (value.get_int64().get(whole) != simdjson::SUCCESS) return false;
+      if (field.kind == FieldKind::Short) {
+        if (whole < std::numeric_limits<std::int16_t>::min() || whole > std::numeric_limits<std::int16_t>::max())
+          return false;
+        *static_cast<std::int16_t*>(address) = static_cast<std::int16_t>(whole);
+        return true;
+      }
+      if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max())
+        return false;
+      // Int fields include enumerations with an int representation.
+      const std::int32_t narrow = static_cast<std::int32_t>(whole);
+      std::memcpy(address, &narrow, sizeof narrow);
+      return true;
+    }
+    case FieldKind::Float: {
+      double real = 0;
+      if (value.get_double().get(real) != simdjson::SUCCESS || std::fabs(real) > FLT_MAX) return false;
+      *static_cast<float*>(address) = static_cast<float>(real);
+      return true;
+    }
+    case FieldKind::Bool: {
+      // Read aside, so a failed read leaves the field (its default, for null) alone.
+      bool flag = false;
+      if (value.get_bool().get(flag) != simdjson::SUCCESS) return false;
+      *static_cast<bool*>(address) = flag;
+      return true;
+    }
+    case FieldKind::String: {
+      std::string_view text;
+      if (value.get_string().get(text) != simdjson::SUCCESS) return false;
+      static_cast<std::string*>(address)->assign(text);
+      return true;
+    }
+    case FieldKind::IntList:
+    case FieldKind::Record:
+      return false;
+  }
+  return false;
+}
+
 std::string ReadField(const FieldInfo& field, od::value& value, void* address) {
   od::json_type type;
   if (auto error = value.type().get(type)) return InvalidJson(error);
@@ -145,15 +201,17 @@ std::string ReadField(const FieldInfo& field, od::value& value, void* address) {
       if (type != od::json_type::array) return "expected an array of whole numbers";
       od::array array;
       if (auto error = value.get_array().get(array)) return InvalidJson(error);
-      auto& list = *static_cast<std::vector<int>*>(address);
+      // Gathered in a buffer kept for the run: the field gets one block of the exact size.
+      thread_local std::vector<int> gathered;
+      gathered.clear();
       for (auto item : array) {
-        od::value element;
-        if (auto error = std::move(item).get(element)) return InvalidJson(error);
+        if (auto error = item.error()) return InvalidJson(error);
         int number = 0;
-        std::string reason = ReadInt(element, &number);
-        if (!reason.empty()) return "element " + std::to_string(list.size()) + ": " + reason;
-        list.push_back(number);
+        std::string reason = ReadInt(item.value_unsafe(), &number);
+        if (!reason.empty()) return "element " + std::to_string(gathered.size()) + ": " + reason;
+        gathered.push_back(number);
       }
+      static_cast<std::vector<int>*>(address)->assign(gathered.begin(), gathered.end());
       return {};
     }
     case FieldKind::Record: {
@@ -166,21 +224,31 @@ std::string ReadField(const FieldInfo& field, od::value& value, void* address) {
   return "unsupported field";
 }
 
+// Whether the raw key (its text after the opening quote) is exactly `name`:
+// its bytes, then the closing quote. Stops at the key's first byte that
+// differs, so it never reads past the key.
+bool IsRawKey(const char* raw, std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (raw[i] != name[i]) return false;
+  return raw[name.size()] == '"';
+}
+
 std::string ReadFields(od::object object, const RecordInfo& info, void* record) {
   const std::size_t count = info.fields.size();
   // Lines mostly list their members in the fields' order: the search starts
   // after the field found last.
   std::size_t next = 0;
   for (auto member : object) {
-    od::field field;
-    if (auto error = std::move(member).get(field)) return InvalidJson(error);
+    // Used in place: copying the field out of its result costs a stall per member.
+    if (auto error = member.error()) return InvalidJson(error);
+    od::field& field = member.value_unsafe();
     // Field names hold no escapes: the raw key matches most members, and
     // only the others are unescaped to be sure.
     const FieldInfo* target = nullptr;
-    const od::raw_json_string raw = field.key();
+    const char* raw = field.key().raw();
     for (std::size_t i = 0; i < count && !target; ++i) {
       const std::size_t at = next + i < count ? next + i : next + i - count;
-      if (raw.unsafe_is_equal(info.fields[at].name)) target = &info.fields[at], next = at + 1;
+      if (IsRawKey(raw, info.fields[at].name)) target = &info.fields[at], next = at + 1;
     }
     std::string_view key;
     if (!target) {
@@ -190,7 +258,9 @@ std::string ReadFields(od::object object, const RecordInfo& info, void* record) 
     }
     // Members the record does not have are skipped.
     if (!target) continue;
-    std::string reason = ReadField(*target, field.value(), target->address(record));
+    void* address = target->address(record);
+    if (ReadPlain(*target, field.value(), address)) continue;
+    std::string reason = ReadField(*target, field.value(), address);
     if (!reason.empty()) {
       if (key.empty()) key = target->name;
       return "member \"" + std::string(key) + "\": " + reason;
@@ -208,7 +278,7 @@ struct TableReader::Impl {
   // line serving as its padding.
   simdjson::padded_string text;
   std::vector<std::string_view> lines;
-  od::parser parser;
+  od::parser& parser = SharedParser();
   // The whole text's array while its elements match the record lines; a
   // line that does not match, or a bad record, ends it for the lines left.
   bool whole = false;
@@ -245,6 +315,8 @@ bool TableReader::NextLine() {
   if (lineNumber_ == 1) ++lineNumber_;
   return lineNumber_ < static_cast<int>(impl_->lines.size());
 }
+
+std::size_t TableReader::recordLines() const { return impl_->lines.size() < 2 ? 0 : impl_->lines.size() - 2; }
 
 // The next element of the whole text when it starts where `line` does and
 // ends on it: true with `reason` set as the line's own read would. False

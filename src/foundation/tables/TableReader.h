@@ -5,7 +5,9 @@
 // record's fields by name, and anything after that object on its line (the
 // separating comma) is ignored. Absent and null members keep the field's
 // default. A line that cannot be read is logged as "<table>: line <n>:
-// <reason>" and skipped, so one bad record never costs the others.
+// <reason>" and skipped, so one bad record never costs the others. The
+// parser's buffers are shared by the readers of a thread: read one table to
+// its end before making the next reader.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +32,8 @@ class TableReader {
   // knows (a duplicate key).
   void Reject(std::string_view reason) const;
   int lineNumber() const { return lineNumber_; }
+  // How many lines may hold a record: all but the brackets' lines.
+  std::size_t recordLines() const;
 
  private:
   struct Impl;

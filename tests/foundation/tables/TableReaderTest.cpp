@@ -6,6 +6,7 @@
 #include "foundation/tables/DiceMapJsonObject.h"
 #include "foundation/tables/DressJsonObject.h"
 #include "foundation/tables/GlobalJsonObject.h"
+#include "foundation/tables/RecordInfo.h"
 #include "foundation/tables/SuitJsonObject.h"
 #include "foundation/tables/TableManager.h"
 #include "foundation/tables/WishSuitTable.h"
@@ -15,6 +16,25 @@ namespace {
 
 using foundation::Table;
 using foundation::TableManager;
+
+// Defaults no read value could leave behind by chance.
+struct Defaults {
+  int ID = 0;
+  int count = 7;
+  short small = 9;
+  float scale = 1.5f;
+  bool shown = true;
+  std::string name = "kept";
+
+  static const foundation::RecordInfo& Info() {
+    static constexpr foundation::FieldInfo fields[] = {
+        RECORD_FIELD(Defaults, ID),    RECORD_FIELD(Defaults, count), RECORD_FIELD(Defaults, small),
+        RECORD_FIELD(Defaults, scale), RECORD_FIELD(Defaults, shown), RECORD_FIELD(Defaults, name),
+    };
+    static constexpr foundation::RecordInfo info{fields};
+    return info;
+  }
+};
 
 class TableReaderTest : public ::testing::Test {
  protected:
@@ -95,6 +115,18 @@ TEST_F(TableReaderTest, MembersFillFieldsByNameAndAbsentOnesKeepDefaults) {
   EXPECT_EQ(sparse.BigEquipTypeID, foundation::BigEquipType{});
   EXPECT_EQ(sparse.stringID, "");
   EXPECT_FLOAT_EQ(sparse.tim_Delay, 0.0f);
+  EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(TableReaderTest, NullMembersKeepEveryKindOfDefault) {
+  auto table = Read<Defaults>(
+      "[\n{\"ID\":1,\"count\":null,\"small\":null,\"scale\":null,\"shown\":null,\"name\":null}\n]");
+  const Defaults& kept = table.At(1);
+  EXPECT_EQ(kept.count, 7);
+  EXPECT_EQ(kept.small, 9);
+  EXPECT_FLOAT_EQ(kept.scale, 1.5f);
+  EXPECT_TRUE(kept.shown);
+  EXPECT_EQ(kept.name, "kept");
   EXPECT_TRUE(logs.empty());
 }
 
