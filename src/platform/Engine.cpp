@@ -13,7 +13,9 @@
 namespace platform {
 
 namespace {
-constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+// Not the timer: its thread takes milliseconds to start and only a play
+// script's wait uses it, which starts it then.
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 }  // namespace
 
 Engine::Engine(EngineOptions options)

@@ -84,12 +84,17 @@ void PlayDriver::Advance(double seconds) {
   Frames(frames);
 }
 
+PlayDriver::~PlayDriver() {
+  if (timerStarted_) SDL_QuitSubSystem(SDL_INIT_TIMER);
+}
+
 // On the real clock a wait is that much wall time, paced and slept as in
 // play, so what waits on seconds (a loading screen, an opening) is over when
 // the script goes on. A timer's event at the end wakes a loop that sleeps.
 void PlayDriver::RunFor(double seconds) {
   const Uint32 ms = seconds > 0 ? Uint32(std::lround(seconds * 1000)) : 0;
   const Uint64 end = SDL_GetTicks64() + ms;
+  if (!timerStarted_) timerStarted_ = SDL_InitSubSystem(SDL_INIT_TIMER) == 0;
   SDL_TimerID wake = SDL_AddTimer(
       ms + 1,
       [](Uint32, void*) -> Uint32 {

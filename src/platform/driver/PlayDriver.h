@@ -21,6 +21,9 @@ class PlayDriver {
   using ScreenshotWriter = std::function<bool(const std::string& path)>;
 
   explicit PlayDriver(Engine& engine) : engine_(engine) {}
+  ~PlayDriver();
+  PlayDriver(const PlayDriver&) = delete;
+  PlayDriver& operator=(const PlayDriver&) = delete;
   void SetPanelResolver(PanelResolver resolver) { panels_ = std::move(resolver); }
   void SetScreenshotWriter(ScreenshotWriter writer) { screenshots_ = std::move(writer); }
 
@@ -50,6 +53,8 @@ class PlayDriver {
   PanelResolver panels_;
   ScreenshotWriter screenshots_;
   std::string failure_;
+  // SDL's timer thread, started by the first wait on the real clock.
+  bool timerStarted_ = false;
 };
 
 }  // namespace platform
