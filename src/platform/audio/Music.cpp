@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 
@@ -22,6 +24,12 @@ std::mutex& DeviceMutex() {
   return mutex;
 }
 
+// Closing goes on another thread; a device opened meanwhile waits for the
+// devices given up before it was made, or a driver with one device (the
+// dummy one, a phone's) refuses it as already open. Under DeviceMutex.
+std::condition_variable closed;
+std::uint64_t closesAsked = 0, closesDone = 0;
+
 int DeviceVolume(float volume) {
   if (!(volume >= 0)) volume = 0;  // also NaN
   return static_cast<int>(std::lround(std::min(volume, 1.0f) * SDL_MIX_MAXVOLUME));
@@ -32,6 +40,7 @@ int DeviceVolume(float volume) {
 struct Music::Device {
   // An SDL thread: SDL frees what it keeps per thread (error texts) only for its own.
   SDL_Thread* opener = nullptr;
+  std::uint64_t closesBefore = 0;  // closes asked for before this device
   std::atomic<bool> opened{false};  // the opener is done; result below
   bool openOk = false;
   std::string openError;
@@ -45,6 +54,10 @@ struct Music::Device {
 };
 
 Music::Music() : device_(std::make_unique<Device>()) {
+  {
+    std::lock_guard lock(DeviceMutex());
+    device_->closesBefore = closesAsked;
+  }
   device_->opener = SDL_CreateThread(
       [](void* device) {
         Open(*static_cast<Device*>(device));
@@ -58,7 +71,8 @@ Music::Music() : device_(std::make_unique<Device>()) {
 // stops (about 100 ms with ALSA); here that wait is off the main thread. Only
 // the audio subsystem is touched, which the main thread leaves alone.
 void Music::Open(Device& device) {
-  std::lock_guard lock(DeviceMutex());
+  std::unique_lock lock(DeviceMutex());
+  closed.wait(lock, [&device] { return closesDone >= device.closesBefore; });
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     device.openError = std::string("No audio, music is off: ") + SDL_GetError();
     device.opened.store(true, std::memory_order_release);
@@ -85,6 +99,10 @@ void Music::Open(Device& device) {
 // Closing joins the audio thread, which sleeps a buffer's length (about
 // 46 ms) between fills; an opening may still be probing drivers.
 Music::~Music() {
+  {
+    std::lock_guard lock(DeviceMutex());
+    ++closesAsked;
+  }
   Device* device = device_.release();
   SDL_Thread* closer = SDL_CreateThread(&Music::Close, "music-close", device);
   if (closer)
@@ -96,10 +114,15 @@ Music::~Music() {
 int Music::Close(void* opened) {
   std::unique_ptr<Device> device(static_cast<Device*>(opened));
   if (device->opener) SDL_WaitThread(device->opener, nullptr);
-  if (!device->openOk) return 0;
-  std::lock_guard lock(DeviceMutex());
-  SDL_CloseAudioDevice(device->id);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  {
+    std::lock_guard lock(DeviceMutex());
+    if (device->openOk) {
+      SDL_CloseAudioDevice(device->id);
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    ++closesDone;
+  }
+  closed.notify_all();
   return 0;
 }
 
