@@ -15,7 +15,7 @@ PACKAGES=(
   fonts-wqy-microhei fonts-dejavu-core fonts-noto-color-emoji libgl1-mesa-dri libegl1 libegl-mesa0 libgles2
   clang libclang-rt-14-dev xvfb xauth
   libespeak-ng-dev espeak-ng-data
-  libvorbis-dev fonttools
+  libvorbis-dev fonttools libwebp-dev
 )
 
 # The web build: Debian's emscripten, the tools that unpack and generate the
@@ -61,7 +61,7 @@ fuzz_nrbf_reader corpus-nrbf ../shared/fixtures/nrbf build/fuzz/seeds/saves
 fuzz_table_reader corpus-tables content/tables
 fuzz_template_parser corpus-templates content/layouts
 fuzz_config_body corpus-config tests/fuzz/seeds/config
-fuzz_bundle_reader corpus-bundles tests/fuzz/seeds/bundle build/debug/content/thumb
+fuzz_bundle_reader corpus-bundles tests/fuzz/seeds/bundle build/debug/content/thumb build/debug/web-content/thumb
 fuzz_stored_values corpus-stored-values tests/fuzz/seeds/stored_values
 fuzz_house_ads corpus-house-ads build/fuzz/seeds/house_ads
 fuzz_backup_archive corpus-backup tests/fuzz/seeds/backup

@@ -23,6 +23,8 @@ dollhouse_web_library(PkgConfig::SDL2_TTF SDL2_ttf freetype)
 dollhouse_web_library(PkgConfig::SQLITE3 sqlite3)
 dollhouse_web_library(PkgConfig::LIBZIP zip z)
 dollhouse_web_library(PkgConfig::ZSTD zstd)
+# The page only decodes WebP: the decoder alone.
+dollhouse_web_library(PkgConfig::WEBP webpdecoder)
 dollhouse_web_library(simdjson::simdjson simdjson)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${DOLLHOUSE_WEB_LIBS}/include)

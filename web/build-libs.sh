@@ -43,7 +43,7 @@ apt_opts=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/p
   -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache" -o APT::Sandbox::User=root)
 [ -f "$apt_dir/lists/.updated" ] || { apt-get "${apt_opts[@]}" -qq update && touch "$apt_dir/lists/.updated"; }
 
-PACKAGES=(zlib libzstd libzip sqlite3 freetype libsdl2 libsdl2-image libsdl2-ttf simdjson)
+PACKAGES=(zlib libzstd libzip sqlite3 freetype libsdl2 libsdl2-image libsdl2-ttf simdjson libwebp)
 fetch() {  # source package -> prints its unpacked folder
   local name="$1" dir
   dir="$(find "$sources" -maxdepth 1 -type d -name "$name-[0-9]*" | head -1)"
@@ -119,6 +119,14 @@ build_sdl2_image() {
     -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_DEPS_SHARED=OFF
 }
 
+# The atlas pages' decoder, plain WebAssembly (no SIMD, no threads) like the rest.
+build_libwebp() {
+  cmake_lib libwebp "$(src libwebp)" -DWEBP_ENABLE_SIMD=OFF -DWEBP_USE_THREAD=OFF -DWEBP_BUILD_ANIM_UTILS=OFF \
+    -DWEBP_BUILD_CWEBP=OFF -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF \
+    -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF \
+    -DWEBP_BUILD_LIBWEBPMUX=OFF
+}
+
 build_sdl2_ttf() {
   cmake_lib sdl2_ttf "$(src libsdl2-ttf)" -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
     -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
@@ -149,7 +157,8 @@ together() {
 }
 
 # A chain needs only what is before it in the chain.
-together "build_sdl2 build_sdl2_image" "build_zlib build_libzip build_freetype" build_zstd build_sqlite build_simdjson
+together "build_sdl2 build_sdl2_image" "build_zlib build_libzip build_freetype" build_zstd build_sqlite build_simdjson \
+  build_libwebp
 build_sdl2_ttf
 
 # Header-only libraries come from Debian's -dev packages.

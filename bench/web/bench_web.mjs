@@ -1,10 +1,11 @@
 // The web build's start-up, size and memory in headless Chromium, sized as a
-// phone. Reports figures; asserts nothing.
+// phone, and what a first visit downloads by kind of file, brotli and gzip
+// as a host would serve them. Reports figures; asserts nothing.
 //   node bench/web/bench_web.mjs [RUNS]
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { brotliCompressSync, constants } from 'node:zlib';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { launch, newProfile, open, removeProfile, scriptEnd, site, startServer, waitForLine } from '../../web/test/browser.mjs';
 
 const runs = Number(process.argv[2] || 5);
@@ -74,8 +75,68 @@ async function demoMemory(url) {
   }
 }
 
+const brotliSize = (bytes) => brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11,
+                                                                    [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } }).length;
+const gzipSize = (bytes) => gzipSync(bytes, { level: 9 }).length;
+
+// The kind of a file the page fetched or of a file packed in dollhouse.data.
+function kindOf(path) {
+  if (/^\/content\/(item|thumb)\//.test(path)) return 'art';
+  if (/^\/content\/fonts\/fallback-/.test(path)) return 'fallback fonts';
+  if (/^\/content\/fonts\//.test(path)) return 'game font';
+  if (/^\/content\/audio\//.test(path)) return 'music';
+  if (path.startsWith('/content/')) return 'other content';
+  if (path.endsWith('.wasm')) return 'wasm';
+  if (path.endsWith('.png')) return 'icons';
+  return 'page and scripts';
+}
+
+// Every file a fresh profile fetched by the time the service worker holds the
+// installed copy (what the page loaded and what the worker cached), with the
+// packed content split into the files inside it.
+async function firstVisit(url) {
+  const profile = newProfile();
+  const browser = await launch(profile);
+  try {
+    const page = await open(browser, url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller && window.dollhouseFirstFrame,
+                               { timeout: 120000 });
+    const fetched = await page.evaluate(async () => {
+      const paths = new Set(performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname));
+      for (const key of await caches.keys())
+        for (const request of await (await caches.open(key)).keys()) paths.add(new URL(request.url).pathname);
+      paths.add(location.pathname);
+      return [...paths];
+    });
+    const kinds = new Map();
+    const add = (kind, bytes) => {
+      const k = kinds.get(kind) || { files: 0, raw: 0, brotli: 0, gzip: 0 };
+      k.files += 1; k.raw += bytes.length; k.brotli += brotliSize(bytes); k.gzip += gzipSize(bytes);
+      kinds.set(kind, k);
+    };
+    const packed = JSON.parse(readFileSync(join(site, 'dollhouse.js'), 'utf8').match(/loadPackage\((\{"files":.*?\})\)/)[1]);
+    for (const path of fetched) {
+      const bytes = readFileSync(join(site, path.endsWith('/') ? path + 'index.html' : path));
+      if (!path.endsWith('.data')) add(kindOf(path), bytes);
+      else for (const file of packed.files) add(kindOf(file.filename), bytes.subarray(file.start, file.end));
+    }
+    return kinds;
+  } finally {
+    await browser.close();
+    removeProfile(profile);
+  }
+}
+
 const { server, url } = await startServer();
 try {
+  const kinds = await firstVisit(url);
+  const total = { files: 0, raw: 0, brotli: 0, gzip: 0 };
+  for (const [kind, k] of [...kinds].sort((a, b) => b[1].brotli - a[1].brotli)) {
+    console.log(`first visit, ${kind}: ${k.files} files, ${mb(k.raw)} raw, ${mb(k.brotli)} brotli, ${mb(k.gzip)} gzip`);
+    for (const key of Object.keys(total)) total[key] += k[key];
+  }
+  console.log(`first visit, all: ${total.files} files, ${mb(total.raw)} raw, ${mb(total.brotli)} brotli, ` +
+              `${mb(total.gzip)} gzip`);
   for (const [label, slowdown] of [['no throttle', 1], ['CPU throttled 4x', 4]]) {
     const results = [];
     for (let i = 0; i < runs; ++i) results.push(await startUp(url, slowdown));
@@ -84,9 +145,7 @@ try {
   }
   for (const file of ['dollhouse.wasm', 'dollhouse.js', 'dollhouse.data']) {
     const bytes = readFileSync(join(site, file));
-    const brotli = brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11,
-                                                         [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } });
-    console.log(`${file}: ${mb(bytes.length)} raw, ${mb(brotli.length)} brotli`);
+    console.log(`${file}: ${mb(bytes.length)} raw, ${mb(brotliSize(bytes))} brotli`);
   }
   const memory = await demoMemory(url);
   console.log(`demo (${memory.end}): peak wasm memory ${mb(memory.wasm)}, renderer peak RSS ${mb(memory.renderer)}`);

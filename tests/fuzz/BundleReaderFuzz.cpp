@@ -2,7 +2,7 @@
 // file is a whole bundle (the content's bundles are its seeds). Otherwise
 // the first byte is dropped and the rest, split at the first "\n--\n", is
 // an atlas index and the bytes of its page, packed as "sprites.json" with
-// "pages/0.png" and "pages/0.zst" by libzip, so the fuzzer reaches the index
+// "pages/0.png", "pages/0.zst" and "pages/0.webp" by libzip, so the fuzzer reaches the index
 // and the page decoders without first having to get a zip directory right.
 // Every sprite named "a" to "d" is looked up and its page decoded.
 #include <unistd.h>
@@ -49,6 +49,7 @@ bool WritePacked(std::string_view rest) {
   zip_t* zip = zip_open(Path().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   if (!zip) return false;
   const bool added = Add(zip, "sprites.json", index) && Add(zip, "pages/0.png", page) && Add(zip, "pages/0.zst", page) &&
+                     Add(zip, "pages/0.webp", page) &&
                      Add(zip, "templates/a.json", index) && Add(zip, "texts/a.txt", page);
   if (zip_close(zip) != 0) {
     zip_discard(zip);

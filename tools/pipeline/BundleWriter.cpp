@@ -53,6 +53,10 @@ void BundleWriter::AddText(const std::string& name, std::string text) {
   entries_.push_back({"texts/" + name + ".txt", std::move(text), true});
 }
 
+void BundleWriter::AddFile(const std::string& name, std::string bytes, bool compress) {
+  entries_.push_back({name, std::move(bytes), compress});
+}
+
 void BundleWriter::Write(const std::filesystem::path& path) const {
   std::filesystem::create_directories(path.parent_path());
   const std::filesystem::path temporary = path.string() + ".part";

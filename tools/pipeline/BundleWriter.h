@@ -19,6 +19,8 @@ class BundleWriter {
   void AddSprites(const std::vector<SpriteImage>& sprites);
   void AddTemplate(const std::string& name, std::string json);
   void AddText(const std::string& name, std::string text);
+  // Any entry, as named; deflated when `compress`.
+  void AddFile(const std::string& name, std::string bytes, bool compress);
   // Writes the archive to `path` (through a temporary file, so a failed
   // write never leaves half a bundle). Throws std::runtime_error.
   void Write(const std::filesystem::path& path) const;

@@ -16,6 +16,7 @@
 #include "platform/core/JsonNumber.h"
 #include "platform/core/Log.h"
 #include "platform/render/Png.h"
+#include "platform/render/Webp.h"
 
 namespace platform {
 namespace {
@@ -104,13 +105,22 @@ bool DecodeZstd(const std::vector<std::uint8_t>& bytes, int width, int height, P
   return true;
 }
 
-enum class PageFormat { Png, RgbaZstd };
+enum class PageFormat { Png, RgbaZstd, Webp };
 
 struct PageEntry {
   std::string file;
   int width, height;
   PageFormat format;
 };
+
+bool Decode(const PageEntry& entry, const std::vector<std::uint8_t>& bytes, Pixels& out) {
+  switch (entry.format) {
+    case PageFormat::Png: return DecodePng(bytes, entry.width, entry.height, out);
+    case PageFormat::RgbaZstd: return DecodeZstd(bytes, entry.width, entry.height, out);
+    case PageFormat::Webp: return DecodeWebp(bytes, entry.width, entry.height, out);
+  }
+  return false;
+}
 
 std::shared_ptr<TexturePage> MakePage(const std::shared_ptr<const Archive>& archive, PageEntry entry) {
   std::string name = archive->path() + ":" + entry.file;
@@ -119,8 +129,7 @@ std::shared_ptr<TexturePage> MakePage(const std::shared_ptr<const Archive>& arch
       std::move(name), width, height, [archive, entry = std::move(entry)](Pixels& out) {
         const auto bytes = archive->Read(entry.file);
         if (!bytes) return false;
-        const bool decoded = entry.format == PageFormat::Png ? DecodePng(*bytes, entry.width, entry.height, out)
-                                                             : DecodeZstd(*bytes, entry.width, entry.height, out);
+        const bool decoded = Decode(entry, *bytes, out);
         if (!decoded || out.width != entry.width || out.height != entry.height) {
           Log::Error("Bad page " + entry.file + " in bundle " + archive->path() + ": not a " +
                      std::to_string(entry.width) + "x" + std::to_string(entry.height) + " picture");
@@ -161,6 +170,8 @@ std::optional<PageEntry> Bundle::Impl::ParsePage(const nlohmann::json& page) con
   const auto format = page.at("format").get<std::string>();
   if (format == "rgba-zstd")
     entry.format = PageFormat::RgbaZstd;
+  else if (format == "webp")
+    entry.format = PageFormat::Webp;
   else if (format != "png") {
     IndexError("page " + entry.file + " has unknown format " + format);
     return std::nullopt;

@@ -124,6 +124,23 @@ TEST_F(BundleTest, PngPagesDecodeToRgba) {
   EXPECT_EQ(pixels.rgba, Pattern(4, 4, 9).rgba);
 }
 
+TEST_F(BundleTest, WebpPagesDecodeToRgba) {
+  auto entries = SheetEntries();
+  json index = json::parse(entries["sprites.json"]);
+  index["pages"][1] = {{"file", "pages/1.webp"}, {"width", 4}, {"height", 4}, {"format", "webp"}};
+  entries["sprites.json"] = index.dump();
+  entries["pages/1.webp"] = bundletest::Webp(Pattern(4, 4, 9));
+  auto bundle = Bundle::Open(Write("sheet.bytes", entries));
+  ASSERT_NE(bundle, nullptr);
+  const Sprite sprite = bundle->FindSprite("dressItemSelect");
+  ASSERT_TRUE(sprite.valid());
+  Pixels pixels;
+  ASSERT_TRUE(sprite.page->Decode(pixels));
+  EXPECT_EQ(pixels.width, 4);
+  EXPECT_EQ(pixels.height, 4);
+  EXPECT_EQ(pixels.rgba, Pattern(4, 4, 9).rgba);
+}
+
 TEST_F(BundleTest, PageOutlivesItsBundleAndLosesItsTexture) {
   auto bundle = Bundle::Open(Write("sheet.bytes", SheetEntries()));
   ASSERT_NE(bundle, nullptr);
@@ -155,6 +172,11 @@ const BadPage kBadPages[] = {
     {"PngOfTheWrongSize", "png", [] { return bundletest::Png(Pattern(8, 8, 1)); }},
     {"PngGarbage", "png", [] { return std::string("\x89PNG\r\n\x1a\n but not really", 24); }},
     {"Empty", "png", [] { return std::string(); }},
+    {"WebpOfTheWrongSize", "webp", [] { return bundletest::Webp(Pattern(8, 8, 1)); }},
+    {"WebpGarbage", "webp", [] { return std::string("RIFF\x1a\0\0\0WEBPVP8L\x0d\0\0\0 but not really", 34); }},
+    // The header says 16 x 8; the picture's data stops short.
+    {"WebpCutShort", "webp", [] { return bundletest::Webp(Pattern(16, 8, 7)).substr(0, 30); }},
+    {"WebpEmpty", "webp", [] { return std::string(); }},
 };
 
 class BadPageTest : public BundleTest, public ::testing::WithParamInterface<BadPage> {};
@@ -182,10 +204,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BadPageTest, ::testing::ValuesIn(kBadPages),
 TEST_F(BundleTest, BadIndexEntriesAreSkippedWithTheRest) {
   auto entries = SheetEntries();
   json index = json::parse(entries["sprites.json"]);
-  index["pages"].push_back({{"file", "pages/2.webp"}, {"width", 4}, {"height", 4}, {"format", "webp"}});
+  index["pages"].push_back({{"file", "pages/2.jpg"}, {"width", 4}, {"height", 4}, {"format", "jpeg"}});
   index["sprites"].push_back(SpriteJson("outside", 0, 10, 0, 8, 8));
   index["sprites"].push_back(SpriteJson("noPage", 5, 0, 0, 1, 1));
-  index["sprites"].push_back(SpriteJson("onWebp", 2, 0, 0, 1, 1));
+  index["sprites"].push_back(SpriteJson("onJpeg", 2, 0, 0, 1, 1));
   // Within the side limit, but a page of 1 GiB of pixels.
   index["pages"].push_back({{"file", "pages/3.zst"}, {"width", 16384}, {"height", 16384}, {"format", "rgba-zstd"}});
   index["sprites"].push_back(SpriteJson("onHugePage", 3, 0, 0, 1, 1));
@@ -193,9 +215,9 @@ TEST_F(BundleTest, BadIndexEntriesAreSkippedWithTheRest) {
   auto bundle = Bundle::Open(Write("sheet.bytes", entries));
   ASSERT_NE(bundle, nullptr);
   EXPECT_TRUE(bundle->FindSprite("10001").valid());
-  for (const char* name : {"outside", "noPage", "onWebp", "onHugePage"})
+  for (const char* name : {"outside", "noPage", "onJpeg", "onHugePage"})
     EXPECT_FALSE(bundle->FindSprite(name).valid()) << name;
-  EXPECT_TRUE(Logged("webp"));
+  EXPECT_TRUE(Logged("jpeg"));
   EXPECT_TRUE(Logged("outside its page"));
 }
 

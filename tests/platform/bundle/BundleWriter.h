@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <webp/encode.h>
 #include <zip.h>
 #include <zstd.h>
 
@@ -44,6 +45,17 @@ inline std::string Png(const platform::Pixels& pixels) {
   if (stream) SDL_RWclose(stream);
   SDL_FreeSurface(surface);
   EXPECT_FALSE(out.empty()) << "PNG encoding failed: " << SDL_GetError();
+  return out;
+}
+
+// Lossless, so the page decodes to the same pixels.
+inline std::string Webp(const platform::Pixels& pixels) {
+  std::uint8_t* encoded = nullptr;
+  const std::size_t size =
+      WebPEncodeLosslessRGBA(pixels.rgba.data(), pixels.width, pixels.height, pixels.width * 4, &encoded);
+  std::string out(reinterpret_cast<const char*>(encoded), size);
+  WebPFree(encoded);
+  EXPECT_FALSE(out.empty()) << "WebP encoding failed";
   return out;
 }
 
