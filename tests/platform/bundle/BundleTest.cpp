@@ -8,6 +8,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/bundle/BundleWriter.h"
@@ -48,6 +49,18 @@ class BundleTest : public ::testing::Test {
             {"pages/1.png", bundletest::Png(Pattern(4, 4, 9))},
             {"templates/GridGold.json", R"({"name":"GridGold"})"},
             {"texts/deploy_dressup.txt", "[\n{\"id\":1}\n]"}};
+  }
+
+  // The sheet with page k in place of its own.
+  std::map<std::string, std::string> WithPage(int k, const std::string& file, int width, int height,
+                                              const std::string& format, std::string bytes) const {
+    auto entries = SheetEntries();
+    json index = json::parse(entries["sprites.json"]);
+    entries.erase(index["pages"][k]["file"].get<std::string>());
+    index["pages"][k] = {{"file", file}, {"width", width}, {"height", height}, {"format", format}};
+    entries["sprites.json"] = index.dump();
+    entries[file] = std::move(bytes);
+    return entries;
   }
 
   std::string Write(const std::string& name, const std::map<std::string, std::string>& entries) {
@@ -112,33 +125,20 @@ TEST_F(BundleTest, SpritesOfOneSheetShareTheOpenFileAndPage) {
   EXPECT_TRUE(bundle->ReadTemplate("GridGold"));
 }
 
-TEST_F(BundleTest, PngPagesDecodeToRgba) {
-  auto bundle = Bundle::Open(Write("sheet.bytes", SheetEntries()));
-  ASSERT_NE(bundle, nullptr);
-  const Sprite sprite = bundle->FindSprite("dressItemSelect");
-  ASSERT_TRUE(sprite.valid());
-  Pixels pixels;
-  ASSERT_TRUE(sprite.page->Decode(pixels));
-  EXPECT_EQ(pixels.width, 4);
-  EXPECT_EQ(pixels.height, 4);
-  EXPECT_EQ(pixels.rgba, Pattern(4, 4, 9).rgba);
-}
-
-TEST_F(BundleTest, WebpPagesDecodeToRgba) {
-  auto entries = SheetEntries();
-  json index = json::parse(entries["sprites.json"]);
-  index["pages"][1] = {{"file", "pages/1.webp"}, {"width", 4}, {"height", 4}, {"format", "webp"}};
-  entries["sprites.json"] = index.dump();
-  entries["pages/1.webp"] = bundletest::Webp(Pattern(4, 4, 9));
-  auto bundle = Bundle::Open(Write("sheet.bytes", entries));
-  ASSERT_NE(bundle, nullptr);
-  const Sprite sprite = bundle->FindSprite("dressItemSelect");
-  ASSERT_TRUE(sprite.valid());
-  Pixels pixels;
-  ASSERT_TRUE(sprite.page->Decode(pixels));
-  EXPECT_EQ(pixels.width, 4);
-  EXPECT_EQ(pixels.height, 4);
-  EXPECT_EQ(pixels.rgba, Pattern(4, 4, 9).rgba);
+TEST_F(BundleTest, PngAndWebpPagesDecodeToRgba) {
+  const std::string png = bundletest::Png(Pattern(4, 4, 9)), webp = bundletest::Webp(Pattern(4, 4, 9));
+  for (const auto& [format, file, bytes] : {std::tuple{"png", "pages/1.png", png}, {"webp", "pages/1.webp", webp}}) {
+    SCOPED_TRACE(format);
+    auto bundle = Bundle::Open(Write("sheet.bytes", WithPage(1, file, 4, 4, format, bytes)));
+    ASSERT_NE(bundle, nullptr);
+    const Sprite sprite = bundle->FindSprite("dressItemSelect");
+    ASSERT_TRUE(sprite.valid());
+    Pixels pixels;
+    ASSERT_TRUE(sprite.page->Decode(pixels));
+    EXPECT_EQ(pixels.width, 4);
+    EXPECT_EQ(pixels.height, 4);
+    EXPECT_EQ(pixels.rgba, Pattern(4, 4, 9).rgba);
+  }
 }
 
 TEST_F(BundleTest, PageOutlivesItsBundleAndLosesItsTexture) {
@@ -182,12 +182,7 @@ const BadPage kBadPages[] = {
 class BadPageTest : public BundleTest, public ::testing::WithParamInterface<BadPage> {};
 
 TEST_P(BadPageTest, IsRefusedWhenDecoded) {
-  auto entries = SheetEntries();
-  json index = json::parse(entries["sprites.json"]);
-  index["pages"][0] = {{"file", "pages/bad"}, {"width", 16}, {"height", 8}, {"format", GetParam().format}};
-  entries["sprites.json"] = index.dump();
-  entries["pages/bad"] = GetParam().bytes();
-  auto bundle = Bundle::Open(Write("bad.bytes", entries));
+  auto bundle = Bundle::Open(Write("bad.bytes", WithPage(0, "pages/bad", 16, 8, GetParam().format, GetParam().bytes())));
   ASSERT_NE(bundle, nullptr);
   const Sprite sprite = bundle->FindSprite("10001");
   ASSERT_TRUE(sprite.valid());
