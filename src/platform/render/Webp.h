@@ -1,6 +1,6 @@
 #pragma once
-// WebP pictures: the web build's atlas pages, lossy with an alpha plane,
-// about a third of their raw-RGBA zstd size.
+// WebP pictures: the web build's atlas pages (near-lossless, with alpha),
+// under half the bytes of the desktop's raw-RGBA zstd pages.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
