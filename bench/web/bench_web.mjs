@@ -92,8 +92,10 @@ function kindOf(path) {
 }
 
 // Every file a fresh profile fetched by the time the service worker holds the
-// installed copy (what the page loaded and what the worker cached), with the
-// packed content split into the files inside it.
+// installed copy (what the page loaded and what the worker cached): by kind,
+// with the packed content split into the files inside it (each compressed
+// alone, so a little over their share), and in all, each file compressed
+// whole as a server sends it.
 async function firstVisit(url) {
   const profile = newProfile();
   const browser = await launch(profile);
@@ -117,6 +119,7 @@ async function firstVisit(url) {
     const packed = JSON.parse(readFileSync(join(site, 'dollhouse.js'), 'utf8').match(/loadPackage\((\{"files":.*?\})\)/)[1]);
     for (const path of fetched) {
       const bytes = readFileSync(join(site, path.endsWith('/') ? path + 'index.html' : path));
+      add('all', bytes);
       if (!path.endsWith('.data')) add(kindOf(path), bytes);
       else for (const file of packed.files) add(kindOf(file.filename), bytes.subarray(file.start, file.end));
     }
@@ -130,13 +133,8 @@ async function firstVisit(url) {
 const { server, url } = await startServer();
 try {
   const kinds = await firstVisit(url);
-  const total = { files: 0, raw: 0, brotli: 0, gzip: 0 };
-  for (const [kind, k] of [...kinds].sort((a, b) => b[1].brotli - a[1].brotli)) {
+  for (const [kind, k] of [...kinds].sort((a, b) => (a[0] === 'all') - (b[0] === 'all') || b[1].brotli - a[1].brotli))
     console.log(`first visit, ${kind}: ${k.files} files, ${mb(k.raw)} raw, ${mb(k.brotli)} brotli, ${mb(k.gzip)} gzip`);
-    for (const key of Object.keys(total)) total[key] += k[key];
-  }
-  console.log(`first visit, all: ${total.files} files, ${mb(total.raw)} raw, ${mb(total.brotli)} brotli, ` +
-              `${mb(total.gzip)} gzip`);
   for (const [label, slowdown] of [['no throttle', 1], ['CPU throttled 4x', 4]]) {
     const results = [];
     for (let i = 0; i < runs; ++i) results.push(await startUp(url, slowdown));

@@ -1,7 +1,7 @@
 #pragma once
 // The web build's copy of a bundle: its raw-RGBA pages re-encoded as
 // near-lossless WebP (values moved a few steps where that saves bytes, with
-// alpha), everything else as it was. Each page takes the strongest level whose
+// alpha), everything else as it was but stored rather than deflated. Each page takes the strongest level whose
 // loss, measured against the original, stays within the floor below; drawn
 // art with flat colours loses less there than with WebP's lossy (VP8) mode at
 // the same size.
