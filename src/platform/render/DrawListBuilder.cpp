@@ -272,6 +272,7 @@ void DrawListBuilder::NoteCover(const ui::Image& image, const MeshWriter& writer
     if (x1 <= x0 || y1 <= y0 || !sprite.page->Opaque({x0, y0, x1 - x0, y1 - y0})) return;
   }
   visibility_->AddCover(bestBox, static_cast<std::uint32_t>(best));
+  list_->AddCover(bestBox, best);
 }
 
 bool DrawListBuilder::CoversScreen(const MeshWriter& writer, const ClipRect& clip) const {
@@ -313,6 +314,12 @@ void DrawListBuilder::DropCovered() {
     batch.firstVertex -= coverVertex_;
     batch.firstIndex -= coverIndex_;
   }
+  // Covers under the full-screen one hid only what went with them.
+  int covers = 0;
+  for (int i = 0; i < list.coverCount; ++i)
+    if (list.covers[i].firstVertex >= coverVertex_)
+      list.covers[covers++] = {list.covers[i].box, list.covers[i].firstVertex - coverVertex_};
+  list.coverCount = covers;
 }
 
 bool DrawListBuilder::RefreshText(ui::Text& text, int pixelSize, int wrapWidth) {

@@ -16,6 +16,7 @@
 #endif
 
 #include "platform/core/Log.h"
+#include "platform/render/PartialPresent.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/scene/Scene.h"
 
@@ -124,6 +125,8 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   r->backend_ = std::make_unique<SdlBackend>(r->renderer_);
   r->backend_->WaitForRasterizer(SoftwareRasterizerFinish(r->driver_), kDrawsPerSoftwareWait);
+  if (!options.headless) r->partial_ = PartialPresent::ForCurrentContext();
+  if (r->partial_) Log::Info("Presenting changed areas only (GLX_MESA_copy_sub_buffer)");
   return r;
 }
 
@@ -172,37 +175,49 @@ bool Renderer::PresentIfChanged(Scene& scene, bool force) {
   // its upload tells the pictures apart.
   const bool comparable = !force && shownValid_ && uploads == backend_->uploads();
   if (comparable && SameDrawing(list_, shown_)) return false;
-  if (!KeepFrame(list_.screenWidth, list_.screenHeight)) {
+  std::optional<ChangedAreas> changes;
+  if (comparable && frameValid_) changes = FindChanges(list_, shown_);
+  if (partial_) {
+    // The back buffer is never swapped: it holds the picture shown.
+    Redraw(changes);
+    SDL_RenderFlush(renderer_);
+    partial_->Send(changes ? changes->rects : nullptr, changes ? changes->count : 0, list_.screenWidth,
+                   list_.screenHeight);
+    frameValid_ = true;
+  } else if (!KeepFrame(list_.screenWidth, list_.screenHeight)) {
     Clear();
     backend_->Submit(list_);
+    SDL_RenderPresent(renderer_);
   } else {
     // Only what changed is drawn again into the kept frame, which then goes
     // to the window whole: a blinking eye does not redraw the room.
-    std::optional<ChangedAreas> changes;
-    if (comparable && frameValid_) changes = FindChanges(list_, shown_);
     SDL_SetRenderTarget(renderer_, frame_);
-    if (changes) {
-      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-      for (int i = 0; i < changes->count; ++i) {
-        const SDL_Rect& area = changes->rects[i];
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer_, &area);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        backend_->SubmitWithin(list_, area);
-      }
-    } else {
-      Clear();
-      backend_->Submit(list_);
-    }
+    Redraw(changes);
     SDL_SetRenderTarget(renderer_, nullptr);
     frameValid_ = true;
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
   }
-  SDL_RenderPresent(renderer_);
   std::swap(list_, shown_);
   shownValid_ = true;
   ++presentedFrames_;
   return true;
+}
+
+void Renderer::Redraw(const std::optional<ChangedAreas>& changes) {
+  if (!changes) {
+    Clear();
+    backend_->Submit(list_);
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  for (int i = 0; i < changes->count; ++i) {
+    const SDL_Rect& area = changes->rects[i];
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    backend_->SubmitWithin(list_, area);
+  }
 }
 
 bool Renderer::KeepFrame(int width, int height) {
@@ -222,12 +237,14 @@ bool Renderer::KeepFrame(int width, int height) {
 
 Pixels Renderer::Shown() {
   Pixels out;
-  if (!frame_ || !frameValid_ || SDL_SetRenderTarget(renderer_, frame_) != 0) return out;
-  out.width = frameWidth_;
-  out.height = frameHeight_;
+  if (!frameValid_) return out;
+  // With partial presents the picture is in the back buffer, the default target.
+  if (!partial_ && (!frame_ || SDL_SetRenderTarget(renderer_, frame_) != 0)) return out;
+  out.width = shown_.screenWidth;
+  out.height = shown_.screenHeight;
   out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) != 0) out = {};
-  SDL_SetRenderTarget(renderer_, nullptr);
+  if (!partial_) SDL_SetRenderTarget(renderer_, nullptr);
   return out;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -22,6 +23,7 @@ struct SDL_Window;
 
 namespace platform {
 
+class PartialPresent;
 class Scene;
 class SdlBackend;
 
@@ -54,12 +56,15 @@ class Renderer {
   // on screen (or `force`, after a resize or an expose), draws and presents
   // it. True when a frame was presented.
   bool PresentIfChanged(Scene& scene, bool force);
-  // The picture the window shows now, read back from the kept frame; empty
-  // before the first present.
+  // The picture the window shows now, read back from the kept frame or the
+  // back buffer; empty before the first present.
   Pixels Shown();
   // A screen went away: the textures of what the next frame does not draw
   // are given back then rather than after a second.
   void ScreenLeft();
+  // Whether only the changed areas of a frame go to the window (see
+  // PartialPresent); else the kept frame goes whole.
+  bool presentsChangedAreasOnly() const { return partial_ != nullptr; }
   // Frames presented since the renderer was made.
   std::uint64_t presentedFrames() const { return presentedFrames_; }
   // Draws the scene at its screen size into an offscreen target and reads
@@ -71,6 +76,8 @@ class Renderer {
   void DrawInto(Scene& scene);
   void Clear();
   void ChooseTextureSize(const Scene& scene);
+  // Draws list_ again where it changed, or whole, into the current target.
+  void Redraw(const std::optional<ChangedAreas>& changes);
   // Makes the kept frame the given size; false when no target can be made.
   bool KeepFrame(int width, int height);
 
@@ -87,8 +94,11 @@ class Renderer {
   DrawList shown_;
   bool shownValid_ = false;
   std::uint64_t presentedFrames_ = 0;
+  // Where the window keeps its back buffer between presents; null where it
+  // must be copied from the kept frame.
+  std::unique_ptr<PartialPresent> partial_;
   // The window's picture, kept between presents so a frame draws only what
-  // changed; valid once fully drawn.
+  // changed; valid once fully drawn (in the back buffer, with partial_).
   SDL_Texture* frame_ = nullptr;
   int frameWidth_ = 0, frameHeight_ = 0;
   bool frameValid_ = false;

@@ -87,17 +87,21 @@ void SdlBackend::EndFrame() {
 
 namespace {
 
-// Whether every vertex of the batch lies off one side of the rectangle, so
-// none of its triangles reach into it.
-bool Misses(const DrawList& list, const DrawBatch& batch, const SDL_Rect& r) {
-  if (batch.vertexCount == 0) return true;
-  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+// The screen box of the batch's vertices.
+ScreenBox BoxOf(const DrawList& list, const DrawBatch& batch) {
+  ScreenBox box{1e30f, 1e30f, -1e30f, -1e30f};
   const Vertex* v = list.vertices.data() + batch.firstVertex;
   for (int i = 0; i < batch.vertexCount; ++i) {
-    x0 = std::min(x0, v[i].position.x), y0 = std::min(y0, v[i].position.y);
-    x1 = std::max(x1, v[i].position.x), y1 = std::max(y1, v[i].position.y);
+    box.x0 = std::min(box.x0, v[i].position.x), box.y0 = std::min(box.y0, v[i].position.y);
+    box.x1 = std::max(box.x1, v[i].position.x), box.y1 = std::max(box.y1, v[i].position.y);
   }
-  return x1 < float(r.x) || y1 < float(r.y) || x0 > float(r.x + r.w) || y0 > float(r.y + r.h);
+  return box;
+}
+
+// Whether every vertex lies off one side of the rectangle, so none of the
+// batch's triangles reach into it.
+bool Misses(const ScreenBox& box, const SDL_Rect& r) {
+  return box.x1 < float(r.x) || box.y1 < float(r.y) || box.x0 > float(r.x + r.w) || box.y0 > float(r.y + r.h);
 }
 
 }  // namespace
@@ -111,13 +115,17 @@ void SdlBackend::Draw(const DrawList& list, const SDL_Rect* area) {
   bool clipped = false;
   SDL_Rect clip{};
   for (const DrawBatch& batch : list.batches) {
+    if (batch.vertexCount == 0) continue;
+    const ScreenBox box = BoxOf(list, batch);
+    // Hidden under an opaque picture drawn later.
+    if (list.Covered(box, batch.firstVertex + batch.vertexCount)) continue;
     SDL_Rect wanted = batch.clip;
     if (area) {
       if (!batch.clipped)
         wanted = *area;
       else if (!SDL_IntersectRect(&batch.clip, area, &wanted))
         continue;  // its clip misses the area
-      if (Misses(list, batch, wanted)) continue;
+      if (Misses(box, wanted)) continue;
     }
     const bool wantClip = batch.clipped || area != nullptr;
     if (wantClip != clipped || (clipped && !SDL_RectEquals(&wanted, &clip))) {

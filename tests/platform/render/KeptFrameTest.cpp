@@ -89,11 +89,12 @@ TEST(ChangedAreaTest, CoversWhatMovedOrChangedAndNothingElse) {
 }
 
 TEST(ChangedAreaTest, FarApartChangesKeepTheirOwnRectanglesUpToTheLimit) {
-  // Five small unclipped quads in a row, `gap` apart; each moves `shift`.
+  // One small unclipped quad more than the limit, in a row, `gap` apart;
+  // each moves `shift`.
   auto row = [](float gap, float shift) {
     DrawList list = Quads({});
-    list.screenWidth = 1000;
-    for (int i = 0; i < 5; ++i) {
+    list.screenWidth = 3000;
+    for (int i = 0; i <= kMaxChangedAreas; ++i) {
       DrawList one = Quads({{(10 + gap) * float(i) + shift, 10, 10, 10}});
       DrawBatch batch = one.batches[0];
       batch.firstVertex = int(list.vertices.size());
@@ -104,21 +105,64 @@ TEST(ChangedAreaTest, FarApartChangesKeepTheirOwnRectanglesUpToTheLimit) {
     }
     return list;
   };
-  auto apart = FindChanges(row(190, 1), row(190, 0));
+  auto apart = FindChanges(row(290, 1), row(290, 0));
   ASSERT_TRUE(apart);
   ASSERT_EQ(apart->count, kMaxChangedAreas);
   int covered = 0;
   for (int i = 0; i < apart->count; ++i) covered += apart->rects[i].w * apart->rects[i].h;
-  EXPECT_LT(covered, 500 * 12) << "not one rectangle across the row";
+  EXPECT_LT(covered, 1000 * 12) << "not one rectangle across the row";
   auto near = FindChanges(row(4, 1), row(4, 0));
   ASSERT_TRUE(near);
   EXPECT_EQ(near->count, 1) << "changes a few pixels apart share a rectangle";
 }
 
+TEST(ChangedAreaTest, WhatALaterCoverHidesIsNotChanged) {
+  // A quad at 10..30 moves 2 pixels right; a cover over 0..100 x `coverTop`..100.
+  auto scene = [](float x, float coverTop, bool coverFirst) {
+    DrawList list = Quads({});
+    DrawList mover = Quads({{x, 10, 20, 20}});
+    if (coverFirst) list.AddCover({0, coverTop, 100, 100}, 0);
+    list.vertices = mover.vertices;
+    list.indices = mover.indices;
+    list.batches = mover.batches;
+    if (!coverFirst) list.AddCover({0, coverTop, 100, 100}, 4);
+    return list;
+  };
+  struct Case {
+    const char* what;
+    float coverTop;
+    bool coverFirst;
+    SDL_Rect area;
+  };
+  const Case cases[] = {
+      {"under the cover: nothing", 0, false, {0, 0, 0, 0}},
+      {"half under: only the part above the cover's edge", 21, false, {9, 9, 24, 14}},
+      {"a cover drawn before it hides nothing of it", 0, true, {9, 9, 24, 22}},
+  };
+  for (const Case& c : cases) {
+    const auto changes = FindChanges(scene(12, c.coverTop, c.coverFirst), scene(10, c.coverTop, c.coverFirst));
+    const SDL_Rect area = Only(changes);
+    EXPECT_TRUE(Equal(area, c.area)) << c.what << ": " << area.x << "," << area.y << " " << area.w << "x" << area.h;
+  }
+  // A cover in the middle of a large quad leaves the four sides around it.
+  auto large = [](float x) {
+    DrawList list = Quads({{x, 20, 200, 200}});
+    list.screenWidth = list.screenHeight = 400;
+    list.AddCover({40, 40, 200, 200}, 4);
+    return list;
+  };
+  const auto around = FindChanges(large(22), large(20));
+  ASSERT_TRUE(around);
+  int covered = 0;
+  for (int i = 0; i < around->count; ++i) covered += around->rects[i].w * around->rects[i].h;
+  EXPECT_GT(around->count, 1);
+  EXPECT_LT(covered, 204 * 202 / 2) << "the hidden middle is left out";
+}
+
 TEST(KeptFrameTest, DrawingOnlyTheChangedAreaMakesThePictureOfAFullRedraw) {
-  auto renderer = Renderer::Create({.headless = true, .title = "test", .windowSize = {64, 64}});
+  auto renderer = Renderer::Create({.headless = true, .title = "test", .windowSize = {128, 128}});
   ASSERT_TRUE(renderer);
-  Scene scene{{64, 64}};
+  Scene scene{{128, 128}};
   auto page = testpages::Make("gradient", 8, 8, [](int x, int y, std::uint8_t* p) {
     p[0] = std::uint8_t(x * 32), p[1] = std::uint8_t(y * 32), p[2] = 90, p[3] = 255;
   });
@@ -131,13 +175,20 @@ TEST(KeptFrameTest, DrawingOnlyTheChangedAreaMakesThePictureOfAFullRedraw) {
     image.SetColor(color);
     return *n;
   };
-  add({64, 64}, {}, Color::White());
+  add({128, 128}, {}, Color::White());
   Node& mover = add({12, 12}, {-20, -20}, {1, 1, 1, 0.5f});
   Node& tinted = add({10, 10}, {20, 20}, Color::White());
+  Node& hidden = add({10, 10}, {30, -20}, Color::White());
+  // An opaque plain colour over the mover's right side and all of `hidden`.
+  Node* cover = scene.root().AddChild("cover");
+  cover->rect().SetSizeDelta({70, 70});
+  cover->rect().SetAnchoredPosition({15, -20});
+  cover->Add<ui::Image>().SetColor({0.2f, 0.4f, 0.6f, 1});
 
   ASSERT_TRUE(renderer->PresentIfChanged(scene, false));
   mover.rect().SetAnchoredPosition({-14, -18});
   tinted.Get<ui::Image>()->SetColor({0, 0, 1, 1});
+  hidden.Get<ui::Image>()->SetColor({1, 0, 0, 1});
   ASSERT_TRUE(renderer->PresentIfChanged(scene, false));
   EXPECT_FALSE(renderer->PresentIfChanged(scene, false)) << "still";
 
