@@ -26,11 +26,16 @@ struct Screen {
 };
 
 // Over whatever is open: the title, or the room the wheel is opened from.
+// The title opened again waits to show its welcome over itself; a player
+// closes that.
 bool OpenOver(bench::GameBoot& boot, const char* panel, const char* check) {
   boot.Wait(1);
-  foundation::PanelController::Instance().Open(panel);
+  auto& panels = foundation::PanelController::Instance();
+  panels.Open(panel);
   boot.Wait(0.5);
-  return boot.Has(check);
+  panels.Close("ContactPanel");
+  boot.Wait(0.5);
+  return boot.Has(check) && !boot.Has("ContactPanel:closeBtn");
 }
 
 bool OpenInsteadOfTitle(bench::GameBoot& boot, const char* panel) {
@@ -102,9 +107,10 @@ int main(int argc, char** argv) {
   if (since < 22) boot.Wait(22 - since);
   const Figures resting = Measure(boot, seconds / 2);
   const platform::Vec2 shown = boot.engine->renderer()->outputSize();
-  std::printf("%-8s %4.0fx%-4.0f %s: moving %.3f cores, %.1f presents/s (%.1f frames/s); "
+  std::printf("%-8s %4.0fx%-4.0f %s%s: moving %.3f cores, %.1f presents/s (%.1f frames/s); "
               "resting %.3f cores, %.1f presents/s (%.1f frames/s); peak RSS %.0f MiB\n",
-              screen->name, shown.x, shown.y, boot.engine->renderer()->driver().c_str(), moving.cores, moving.presents,
+              screen->name, shown.x, shown.y, boot.engine->renderer()->driver().c_str(),
+              boot.engine->renderer()->presentsChangedAreasOnly() ? ", changed areas" : "", moving.cores, moving.presents,
               moving.frames, resting.cores, resting.presents, resting.frames, bench::PeakRssMiB());
   return 0;
 }

@@ -49,12 +49,8 @@ std::unique_ptr<PartialPresent> PartialPresent::ForCurrentContext() {
   return std::unique_ptr<PartialPresent>(new PartialPresent(display, copy, drawable));
 }
 
-void PartialPresent::Send(const SDL_Rect* rects, int count, int width, int height) const {
+void PartialPresent::Send(const SDL_Rect* rects, int count, int height) const {
   const unsigned long target = drawable_();
-  if (!rects) {
-    copy_(display_, target, 0, 0, width, height);
-    return;
-  }
   // GL counts rows from the bottom.
   for (int i = 0; i < count; ++i) copy_(display_, target, rects[i].x, height - rects[i].y - rects[i].h, rects[i].w, rects[i].h);
 }

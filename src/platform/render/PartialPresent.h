@@ -1,9 +1,9 @@
 #pragma once
 // Sends only the changed rectangles of the window's back buffer to an X11
-// window, through GLX_MESA_copy_sub_buffer (Mesa's drivers have it, the
-// software rasterizer among them). The back buffer is then never swapped,
-// so it keeps the picture between frames: a change is drawn into it and
-// only its rectangles go to the window, with no kept frame to copy whole.
+// window, through GLX_MESA_copy_sub_buffer. On Mesa's software driver,
+// which keeps the back buffer through a swap too, a changed frame is drawn
+// into it and only its rectangles go to the window: no kept frame is
+// copied whole.
 #include <SDL_rect.h>
 
 #include <memory>
@@ -17,8 +17,10 @@ class PartialPresent {
   static std::unique_ptr<PartialPresent> ForCurrentContext();
 
   // Sends the rectangles (pixels, y down) of a back buffer `height` pixels
-  // high; a null list sends it whole.
-  void Send(const SDL_Rect* rects, int count, int width, int height) const;
+  // high. A whole frame goes by the swap instead: just after a resize the
+  // driver's copy can still be sized for the old window, and the X server
+  // refuses a copy from outside it.
+  void Send(const SDL_Rect* rects, int count, int height) const;
 
  private:
   using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);

@@ -124,8 +124,10 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
   PinGlLibraries();
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   r->backend_ = std::make_unique<SdlBackend>(r->renderer_);
-  r->backend_->WaitForRasterizer(SoftwareRasterizerFinish(r->driver_), kDrawsPerSoftwareWait);
-  if (!options.headless) r->partial_ = PartialPresent::ForCurrentContext();
+  const GlFinish softwareFinish = SoftwareRasterizerFinish(r->driver_);
+  r->backend_->WaitForRasterizer(softwareFinish, kDrawsPerSoftwareWait);
+  // Only the software driver keeps the back buffer through a swap.
+  if (!options.headless && softwareFinish) r->partial_ = PartialPresent::ForCurrentContext();
   if (r->partial_) Log::Info("Presenting changed areas only (GLX_MESA_copy_sub_buffer)");
   return r;
 }
@@ -178,11 +180,15 @@ bool Renderer::PresentIfChanged(Scene& scene, bool force) {
   std::optional<ChangedAreas> changes;
   if (comparable && frameValid_) changes = FindChanges(list_, shown_);
   if (partial_) {
-    // The back buffer is never swapped: it holds the picture shown.
+    // The back buffer holds the picture shown: Mesa's software driver
+    // copies it to the window on a swap and keeps it.
     Redraw(changes);
-    SDL_RenderFlush(renderer_);
-    partial_->Send(changes ? changes->rects : nullptr, changes ? changes->count : 0, list_.screenWidth,
-                   list_.screenHeight);
+    if (changes) {
+      SDL_RenderFlush(renderer_);
+      partial_->Send(changes->rects, changes->count, list_.screenHeight);
+    } else {
+      SDL_RenderPresent(renderer_);
+    }
     frameValid_ = true;
   } else if (!KeepFrame(list_.screenWidth, list_.screenHeight)) {
     Clear();

@@ -94,8 +94,8 @@ class Renderer {
   DrawList shown_;
   bool shownValid_ = false;
   std::uint64_t presentedFrames_ = 0;
-  // Where the window keeps its back buffer between presents; null where it
-  // must be copied from the kept frame.
+  // Sends changed areas from the back buffer, which keeps the picture (X11
+  // on Mesa's software driver); null where the kept frame goes whole.
   std::unique_ptr<PartialPresent> partial_;
   // The window's picture, kept between presents so a frame draws only what
   // changed; valid once fully drawn (in the back buffer, with partial_).

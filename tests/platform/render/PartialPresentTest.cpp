@@ -73,9 +73,11 @@ TEST(PartialPresentTest, TheWindowShowsThePictureOfAFullRedraw) {
     exposed = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
   ASSERT_TRUE(exposed);
   ASSERT_TRUE(renderer->PresentIfChanged(scene, true));
-  for (float x : {-14.0f, 0.0f, 25.0f}) {
+  // A whole frame (forced, as after an expose) goes by the swap; the changes
+  // after it are drawn on what the swap kept.
+  for (auto [x, force] : {std::pair{-14.0f, false}, {0.0f, true}, {25.0f, false}, {30.0f, false}}) {
     mover.rect().SetAnchoredPosition({x, -18});
-    ASSERT_TRUE(renderer->PresentIfChanged(scene, false));
+    ASSERT_TRUE(renderer->PresentIfChanged(scene, force));
   }
   Pixels shown = WindowPixels(renderer->window());
   Pixels full = renderer->Capture(scene);
