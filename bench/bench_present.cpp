@@ -2,6 +2,9 @@
 // engine presents now against a path that sends only the changed area:
 //  - gl: a 40x40 square drawn into the kept frame (a target texture), the
 //    frame copied to the window, SDL_RenderPresent (the GL swap);
+//  - gl, changed area: the square drawn into the back buffer, which keeps
+//    the picture, and only its rectangle sent (GLX_MESA_copy_sub_buffer, as
+//    the renderer does on Mesa's software driver);
 //  - surface: the same square drawn by SDL's software renderer into the
 //    window's surface, which keeps its pixels, and only that rectangle sent
 //    with SDL_UpdateWindowSurfaceRects;
@@ -21,6 +24,7 @@
 #include <utility>
 
 #include "CpuTime.h"
+#include "platform/render/PartialPresent.h"
 
 namespace {
 
@@ -83,6 +87,33 @@ Cost Gl(int w, int h, int presents) {
   return cost;
 }
 
+// Negative when the window's GL context has no copy_sub_buffer.
+Cost GlChangedArea(int w, int h, int presents) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  SDL_Window* window = SDL_CreateWindow("gl area", 0, 0, w, h, 0);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  auto partial = platform::PartialPresent::ForCurrentContext();
+  Cost cost{-1, -1};
+  if (partial) {
+    SDL_SetRenderDrawColor(renderer, 40, 30, 60, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    cost = Measure(presents, [&](int i) {
+      Pump();
+      SDL_Rect square{w / 2 + i % 8, h / 3, 40, 40};
+      SDL_SetRenderDrawColor(renderer, Uint8(i * 40), 200, 120, 255);
+      SDL_RenderFillRect(renderer, &square);
+      SDL_RenderFlush(renderer);
+      SDL_Rect changed{w / 2, h / 3, 48, 40};
+      partial->Send(&changed, 1, h);
+    });
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  return cost;
+}
+
 Cost Surface(int w, int h, int presents, bool full) {
   SDL_Window* window = SDL_CreateWindow("surface", 0, 0, w, h, 0);
   SDL_Surface* surface = SDL_GetWindowSurface(window);
@@ -133,11 +164,12 @@ int main(int argc, char** argv) {
   std::printf("bench_present: CPU ms (wall ms) per present, %d presents\n", presents);
   for (auto [w, h] : {std::pair{540, 960}, std::pair{1400, 2400}}) {
     const Cost gl = Gl(w, h, presents);
+    const Cost area = GlChangedArea(w, h, presents);
     const Cost rect = Surface(w, h, presents, false);
     const Cost full = Surface(w, h, std::max(1, presents / 10), true);
-    std::printf("  %4dx%-4d gl kept frame + swap %6.2f (%6.2f); surface, changed rect only %6.2f (%6.2f); "
-                "surface, whole frame of 300 sprites %7.2f (%7.2f)\n",
-                w, h, gl.cpuMs, gl.wallMs, rect.cpuMs, rect.wallMs, full.cpuMs, full.wallMs);
+    std::printf("  %4dx%-4d gl kept frame + swap %6.2f (%6.2f); gl changed area only %6.2f (%6.2f); "
+                "surface, changed rect only %6.2f (%6.2f); surface, whole frame of 300 sprites %7.2f (%7.2f)\n",
+                w, h, gl.cpuMs, gl.wallMs, area.cpuMs, area.wallMs, rect.cpuMs, rect.wallMs, full.cpuMs, full.wallMs);
   }
   SDL_Quit();
   return 0;
