@@ -25,6 +25,8 @@ TEST(FontCharacters, HoldTheTextsTypedNamesAndPunctuation) {
   // set (王 in GB 2312, 維 in Big5), and a control that must stay out.
   for (char32_t c : {U'A', U'7', U'\u3002', U'\u738B', U'\u7DAD'}) EXPECT_TRUE(characters.count(c)) << int(c);
   EXPECT_FALSE(characters.count(U'\n'));
+  // A rare hanzi of GB 2312's second level that no text uses stays out.
+  EXPECT_FALSE(characters.count(U'\u4E8D'));
   EXPECT_EQ(FontCharacters::Utf8({U'a', U'\u00E9', U'\u738B', U'\U0001F600'}), "a\u00E9\u738B\U0001F600");
 }
 

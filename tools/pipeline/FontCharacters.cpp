@@ -66,8 +66,10 @@ std::set<char32_t> FontCharacters::Collect(const ContentSources& sources) {
   std::set<char32_t> out = OfContent(sources);
   for (auto [first, last] : kRanges)
     for (char32_t c = first; c <= last; ++c) out.insert(c);
-  AddDoubleByteSet("GB2312", 0xB0, 0xF7, out);  // the hanzi rows
-  AddDoubleByteSet("BIG5", 0xA4, 0xC6, out);    // the frequent characters
+  // GB 2312's first level holds the 3,755 hanzi in everyday use; its second
+  // level's 3,008 rare ones would cost a first visit about 0.15 MB.
+  AddDoubleByteSet("GB2312", 0xB0, 0xD7, out);
+  AddDoubleByteSet("BIG5", 0xA4, 0xC6, out);  // the frequent characters
   return out;
 }
 

@@ -3,8 +3,9 @@
 // the content's tables, layouts and princesses (the game's texts and names),
 // the Latin, digits and punctuation anything typed or formatted may need,
 // and for typed doll names the Chinese of the common character sets
-// (GB 2312's 6,763 simplified hanzi and Big5's 5,401 frequent traditional
-// ones). Whatever else a text holds is drawn from the fallback faces.
+// (GB 2312's 3,755 first-level simplified hanzi and Big5's 5,401 frequent
+// traditional ones). Whatever else a text holds is drawn from the fallback
+// faces, or shown as the placeholder.
 #include <filesystem>
 #include <set>
 #include <string>
