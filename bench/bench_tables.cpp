@@ -17,6 +17,7 @@
 
 #include "foundation/tables/CommonData.h"
 #include "foundation/tables/TableManager.h"
+#include "platform/bundle/Bundle.h"
 
 namespace {
 
@@ -164,7 +165,11 @@ void LoadCommonTables(benchmark::State& state, const std::map<std::string, std::
   foundation::TableManager::Instance().SetSource([&](std::string_view name) -> std::optional<std::string> {
     auto found = tables.find(std::string(name));
     if (found == tables.end()) return std::nullopt;
-    return found->second;
+    // Read as the bundle reads an entry: one copy, with room to parse it in place.
+    std::string text;
+    text.reserve(found->second.size() + platform::Bundle::kTextSpare);
+    text = found->second;
+    return text;
   });
   for (auto _ : state) {
     // The load alone: the game loads once and never frees the tables before it ends.

@@ -19,6 +19,8 @@ namespace foundation {
 class TableManager : public SingleTon<TableManager> {
  public:
   // The text of the table asset with this name, or nothing when it is missing.
+  // Spare capacity past the text (see platform::Bundle::kTextSpare) spares
+  // the reader a copy of it.
   using Source = std::function<std::optional<std::string>(std::string_view name)>;
 
   void SetSource(Source source) { source_ = std::move(source); }
@@ -26,15 +28,16 @@ class TableManager : public SingleTon<TableManager> {
   // Tables keyed by int use the records' ID, tables keyed by text their stringID.
   template <typename K, typename T>
   void LoadTable(std::string_view name, Table<K, T>& addTable) {
-    if (auto text = Fetch(name)) ReadTable(name, *text, addTable);
+    if (auto text = Fetch(name)) ReadTable(name, *text, addTable, text->capacity() - text->size());
   }
 
   // Adds every good record line of `text` to `addTable`; the first record of
-  // a key wins.
+  // a key wins. `spare` bytes past the text may be read (see TableReader).
   template <typename K, typename T>
     requires std::is_same_v<K, int> || std::is_same_v<K, std::string>
-  static void ReadTable(std::string_view name, std::string_view text, Table<K, T>& addTable) {
-    TableReader reader(name, text);
+  static void ReadTable(std::string_view name, std::string_view text, Table<K, T>& addTable,
+                        std::size_t spare = 0) {
+    TableReader reader(name, text, spare);
     addTable.Reserve(reader.recordLines());
     while (reader.NextLine()) {
       T record;

@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <utility>
 #include <vector>
 
+#include "platform/bundle/Bundle.h"
 #include "platform/core/Log.h"
 
 namespace foundation {
@@ -19,6 +21,8 @@ namespace foundation {
 namespace {
 
 namespace od = simdjson::ondemand;
+
+static_assert(platform::Bundle::kTextSpare >= simdjson::SIMDJSON_PADDING, "bundle tables are read in place");
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
@@ -51,6 +55,12 @@ std::size_t FirstValueLength(std::string_view line) {
 od::parser& SharedParser() {
   thread_local od::parser parser;
   return parser;
+}
+
+// The lines of the table being read, in a buffer kept for the run as well.
+std::vector<std::string_view>& SharedLines() {
+  thread_local std::vector<std::string_view> lines;
+  return lines;
 }
 
 std::string InvalidJson(simdjson::error_code error) {
@@ -104,7 +114,68 @@ std::string ReadInt(od::value& value, void* field) {
   return {};
 }
 
-std::string ReadFields(od::object object, const RecordInfo& info, void* record);
+// The members a record class's lines held last, by position: lines of one
+// table mostly list the same members in the same order, so a member is
+// first tried against the one at its position in the line before.
+class MemberGuess {
+ public:
+  // One that matches nothing.
+  explicit MemberGuess(const FieldInfo* field) : field(field) {}
+  // Names of up to 23 bytes are kept (field names are short); a longer one
+  // matches nothing.
+  MemberGuess(std::string_view name, const FieldInfo* field) : field(field) {
+    if (name.size() + 1 > sizeof words_) return;
+    kept_ = true;
+    char bytes[sizeof words_] = {};
+    char mask[sizeof masks_] = {};
+    std::memcpy(bytes, name.data(), name.size());
+    bytes[name.size()] = '"';
+    std::memset(mask, 0xFF, name.size() + 1);
+    std::memcpy(words_, bytes, sizeof words_);
+    std::memcpy(masks_, mask, sizeof masks_);
+  }
+
+  // Whether the raw key (its text after the opening quote) is this name:
+  // its bytes, then the closing quote. Reads 24 bytes from `raw`, which the
+  // parser's padding past the text always allows.
+  bool Matches(const char* raw) const {
+    std::uint64_t read[3];
+    std::memcpy(read, raw, sizeof read);
+    return kept_ && (((read[0] ^ words_[0]) & masks_[0]) | ((read[1] ^ words_[1]) & masks_[1]) |
+                     ((read[2] ^ words_[2]) & masks_[2])) == 0;
+  }
+
+  const FieldInfo* field;  // null for a member the record does not have
+
+ private:
+  bool kept_ = false;
+  std::uint64_t words_[3] = {};
+  std::uint64_t masks_[3] = {};
+};
+static_assert(simdjson::SIMDJSON_PADDING >= 24, "MemberGuess::Matches reads 24 bytes of a key");
+
+struct MemberOrder {
+  const RecordInfo* info;
+  std::vector<MemberGuess> guesses;
+};
+// A deque: the guesses of a record in hand stay put while its nested
+// records add theirs.
+using MemberOrders = std::deque<MemberOrder>;
+
+// Kept for the run, like the parser: guesses name only the fields' static
+// descriptions, and the next load of a table finds its order ready.
+MemberOrders& SharedOrders() {
+  thread_local MemberOrders orders;
+  return orders;
+}
+
+std::vector<MemberGuess>& GuessesFor(MemberOrders& orders, const RecordInfo& info) {
+  for (MemberOrder& order : orders)
+    if (order.info == &info) return order.guesses;
+  return orders.emplace_back(MemberOrder{&info, {}}).guesses;
+}
+
+std::string ReadFields(od::object object, const RecordInfo& info, void* record, MemberOrders& orders);
 
 // The usual values, read at once: a whole number in range, true or false,
 // text, a number for a float. False, with the value left unread, for
@@ -155,7 +226,7 @@ bool ReadPlain(const FieldInfo& field, od::value& value, void* address) {
   return false;
 }
 
-std::string ReadField(const FieldInfo& field, od::value& value, void* address) {
+std::string ReadField(const FieldInfo& field, od::value& value, void* address, MemberOrders& orders) {
   od::json_type type;
   if (auto error = value.type().get(type)) return InvalidJson(error);
   if (type == od::json_type::null) return {};
@@ -218,7 +289,7 @@ std::string ReadField(const FieldInfo& field, od::value& value, void* address) {
       if (type != od::json_type::object) return "expected an object";
       od::object object;
       if (auto error = value.get_object().get(object)) return InvalidJson(error);
-      return ReadFields(object, field.nested(), address);
+      return ReadFields(object, field.nested(), address, orders);
     }
   }
   return "unsupported field";
@@ -233,34 +304,64 @@ bool IsRawKey(const char* raw, std::string_view name) {
   return raw[name.size()] == '"';
 }
 
-std::string ReadFields(od::object object, const RecordInfo& info, void* record) {
+// The field a member names, or null when the record has none of that name;
+// `key` gets the unescaped name where the raw one did not match.
+const FieldInfo* FindField(const char* raw, od::field& field, const RecordInfo& info, std::size_t& next,
+                           std::string_view& key, simdjson::error_code& error) {
   const std::size_t count = info.fields.size();
   // Lines mostly list their members in the fields' order: the search starts
   // after the field found last.
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = next + i < count ? next + i : next + i - count;
+    if (IsRawKey(raw, info.fields[at].name)) {
+      next = at + 1;
+      return &info.fields[at];
+    }
+  }
+  // Field names hold no escapes: only a name with escapes is unescaped.
+  if ((error = field.unescaped_key().get(key))) return nullptr;
+  for (std::size_t at = 0; at < count; ++at) {
+    if (info.fields[at].name == key) {
+      next = at + 1;
+      return &info.fields[at];
+    }
+  }
+  return nullptr;
+}
+
+std::string ReadFields(od::object object, const RecordInfo& info, void* record, MemberOrders& orders) {
+  std::vector<MemberGuess>& guesses = GuessesFor(orders, info);
   std::size_t next = 0;
+  std::size_t position = 0;
   for (auto member : object) {
     // Used in place: copying the field out of its result costs a stall per member.
     if (auto error = member.error()) return InvalidJson(error);
     od::field& field = member.value_unsafe();
-    // Field names hold no escapes: the raw key matches most members, and
-    // only the others are unescaped to be sure.
-    const FieldInfo* target = nullptr;
     const char* raw = field.key().raw();
-    for (std::size_t i = 0; i < count && !target; ++i) {
-      const std::size_t at = next + i < count ? next + i : next + i - count;
-      if (IsRawKey(raw, info.fields[at].name)) target = &info.fields[at], next = at + 1;
-    }
+    const FieldInfo* target = nullptr;
     std::string_view key;
-    if (!target) {
-      if (auto error = field.unescaped_key().get(key)) return InvalidJson(error);
-      for (std::size_t at = 0; at < count && !target; ++at)
-        if (info.fields[at].name == key) target = &info.fields[at], next = at + 1;
+    if (position < guesses.size() && guesses[position].Matches(raw)) {
+      target = guesses[position].field;
+    } else {
+      simdjson::error_code error = simdjson::SUCCESS;
+      target = FindField(raw, field, info, next, key, error);
+      if (error) return InvalidJson(error);
+      // An unknown name with escapes is not kept: its raw key never matches it.
+      const MemberGuess guess = target              ? MemberGuess(target->name, target)
+                                : IsRawKey(raw, key) ? MemberGuess(key, nullptr)
+                                                     : MemberGuess(nullptr);
+      if (position < guesses.size()) {
+        guesses[position] = guess;
+      } else {
+        guesses.push_back(guess);
+      }
     }
+    ++position;
     // Members the record does not have are skipped.
     if (!target) continue;
     void* address = target->address(record);
     if (ReadPlain(*target, field.value(), address)) continue;
-    std::string reason = ReadField(*target, field.value(), address);
+    std::string reason = ReadField(*target, field.value(), address, orders);
     if (!reason.empty()) {
       if (key.empty()) key = target->name;
       return "member \"" + std::string(key) + "\": " + reason;
@@ -273,12 +374,16 @@ std::string ReadFields(od::object object, const RecordInfo& info, void* record) 
 
 struct TableReader::Impl {
   std::string table;
-  // One padded copy of the whole text: parsed whole where every record sits
-  // on a line of its own, else line by line in place, the bytes after a
-  // line serving as its padding.
-  simdjson::padded_string text;
-  std::vector<std::string_view> lines;
+  // The text, parsed whole where every record sits on a line of its own,
+  // else line by line in place, the bytes after a line serving as its
+  // padding. Read where it lies when the caller's buffer has room for the
+  // parser's padding past it, else from a padded copy.
+  simdjson::padded_string copy;
+  std::string_view text;
+  std::size_t capacity = 0;  // the bytes readable from text.data()
+  std::vector<std::string_view>& lines = SharedLines();
   od::parser& parser = SharedParser();
+  MemberOrders& orders = SharedOrders();
   // The whole text's array while its elements match the record lines; a
   // line that does not match, or a bad record, ends it for the lines left.
   bool whole = false;
@@ -289,10 +394,19 @@ struct TableReader::Impl {
   std::string ReadLine(std::string_view line, const RecordInfo& info, void* record);
 };
 
-TableReader::TableReader(std::string_view table, std::string_view text) : impl_(std::make_unique<Impl>()) {
+TableReader::TableReader(std::string_view table, std::string_view text, std::size_t spare)
+    : impl_(std::make_unique<Impl>()) {
   impl_->table = table;
-  impl_->text = simdjson::padded_string(text.data(), text.size());
-  std::string_view all(impl_->text.data(), text.size());
+  impl_->lines.clear();
+  if (spare >= simdjson::SIMDJSON_PADDING) {
+    impl_->text = text;
+    impl_->capacity = text.size() + spare;
+  } else {
+    impl_->copy = simdjson::padded_string(text.data(), text.size());
+    impl_->text = std::string_view(impl_->copy.data(), text.size());
+    impl_->capacity = text.size() + simdjson::SIMDJSON_PADDING;
+  }
+  std::string_view all = impl_->text;
   while (true) {
     std::size_t end = all.find('\n');
     impl_->lines.push_back(all.substr(0, end));
@@ -301,10 +415,11 @@ TableReader::TableReader(std::string_view table, std::string_view text) : impl_(
   }
   while (!impl_->lines.empty() && IsBlank(impl_->lines.back())) impl_->lines.pop_back();
   od::array array;
-  impl_->whole = impl_->parser.iterate(impl_->text).get(impl_->document) == simdjson::SUCCESS &&
-                 impl_->document.get_array().get(array) == simdjson::SUCCESS &&
-                 array.begin().get(impl_->next) == simdjson::SUCCESS &&
-                 array.end().get(impl_->end) == simdjson::SUCCESS;
+  impl_->whole =
+      impl_->parser.iterate(impl_->text.data(), impl_->text.size(), impl_->capacity).get(impl_->document) ==
+          simdjson::SUCCESS &&
+      impl_->document.get_array().get(array) == simdjson::SUCCESS &&
+      array.begin().get(impl_->next) == simdjson::SUCCESS && array.end().get(impl_->end) == simdjson::SUCCESS;
 }
 
 TableReader::~TableReader() = default;
@@ -334,7 +449,7 @@ bool TableReader::Impl::ReadWhole(std::string_view line, const RecordInfo& info,
     reason = InvalidJson(error);
     return true;
   }
-  reason = ReadFields(object, info, record);
+  reason = ReadFields(object, info, record, orders);
   if (!reason.empty()) return true;
   // The object's closing brace is the last thing before the next token.
   const char* after = nullptr;
@@ -352,13 +467,12 @@ std::string TableReader::Impl::ReadLine(std::string_view line, const RecordInfo&
   if (first == std::string_view::npos || line[first] != '{') return "not a JSON object";
   std::size_t last = line.find_last_not_of(" \t\r,");
   line = line[last] == '}' ? line.substr(0, last + 1) : line.substr(0, FirstValueLength(line));
-  std::size_t capacity =
-      text.size() + simdjson::SIMDJSON_PADDING - static_cast<std::size_t>(line.data() - text.data());
+  const std::size_t readable = capacity - static_cast<std::size_t>(line.data() - text.data());
   od::document single;
   od::object object;
-  if (auto error = parser.iterate(line.data(), line.size(), capacity).get(single)) return InvalidJson(error);
+  if (auto error = parser.iterate(line.data(), line.size(), readable).get(single)) return InvalidJson(error);
   if (auto error = single.get_object().get(object)) return InvalidJson(error);
-  return ReadFields(object, info, record);
+  return ReadFields(object, info, record, orders);
 }
 
 bool TableReader::Read(const RecordInfo& info, void* record) {

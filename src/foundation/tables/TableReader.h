@@ -7,7 +7,8 @@
 // default. A line that cannot be read is logged as "<table>: line <n>:
 // <reason>" and skipped, so one bad record never costs the others. The
 // parser's buffers are shared by the readers of a thread: read one table to
-// its end before making the next reader.
+// its end before making the next reader. The text must outlive the reader.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +19,9 @@ namespace foundation {
 
 class TableReader {
  public:
-  TableReader(std::string_view table, std::string_view text);
+  // `spare`: how many bytes past the text's end may be read (a string's
+  // spare capacity); with enough of them the text is parsed where it lies.
+  TableReader(std::string_view table, std::string_view text, std::size_t spare = 0);
   ~TableReader();
   TableReader(const TableReader&) = delete;
   TableReader& operator=(const TableReader&) = delete;

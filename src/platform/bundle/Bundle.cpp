@@ -45,8 +45,10 @@ class Archive {
 
   bool Has(const std::string& entry) const { return zip_name_locate(zip_, entry.c_str(), 0) >= 0; }
 
-  // The entry's bytes; absent (and logged when damaged) otherwise.
-  std::optional<std::vector<std::uint8_t>> Read(const std::string& entry) const {
+  // The entry's bytes, with room for `spare` more past them; absent (and
+  // logged when damaged) otherwise.
+  template <typename Bytes = std::vector<std::uint8_t>>
+  std::optional<Bytes> Read(const std::string& entry, std::size_t spare = 0) const {
     const zip_int64_t index = zip_name_locate(zip_, entry.c_str(), 0);
     if (index < 0) return std::nullopt;
     zip_stat_t info;
@@ -64,7 +66,9 @@ class Archive {
       Fail(entry, zip_strerror(zip_));
       return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.size));
+    Bytes bytes;
+    bytes.reserve(static_cast<std::size_t>(info.size) + spare);
+    bytes.resize(static_cast<std::size_t>(info.size));
     const zip_int64_t got = zip_fread(file, bytes.data(), bytes.size());
     // Reading one byte more makes libzip check the CRC of the whole entry.
     std::uint8_t extra;
@@ -76,9 +80,7 @@ class Archive {
   }
 
   std::optional<std::string> ReadText(const std::string& entry) const {
-    auto bytes = Read(entry);
-    if (!bytes) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
+    return Read<std::string>(entry, Bundle::kTextSpare);
   }
 
   const std::string& path() const { return path_; }

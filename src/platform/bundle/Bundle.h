@@ -1,6 +1,7 @@
 #pragma once
 // One ".bytes" asset bundle (a zip archive, see docs/bundle-format.md),
 // opened once and kept open. Look-ups of missing assets give empty results.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ class Bundle {
   Sprite FindSprite(std::string_view name) const;
   // The layout template JSON named so ("templates/<name>.json").
   std::optional<std::string> ReadTemplate(std::string_view name) const;
+  // Texts leave this many bytes of spare capacity past their end, so a parser
+  // that reads in blocks past the end (the table reader) uses them in place.
+  static constexpr std::size_t kTextSpare = 64;
+
   // A text asset ("texts/<name>.txt"), for example a table.
   std::optional<std::string> ReadText(std::string_view name) const;
   bool HasTemplate(std::string_view name) const;
