@@ -24,7 +24,16 @@ namespace od = simdjson::ondemand;
 
 static_assert(platform::Bundle::kTextSpare >= simdjson::SIMDJSON_PADDING, "bundle tables are read in place");
 
-bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+// Where the line's first byte other than a space, tab or carriage return is
+// (its size when it has none). A plain loop: lines mostly start at once, where
+// a search for any of three bytes would make a call per line.
+std::size_t FirstNonBlank(std::string_view line) {
+  std::size_t at = 0;
+  while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) ++at;
+  return at;
+}
+
+bool IsBlank(std::string_view line) { return FirstNonBlank(line) == line.size(); }
 
 // The length of the line up to the end of its first complete JSON value (the
 // whole line when the value never closes); the parser wants nothing after it.
@@ -277,6 +286,13 @@ std::string ReadField(const FieldInfo& field, od::value& value, void* address, M
       gathered.clear();
       for (auto item : array) {
         if (auto error = item.error()) return InvalidJson(error);
+        // Plain integers at once; the rest with ReadInt's checks and reasons.
+        std::int64_t whole = 0;
+        if (item.value_unsafe().get_int64().get(whole) == simdjson::SUCCESS &&
+            whole >= std::numeric_limits<std::int32_t>::min() && whole <= std::numeric_limits<std::int32_t>::max()) {
+          gathered.push_back(static_cast<int>(whole));
+          continue;
+        }
         int number = 0;
         std::string reason = ReadInt(item.value_unsafe(), &number);
         if (!reason.empty()) return "element " + std::to_string(gathered.size()) + ": " + reason;
@@ -442,7 +458,7 @@ bool TableReader::Impl::ReadWhole(std::string_view line, const RecordInfo& info,
   od::value value;
   const char* start = nullptr;
   if (next == end || (*next).get(value) || value.current_location().get(start) ||
-      start != line.data() + line.find_first_not_of(" \t\r") || *start != '{')
+      start != line.data() + FirstNonBlank(line) || *start != '{')
     return false;
   od::object object;
   if (auto error = value.get_object().get(object)) {
