@@ -244,15 +244,15 @@ int main(int argc, char** argv) {
                simdjson::builtin_implementation()->name().c_str(),
                simdjson::get_active_implementation()->name().c_str());
   if (content) {
-    benchmark::RegisterBenchmark("CommonTables/content", LoadCommonTables, *content)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CommonTables/content", LoadCommonTables, *content)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("NlohmannParseOnly/content", ParseWithNlohmann, *content)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("SimdjsonWalk/content", WalkWithSimdjson, *content)->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("SimdjsonWalk/content", WalkWithSimdjson, *content)->Unit(benchmark::kMicrosecond);
   }
-  benchmark::RegisterBenchmark("CommonTables/generated", LoadCommonTables, generated)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("CommonTables/generated", LoadCommonTables, generated)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("NlohmannParseOnly/generated", ParseWithNlohmann, generated)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("SimdjsonWalk/generated", WalkWithSimdjson, generated)->Unit(benchmark::kMillisecond);
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("SimdjsonWalk/generated", WalkWithSimdjson, generated)->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/tables/DiceMapJsonObject.h"
@@ -10,6 +11,7 @@
 #include "foundation/tables/SuitJsonObject.h"
 #include "foundation/tables/TableManager.h"
 #include "foundation/tables/WishSuitTable.h"
+#include "platform/bundle/Bundle.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -43,10 +45,21 @@ class TableReaderTest : public ::testing::Test {
   }
   void TearDown() override { platform::Log::SetSink(std::move(previous_)); }
 
+  // Read as the bundle hands a table over (parsed where it lies, in a string
+  // with spare room past it) and from a tight copy: both must agree.
   template <typename T>
   Table<int, T> Read(const std::string& text) {
+    std::string roomy;
+    roomy.reserve(text.size() + platform::Bundle::kTextSpare);
+    roomy = text;
     Table<int, T> table;
-    TableManager::ReadTable("t", text, table);
+    TableManager::ReadTable("t", roomy, table, roomy.capacity() - roomy.size());
+    const std::vector<std::string> inPlace = std::exchange(logs, {});
+    Table<int, T> copied;
+    TableManager::ReadTable("t", text, copied);
+    EXPECT_EQ(Keys(copied), Keys(table)) << text;
+    EXPECT_EQ(logs, inPlace) << text;
+    logs = inPlace;
     return table;
   }
   std::vector<int> Keys(const auto& table) {
@@ -115,6 +128,37 @@ TEST_F(TableReaderTest, MembersFillFieldsByNameAndAbsentOnesKeepDefaults) {
   EXPECT_EQ(sparse.BigEquipTypeID, foundation::BigEquipType{});
   EXPECT_EQ(sparse.stringID, "");
   EXPECT_FLOAT_EQ(sparse.tim_Delay, 0.0f);
+  EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(TableReaderTest, MembersInAnyOrderFromLineToLine) {
+  // Each member is tried first against the one at its place in the line
+  // before: a changed order, a name one byte longer or shorter, an escaped
+  // name, an empty or a long unknown name must still land where they belong.
+  auto table = Read<Defaults>(
+      "[\n"
+      "{\"ID\":1,\"count\":2,\"name\":\"a\"},\n"
+      "{\"count\":3,\"ID\":2,\"name\":\"b\"},\n"
+      "{\"ID\":3,\"IDx\":50,\"count\":4},\n"
+      "{\"ID\":4,\"coun\":50,\"count\":5,\"names\":\"x\"},\n"
+      "{\"I\\u0044\":5,\"count\":6,\"nam\":\"y\"},\n"
+      "{\"ID\":6,\"an_unknown_member_longer_than_any_field\":1,\"count\":7},\n"
+      "{\"ID\":7,\"an_unknown_member_longer_than_any_field\":1,\"count\":8},\n"
+      "{\"ID\":8,\"\":1,\"count\":9},\n"
+      "{\"ID\":9,\"\":1,\"count\":10,\"name\":\"c\"},\n"
+      "{\"ID\":10,\"count\":11,\"name\":\"d\",\"count\":12}\n"
+      "]");
+  struct Want {
+    int id, count;
+    const char* name;
+  };
+  const Want wants[] = {{1, 2, "a"},     {2, 3, "b"},    {3, 4, "kept"},  {4, 5, "kept"}, {5, 6, "kept"},
+                        {6, 7, "kept"},  {7, 8, "kept"}, {8, 9, "kept"},  {9, 10, "c"},   {10, 12, "d"}};
+  ASSERT_EQ(table.size(), std::size(wants));
+  for (const Want& want : wants) {
+    EXPECT_EQ(table.At(want.id).count, want.count) << want.id;
+    EXPECT_EQ(table.At(want.id).name, want.name) << want.id;
+  }
   EXPECT_TRUE(logs.empty());
 }
 

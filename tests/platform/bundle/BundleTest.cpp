@@ -104,7 +104,11 @@ TEST_F(BundleTest, TemplatesAndTextsByName) {
   ASSERT_NE(bundle, nullptr);
   EXPECT_TRUE(bundle->HasTemplate("GridGold"));
   EXPECT_EQ(bundle->ReadTemplate("GridGold"), R"({"name":"GridGold"})");
-  EXPECT_EQ(bundle->ReadText("deploy_dressup"), "[\n{\"id\":1}\n]");
+  const std::optional<std::string> table = bundle->ReadText("deploy_dressup");
+  EXPECT_EQ(table, "[\n{\"id\":1}\n]");
+  // Room for the table reader to parse it where it lies.
+  ASSERT_TRUE(table);
+  EXPECT_GE(table->capacity() - table->size(), Bundle::kTextSpare);
   EXPECT_FALSE(bundle->HasTemplate("gridgold"));
   EXPECT_EQ(bundle->ReadTemplate("Missing"), std::nullopt);
   EXPECT_EQ(bundle->ReadText("Missing"), std::nullopt);
