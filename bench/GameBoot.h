@@ -78,15 +78,9 @@ struct GameBoot {
     auto& saves = foundation::LocalDataManager::Instance();
     foundation::LocalRoomData room;
     room.BGID = 11002;
-    for (int doll = 1; doll <= 10; ++doll) {
-      foundation::LocalRoleData role;
-      role.SaveNameID = doll;
-      role.BodyColor = 1;
-      role.HairColor = "8A5A3C";
-      for (int category = 1; category <= 18; ++category) role.roleData.push_back(20000 + category * 100 + 1 + doll % 5);
-      if (!saves.SaveData(role, "BodyDir/BodySave_")) return false;
+    if (!SaveDolls(10)) return false;
+    for (int doll = 1; doll <= 10; ++doll)
       room.localRoomDataItems.push_back(Placed(foundation::RoomMoveType::Body, doll, doll));
-    }
     for (int i = 0; i < 50; ++i) {
       auto type = i % 10 == 8 ? foundation::RoomMoveType::Chat
                   : i % 10 == 9 ? foundation::RoomMoveType::Word
@@ -103,6 +97,20 @@ struct GameBoot {
     panels.Open("RoomPanel");
     Wait(1.5);
     return Has("RoomPanel:Content");
+  }
+
+  // Dolls 1 to `count`, each dressed in one of five outfits.
+  static bool SaveDolls(int count) {
+    auto& saves = foundation::LocalDataManager::Instance();
+    for (int doll = 1; doll <= count; ++doll) {
+      foundation::LocalRoleData role;
+      role.SaveNameID = doll;
+      role.BodyColor = 1;
+      role.HairColor = "8A5A3C";
+      for (int category = 1; category <= 18; ++category) role.roleData.push_back(20000 + category * 100 + 1 + doll % 5);
+      if (!saves.SaveData(role, "BodyDir/BodySave_")) return false;
+    }
+    return true;
   }
 
   static foundation::LocalRoomDataItem Placed(foundation::RoomMoveType type, int id, int n) {

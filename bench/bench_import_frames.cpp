@@ -22,19 +22,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool SaveDolls(int count) {
-  auto& saves = foundation::LocalDataManager::Instance();
-  for (int doll = 1; doll <= count; ++doll) {
-    foundation::LocalRoleData role;
-    role.SaveNameID = doll;
-    role.BodyColor = 1;
-    role.HairColor = "8A5A3C";
-    for (int category = 1; category <= 18; ++category) role.roleData.push_back(20000 + category * 100 + 1 + doll % 5);
-    if (!saves.SaveData(role, "BodyDir/BodySave_")) return false;
-  }
-  return true;
-}
-
 struct Frames {
   int count = 0;
   double longestMs = 0, totalMs = 0;
@@ -63,7 +50,7 @@ bool Measure(const char* label, int dolls, bool replace, const std::string& back
   // The real clock: on the manual one the game waits for the work within
   // the frame, so that scripted runs repeat exactly.
   bench::GameBoot game(true);
-  if (!game.ToDressUp() || (replace && !SaveDolls(dolls))) {
+  if (!game.ToDressUp() || (replace && !bench::GameBoot::SaveDolls(dolls))) {
     std::fprintf(stderr, "%s: could not reach the dress-up screen\n", label);
     return false;
   }
@@ -121,7 +108,7 @@ int main(int argc, char** argv) {
   const bool made = InChild([&] {
     bench::GameBoot maker(false);  // making the file needs no window
     std::string error;
-    const bool ok = maker.ToDressUp() && SaveDolls(dolls) &&
+    const bool ok = maker.ToDressUp() && bench::GameBoot::SaveDolls(dolls) &&
                     foundation::BackupActions::Export(maker.engine->paths().persistentData, maker.engine->store(), backup, error);
     if (!ok) std::fprintf(stderr, "could not make the backup: %s\n", error.c_str());
     return ok;
