@@ -1,7 +1,8 @@
 // The game's own loop in a real window on one screen, left alone: the cores
 // it uses and the frames it presents per second while its decorations move
 // (from 3 s to 13 s after the screen opened) and once they rest (from 22 s
-// after the last input on). Needs a display (DISPLAY; Xvfb will do).
+// after the last input on), its peak memory and the textures it holds at
+// the end. Needs a display (DISPLAY; Xvfb will do).
 //   bench_idle SCREEN [WIDTHxHEIGHT] [seconds]
 // SCREEN: title, signin, dice, wheel, parents, room, dressup. The window is
 // 540x960 unless a size is given; `seconds` shortens both measurements.
@@ -107,10 +108,13 @@ int main(int argc, char** argv) {
   if (since < 22) boot.Wait(22 - since);
   const Figures resting = Measure(boot, seconds / 2);
   const platform::Vec2 shown = boot.engine->renderer()->outputSize();
+  const platform::TexturesHeld textures = boot.engine->renderer()->texturesHeld();
   std::printf("%-8s %4.0fx%-4.0f %s%s: moving %.3f cores, %.1f presents/s (%.1f frames/s); "
-              "resting %.3f cores, %.1f presents/s (%.1f frames/s); peak RSS %.0f MiB\n",
+              "resting %.3f cores, %.1f presents/s (%.1f frames/s); peak RSS %.0f MiB; "
+              "%d textures, %.1f MiB (%.1f MiB in 64-pixel tiles)\n",
               screen->name, shown.x, shown.y, boot.engine->renderer()->driver().c_str(),
               boot.engine->renderer()->presentsChangedAreasOnly() ? ", changed areas" : "", moving.cores, moving.presents,
-              moving.frames, resting.cores, resting.presents, resting.frames, bench::PeakRssMiB());
+              moving.frames, resting.cores, resting.presents, resting.frames, bench::PeakRssMiB(), textures.count,
+              double(textures.bytes) / (1 << 20), double(textures.tiledBytes) / (1 << 20));
   return 0;
 }

@@ -143,6 +143,8 @@ Renderer::~Renderer() {
 
 void Renderer::ScreenLeft() { backend_->ReleaseUndrawnAtNextFrame(); }
 
+TexturesHeld Renderer::texturesHeld() const { return backend_->texturesHeld(); }
+
 Vec2 Renderer::outputSize() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);

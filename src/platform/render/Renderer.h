@@ -16,6 +16,7 @@
 #include "platform/core/Sprite.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/render/SdlBackend.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -25,7 +26,6 @@ namespace platform {
 
 class PartialPresent;
 class Scene;
-class SdlBackend;
 
 struct RendererOptions {
   bool headless = false;
@@ -65,6 +65,8 @@ class Renderer {
   // Whether only the changed areas of a frame go to the window (see
   // PartialPresent); else the kept frame goes whole.
   bool presentsChangedAreasOnly() const { return partial_ != nullptr; }
+  // The page textures held now (see SdlBackend).
+  TexturesHeld texturesHeld() const;
   // Frames presented since the renderer was made.
   std::uint64_t presentedFrames() const { return presentedFrames_; }
   // Draws the scene at its screen size into an offscreen target and reads

@@ -51,6 +51,20 @@ bool SdlBackend::Prepare(const std::shared_ptr<TexturePage>& page) {
   return true;
 }
 
+TexturesHeld SdlBackend::texturesHeld() const {
+  auto tiled = [](int side) { return std::size_t(side + 63) / 64 * 64; };
+  TexturesHeld held;
+  for (const auto& weak : uploaded_) {
+    std::shared_ptr<TexturePage> page = weak.lock();
+    int w = 0, h = 0;
+    if (!page || !page->texture() || SDL_QueryTexture(page->texture(), nullptr, nullptr, &w, &h) != 0) continue;
+    ++held.count;
+    held.bytes += std::size_t(w) * h * 4;
+    held.tiledBytes += tiled(w) * tiled(h) * 4;
+  }
+  return held;
+}
+
 void SdlBackend::SetHalfSize(bool half) {
   if (half == halfSize_) return;
   halfSize_ = half;

@@ -3,6 +3,7 @@
 // the textures of the pages it uploaded. Pages may outlive it: it gives their
 // textures back before the SDL renderer goes. Textures only live while their
 // pages are drawn: a closed screen's pictures do not hold the driver's memory.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +15,14 @@ struct SDL_Renderer;
 struct SDL_Rect;
 
 namespace platform {
+
+// The textures a back end holds now, for benchmarks: their pixels, and the
+// same rounded up to whole 64-pixel tiles per side, as Mesa's software
+// driver lays them out (there a small picture costs up to a tile a side).
+struct TexturesHeld {
+  int count = 0;
+  std::size_t bytes = 0, tiledBytes = 0;
+};
 
 class SdlBackend : public RenderBackend {
  public:
@@ -46,6 +55,7 @@ class SdlBackend : public RenderBackend {
   void ReleaseUndrawnAtNextFrame() { releaseUndrawn_ = true; }
   // Pages uploaded so far.
   std::uint64_t uploads() const { return uploads_; }
+  TexturesHeld texturesHeld() const;
 
  private:
   void Draw(const DrawList& list, const SDL_Rect* area);

@@ -95,6 +95,26 @@ TEST_F(TextureMemoryTest, AScreenThatLeftGivesItsTexturesBackAtTheNextFrame) {
   EXPECT_TRUE(leaves->texture()) << "drawn again, so uploaded again and kept";
 }
 
+TEST_F(TextureMemoryTest, TheTexturesHeldCountWhatIsUploadedNowInPixelsAndInWholeTiles) {
+  auto renderer = Make({128, 128});  // art at half size
+  ASSERT_TRUE(renderer);
+  Scene scene{{64, 64}};
+  AddImage(scene, {16, 16}, testpages::Solid("small", 16, 16));
+  ui::Image& wide = AddImage(scene, {32, 8}, testpages::Solid("wide", 140, 20));
+  Frames(*renderer, scene, 2);
+  TexturesHeld held = renderer->texturesHeld();
+  EXPECT_EQ(held.count, 2);
+  EXPECT_EQ(held.bytes, std::size_t(8 * 8 + 70 * 10) * 4) << "the halved sizes";
+  EXPECT_EQ(held.tiledBytes, std::size_t(64 * 64 + 128 * 64) * 4);
+
+  wide.node().SetActive(false);
+  renderer->ScreenLeft();
+  Frames(*renderer, scene, 1);
+  held = renderer->texturesHeld();
+  EXPECT_EQ(held.count, 1);
+  EXPECT_EQ(held.bytes, std::size_t(8 * 8) * 4);
+}
+
 TEST_F(TextureMemoryTest, WhatAnOpaqueCoverHidesKeepsItsTextureForWhenTheCoverGoes) {
   auto renderer = Make({});
   ASSERT_TRUE(renderer);
